@@ -14,9 +14,9 @@ enum HtmlTagKind {
 // Attribute groups that a tag's allowed list takes in, as bits of a flags word.
 enum HtmlAttributeGroup {
     kAllAttributeGroups = 1,
-    kCoreAttributes = 2,          // id, class, style, title
-    kI18nAttributes = 4,          // lang, dir
-    kEventAttributes = 8,         // onclick ... onkeyup
+    kCoreAttributes = 2,  // id, class, style, title
+    kI18nAttributes = 4,  // lang, dir
+    kEventAttributes = 8, // onclick ... onkeyup
 };
 
 // One tag of HTML 4.0 Transitional as the dictionary enters it. The attribute

@@ -1,0 +1,247 @@
+#include "foundation/LineStatistics.h"
+
+#include <cstring>
+
+namespace vpg {
+
+namespace {
+
+// The pound sign in the 8-bit code pages of the input.
+constexpr char kPoundSign = static_cast<char>(0xA3);
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsOneOf(char c, const char* set) {
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
+
+bool IsRuleCharacter(char c) {
+    return c == '-' || c == '_' || c == '=';
+}
+
+bool IsCurrencySign(char c) {
+    return c == '$' || c == kPoundSign;
+}
+
+void CountTrimmedLength(const char* line, int length, LineCharacterCounts& counts) {
+    int first = 0;
+    while (first < length && line[first] == ' ') {
+        ++first;
+    }
+    int last = length - 1;
+    while (last >= first && line[last] == ' ') {
+        --last;
+    }
+    counts.trimmedLength = last - first + 1;
+}
+
+} // namespace
+
+void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
+    counts = LineCharacterCounts();
+    if (line == nullptr) {
+        return;
+    }
+    int length = static_cast<int>(std::strlen(line));
+    counts.characters = length;
+    CountTrimmedLength(line, length, counts);
+    for (int i = 0; i < length; ++i) {
+        char c = line[i];
+        char before = i > 0 ? line[i - 1] : '\0';
+        if (c == ' ') {
+            ++counts.blanks;
+            if (i > 0 && before != ' ' && i + 1 < length && line[i + 1] != ' ') {
+                ++counts.innerBlanks;
+            }
+            if (IsLetter(before)) {
+                ++counts.transitions;
+            }
+            continue;
+        }
+        if (IsOneOf(c, "_-=~*")) {
+            ++counts.separators;
+        }
+        if (IsOneOf(c, "<>:/?&.")) {
+            ++counts.urlPunctuation;
+        }
+        if (IsDigit(c)) {
+            ++counts.digits;
+        } else if (!IsLetter(c)) {
+            ++counts.symbols;
+        } else {
+            ++counts.letters;
+            if (i > 0 && (before == ' ' || (IsLetter(before) && before != c))) {
+                ++counts.transitions;
+            }
+            if (before == c) {
+                ++counts.repeatedLetters;
+            }
+        }
+    }
+}
+
+int IsSymbolLine(const char* line) {
+    LineCharacterCounts counts;
+    CountLineCharacters(line, counts);
+    int s = counts.symbols;
+    int n = counts.trimmedLength;
+    int a = counts.characters;
+    if (4 * counts.urlPunctuation > 3 * s) {
+        s -= counts.urlPunctuation;
+    }
+    int c = s + counts.innerBlanks + counts.repeatedLetters;
+    if (n <= 3) {
+        return (s > 0 && s == n) || (s >= 2 && c == n);
+    }
+    if (n <= 19) {
+        return 3 * s >= 2 * n || (3 * s > n && 3 * c >= 2 * n) || (s > 0 && 5 * c >= 4 * n) ||
+               c >= n - 1;
+    }
+    return s > a / 2 || (4 * s > n && 3 * c >= n);
+}
+
+int IsUnderlineLine(const char* line) {
+    if (line == nullptr || *line == '\0') {
+        return 0;
+    }
+    int ruled = 0;
+    char previous = '\0';
+    for (const char* p = line; *p != '\0'; ++p) {
+        bool atStart = p == line;
+        bool accepted;
+        if (IsRuleCharacter(*p)) {
+            accepted = atStart || previous == *p || previous == ' ';
+            ruled = ruled || !atStart;
+        } else if (*p == ' ') {
+            accepted = atStart || IsRuleCharacter(previous);
+        } else {
+            accepted = false;
+        }
+        if (!accepted) {
+            return 0;
+        }
+        previous = *p;
+    }
+    return ruled;
+}
+
+namespace {
+
+// What reading a cell finds out about it.
+struct NumberCellScan {
+    int read = 0;    // m: characters read
+    int support = 0; // p: characters that support a number
+    int dots = 0;    // '.' within the number
+    int slashes = 0; // '/' within the number
+    int colons = 0;  // ':' within the number
+    bool leadingCurrency = false;
+    bool innerCurrency = false;
+};
+
+bool IsStrictRuleSet(int ruleSet) {
+    return ruleSet == 1 || ruleSet == 2;
+}
+
+bool IsNumberCharacter(char c) {
+    return IsDigit(c) || IsOneOf(c, ":/,.-$") || c == kPoundSign;
+}
+
+// Reads the cell in three stretches: before the first digit, the number,
+// and what follows it.
+NumberCellScan ScanNumberCell(int ruleSet, const char* cell) {
+    NumberCellScan scan;
+    bool strict = IsStrictRuleSet(ruleSet);
+    const char* p = cell;
+    for (; *p != '\0' && !IsDigit(*p); ++p, ++scan.read) {
+        if (IsOneOf(*p, ".*") || (strict && (IsOneOf(*p, " $(-+") || *p == kPoundSign))) {
+            ++scan.support;
+        }
+        scan.leadingCurrency = scan.leadingCurrency || IsCurrencySign(*p);
+    }
+    for (; *p != '\0' && IsNumberCharacter(*p); ++p, ++scan.read) {
+        if (IsDigit(*p) || *p == ',' || *p == '-') {
+            ++scan.support;
+        } else if (*p == '.') {
+            ++scan.dots;
+        } else if (*p == '/') {
+            ++scan.slashes;
+        } else if (*p == ':') {
+            ++scan.colons;
+        } else {
+            scan.innerCurrency = true;
+        }
+    }
+    for (; *p != '\0'; ++p, ++scan.read) {
+        if (IsOneOf(*p, "%:.*") || (strict && IsOneOf(*p, " )"))) {
+            ++scan.support;
+        }
+    }
+    return scan;
+}
+
+// The ratio test: enough of the cell supports the verdict.
+bool HasEnoughSupport(int ruleSet, const NumberCellScan& scan) {
+    if (scan.read == 0) {
+        return false;
+    }
+    if (IsStrictRuleSet(ruleSet)) {
+        return scan.support * 100 >= scan.read * 95;
+    }
+    return scan.support * 10 >= scan.read * 6;
+}
+
+int ClassifyCurrencyCell(bool supported, const NumberCellScan& scan) {
+    if (scan.colons > 0) {
+        return kOtherCell;
+    }
+    if (!scan.innerCurrency) {
+        return scan.slashes == 0 ? kCurrencyCell : kOtherCell;
+    }
+    bool nearlyAll = scan.read > 4 && scan.support >= scan.read - 2;
+    return (supported || nearlyAll) && scan.slashes == 1 ? kCurrencyWithSlashCell : kOtherCell;
+}
+
+int ClassifySlashedCell(bool supported, const NumberCellScan& scan) {
+    if (scan.slashes == 2) {
+        return kDateCell;
+    }
+    bool nearlyAll = scan.read > 3 && scan.support >= scan.read - 1;
+    return scan.slashes == 1 && (supported || nearlyAll) ? kFractionCell : kOtherCell;
+}
+
+} // namespace
+
+int ClassifyNumberCell(int ruleSet, int emptyCode, const char* cell) {
+    if (cell == nullptr) {
+        cell = "";
+    }
+    NumberCellScan scan = ScanNumberCell(ruleSet, cell);
+    bool supported = HasEnoughSupport(ruleSet, scan);
+    if (scan.leadingCurrency || scan.innerCurrency) {
+        return ClassifyCurrencyCell(supported, scan);
+    }
+    if (scan.colons > 0) {
+        return scan.slashes == 0 && scan.colons <= 2 ? kTimeCell : kOtherCell;
+    }
+    if (scan.slashes > 0) {
+        return ClassifySlashedCell(supported, scan);
+    }
+    if (*cell == '\0') {
+        return emptyCode;
+    }
+    if (!supported) {
+        return kOtherCell;
+    }
+    if (scan.dots < 2) {
+        return kNumberCell;
+    }
+    return scan.dots == 3 && scan.read >= 7 && scan.read <= 17 ? kDottedNumberCell : kOtherCell;
+}
+
+} // namespace vpg
