@@ -1,0 +1,794 @@
+#include "foundation/String.h"
+
+#include "foundation/Ascii.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+namespace vpg {
+
+namespace {
+
+// Requests above this many characters grow geometrically.
+constexpr int GeometricGrowthFrom = 512;
+// From this many characters on, growth is by half instead of doubling.
+constexpr int SlowGrowthFrom = 500000;
+// Texts longer than this are rebuilt in one pass when replacements shrink them.
+constexpr int RebuildReplaceFrom = 10000;
+
+int TextLength(const char* text) {
+    return text == nullptr ? 0 : static_cast<int>(std::strlen(text));
+}
+
+bool CharsEqual(char a, char b, int caseSensitive) {
+    return caseSensitive ? a == b : AsciiToLower(a) == AsciiToLower(b);
+}
+
+// True when pattern[0, patternLength) occurs at text.
+bool MatchesAt(const char* text, const char* pattern, int patternLength, int caseSensitive) {
+    for (int i = 0; i < patternLength; ++i) {
+        if (!CharsEqual(text[i], pattern[i], caseSensitive)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when c is in set; a blank in the set also stands for a tab.
+bool IsInTrimSet(char c, const char* set) {
+    if (c == '\0') {
+        return false;
+    }
+    if (c == '\t' && std::strchr(set, ' ') != nullptr) {
+        return true;
+    }
+    return std::strchr(set, c) != nullptr;
+}
+
+bool IsInCharClass(char c, int charClass) {
+    switch (charClass) {
+    case 1:
+        return IsAsciiLetter(c);
+    case 2:
+        return IsDecimalDigit(c);
+    case 3:
+        return !IsAsciiLetter(c) && !IsDecimalDigit(c) && !IsBlankOrTab(c);
+    case 4:
+        return IsBlankOrTab(c) || c == '\r' || c == '\n';
+    case 5:
+        return static_cast<unsigned char>(c) >= 0x7F;
+    default:
+        return false;
+    }
+}
+
+constexpr char WordBreakDelimiter = '\xBF';
+
+bool EndsWordBreakField(const char* p) {
+    switch (*p) {
+    case '\t':
+    case ' ':
+    case ',':
+    case ';':
+    case '<':
+    case '>':
+        return true;
+    case '&':
+        return std::strncmp(p, "&lt;", 4) == 0 || std::strncmp(p, "&gt;", 4) == 0;
+    default:
+        return false;
+    }
+}
+
+bool EndsField(const char* p, char delimiter) {
+    if (*p == '\0' || *p == delimiter) {
+        return true;
+    }
+    if (delimiter == ' ') {
+        return *p == '\t';
+    }
+    return delimiter == WordBreakDelimiter && EndsWordBreakField(p);
+}
+
+bool IsFieldDelimiter(char c, char delimiter) {
+    return c == delimiter || (delimiter == ' ' && c == '\t');
+}
+
+} // namespace
+
+// ---- Storage ----
+
+String::String() : buffer_(nullptr), length_(0), capacity_(-1) {
+    Reserve(0);
+}
+
+String::String(const char* text) : String() {
+    Assign(text);
+}
+
+String::String(const String& other) : String() {
+    Assign(other.buffer_);
+}
+
+String::~String() {
+    delete[] buffer_;
+    buffer_ = nullptr;
+    length_ = 0;
+    capacity_ = 0;
+}
+
+int String::Reserve(int count) {
+    if (count <= capacity_) {
+        return 1;
+    }
+    std::int64_t wanted = count;
+    if (count > GeometricGrowthFrom && 5 * (wanted - capacity_) < wanted) {
+        wanted = count < SlowGrowthFrom ? 2 * std::int64_t{capacity_}
+                                        : (3 * std::int64_t{capacity_}) / 2;
+    }
+    std::int64_t allocation = ((wanted + 1) / 256) * 256 + 256;
+    if (allocation - 2 > INT32_MAX) {
+        return 0;
+    }
+    char* grown = new char[static_cast<std::size_t>(allocation)];
+    if (buffer_ != nullptr && length_ > 0) {
+        std::memcpy(grown, buffer_, static_cast<std::size_t>(length_));
+    } else {
+        length_ = 0;
+    }
+    grown[length_] = '\0';
+    delete[] buffer_;
+    buffer_ = grown;
+    capacity_ = static_cast<int>(allocation - 2);
+    return 1;
+}
+
+bool String::IsInsideBuffer(const char* p) const {
+    std::less_equal<const char*> notAfter;
+    return buffer_ != nullptr && notAfter(buffer_, p) &&
+           std::less<const char*>()(p, buffer_ + capacity_ + 2);
+}
+
+void String::Splice(int position, int count, const char* text, int textLength) {
+    if (textLength > 0 && IsInsideBuffer(text)) {
+        // The text is part of this string: copy it before the buffer moves.
+        String copy;
+        copy.AssignBytes(text, textLength);
+        Splice(position, count, copy.buffer_, textLength);
+        return;
+    }
+    int newLength = length_ - count + textLength;
+    Reserve(newLength);
+    int tail = length_ - position - count;
+    std::memmove(buffer_ + position + textLength, buffer_ + position + count,
+                 static_cast<std::size_t>(tail));
+    if (textLength > 0) {
+        std::memcpy(buffer_ + position, text, static_cast<std::size_t>(textLength));
+    }
+    length_ = newLength;
+    buffer_[length_] = '\0';
+}
+
+// ---- Assignment and appending ----
+
+int String::Assign(const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return ClearExisting();
+    }
+    if (text == buffer_) {
+        return 1;
+    }
+    Splice(0, length_, text, TextLength(text));
+    return 1;
+}
+
+String& String::operator=(const char* text) {
+    Assign(text);
+    return *this;
+}
+
+String& String::operator=(const String& other) {
+    Assign(other.buffer_);
+    return *this;
+}
+
+int String::AssignBytes(const char* bytes, int count) {
+    if (count < 0 || (bytes == nullptr && count > 0)) {
+        return 0;
+    }
+    if (count > 0 && IsInsideBuffer(bytes)) {
+        if ((bytes - buffer_) + count > capacity_) {
+            return 0;
+        }
+        std::memmove(buffer_, bytes, static_cast<std::size_t>(count));
+        length_ = count;
+        buffer_[length_] = '\0';
+        return 1;
+    }
+    Reserve(count);
+    if (count > 0) {
+        std::memcpy(buffer_, bytes, static_cast<std::size_t>(count));
+    }
+    length_ = count;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+int String::AssignSubstring(const char* text, int offset, int count) {
+    const char* source = text == nullptr ? "" : text;
+    if (offset < 0 ||
+        static_cast<int>(strnlen(source, static_cast<std::size_t>(offset))) < offset) {
+        ClearExisting();
+        return 0;
+    }
+    int available = TextLength(source + offset);
+    if (count < 0 || count > available) {
+        count = available;
+    }
+    return AssignBytes(source + offset, count);
+}
+
+int String::Clear() {
+    if (buffer_ == nullptr) {
+        Reserve(0);
+    }
+    return ClearExisting();
+}
+
+int String::ClearExisting() {
+    if (buffer_ == nullptr) {
+        return 0;
+    }
+    length_ = 0;
+    buffer_[0] = '\0';
+    return 1;
+}
+
+int String::Append(const char* text) {
+    int textLength = TextLength(text);
+    if (textLength > 0) {
+        Splice(length_, 0, text, textLength);
+    }
+    return 1;
+}
+
+int String::AppendChar(char c) {
+    Reserve(length_ + 1);
+    buffer_[length_++] = c;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+String String::operator+=(const String& other) {
+    Append(other.buffer_);
+    return *this;
+}
+
+String String::operator+=(const char* text) {
+    Append(text);
+    return *this;
+}
+
+String String::operator+(const String& other) const {
+    String result(*this);
+    result.Append(other.buffer_);
+    return result;
+}
+
+String String::operator+(const char* text) const {
+    String result(*this);
+    result.Append(text);
+    return result;
+}
+
+// ---- Editing in place ----
+
+int String::Insert(int position, const char* text) {
+    if (position < 0 || position > length_) {
+        return 0;
+    }
+    Splice(position, 0, text, TextLength(text));
+    return 1;
+}
+
+int String::InsertChar(int position, char c) {
+    if (position < 0 || position > length_) {
+        return 0;
+    }
+    Splice(position, 0, &c, 1);
+    return 1;
+}
+
+int String::ReplaceRange(int position, int count, const char* text) {
+    if (position < 0 || position > length_ || count < 0) {
+        return 0;
+    }
+    if (count > length_ - position) {
+        count = length_ - position;
+    }
+    Splice(position, count, text, TextLength(text));
+    return 1;
+}
+
+namespace {
+
+// The next occurrence of pattern at or after from in text[0, length), or -1.
+int FindOccurrence(const char* text, int length, int from, const char* pattern, int patternLength,
+                   int caseSensitive) {
+    for (int p = from; p + patternLength <= length; ++p) {
+        if (MatchesAt(text + p, pattern, patternLength, caseSensitive)) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+bool LimitReached(int done, int maxCount) {
+    return maxCount > 0 && done >= maxCount;
+}
+
+} // namespace
+
+int String::Replace(int start, const char* pattern, const char* replacement, int maxCount,
+                    int caseSensitive, const char* fillChar, int* counter) {
+    if (start < 0 || start > length_ || pattern == nullptr || *pattern == '\0' ||
+        (replacement == nullptr && fillChar == nullptr)) {
+        return 0;
+    }
+    if (length_ == 0) {
+        return 1;
+    }
+    if (IsInsideBuffer(pattern) || IsInsideBuffer(replacement)) {
+        // Pattern or replacement taken from this very text: work on copies,
+        // since replacing moves the text.
+        String ownPattern(pattern);
+        String ownReplacement(replacement);
+        return Replace(start, ownPattern.buffer_, replacement ? ownReplacement.buffer_ : nullptr,
+                       maxCount, caseSensitive, fillChar, counter);
+    }
+    int patternLength = TextLength(pattern);
+    int replacementLength = TextLength(replacement);
+    int done = 0;
+    if (replacement != nullptr && length_ > RebuildReplaceFrom &&
+        replacementLength < patternLength) {
+        // Shrinking a long text: build the result once instead of moving the
+        // rest of the text after every match.
+        String result;
+        result.AssignBytes(buffer_, start);
+        int p = start;
+        while (!LimitReached(done, maxCount)) {
+            int match = FindOccurrence(buffer_, length_, p, pattern, patternLength, caseSensitive);
+            if (match < 0) {
+                break;
+            }
+            result.Splice(result.length_, 0, buffer_ + p, match - p);
+            result.Append(replacement);
+            p = match + patternLength;
+            ++done;
+            if (counter != nullptr) {
+                ++*counter;
+            }
+        }
+        result.Splice(result.length_, 0, buffer_ + p, length_ - p);
+        AssignBytes(result.buffer_, result.length_);
+    } else {
+        int p = start;
+        while (!LimitReached(done, maxCount)) {
+            int match = FindOccurrence(buffer_, length_, p, pattern, patternLength, caseSensitive);
+            if (match < 0) {
+                break;
+            }
+            if (replacement == nullptr) {
+                std::memset(buffer_ + match, *fillChar, static_cast<std::size_t>(patternLength));
+                p = match + patternLength;
+            } else {
+                Splice(match, patternLength, replacement, replacementLength);
+                p = match + replacementLength;
+            }
+            ++done;
+            if (counter != nullptr) {
+                ++*counter;
+            }
+        }
+    }
+    return maxCount > 0 && done < maxCount ? 0 : 1;
+}
+
+int String::ReplaceAll(const char* pattern, const char* replacement, int maxCount,
+                       int caseSensitive) {
+    return Replace(0, pattern, replacement, maxCount, caseSensitive, nullptr, nullptr);
+}
+
+int String::ReplaceAllCounted(const char* pattern, const char* replacement, int maxCount,
+                              int caseSensitive, int* counter) {
+    return Replace(0, pattern, replacement, maxCount, caseSensitive, nullptr, counter);
+}
+
+int String::ReplaceChar(int start, char a, char b, int maxCount) {
+    if (start < 0 || start > length_) {
+        return 0;
+    }
+    if (length_ == 0) {
+        return 1;
+    }
+    int done = 0;
+    for (int i = start; i < length_ && !LimitReached(done, maxCount); ++i) {
+        if (buffer_[i] == a) {
+            buffer_[i] = b;
+            ++done;
+        }
+    }
+    return maxCount > 0 && done < maxCount ? 0 : 1;
+}
+
+int String::Trim(int trailingOnly, const char* set) {
+    if (length_ == 0) {
+        return 1;
+    }
+    const char* trimSet = set == nullptr || *set == '\0' ? " " : set;
+    int first = 0;
+    if (!trailingOnly) {
+        while (first < length_ && IsInTrimSet(buffer_[first], trimSet)) {
+            ++first;
+        }
+    }
+    int last = length_ - 1;
+    while (last > 0 && IsInTrimSet(buffer_[last], trimSet)) {
+        --last;
+    }
+    int kept = first > last ? 0 : last - first + 1;
+    std::memmove(buffer_, buffer_ + first, static_cast<std::size_t>(kept));
+    length_ = kept;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+int String::Truncate(int position) {
+    if (position < 0) {
+        return 0;
+    }
+    if (position < length_) {
+        length_ = position;
+        buffer_[length_] = '\0';
+    }
+    return 1;
+}
+
+int String::KeepSubstring(int start, int count) {
+    if (start < 0 || start > length_) {
+        return 0;
+    }
+    if (count < 0) {
+        count = 0;
+    }
+    if (count > length_ - start) {
+        count = length_ - start;
+    }
+    std::memmove(buffer_, buffer_ + start, static_cast<std::size_t>(count));
+    length_ = count;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+int String::KeepFrom(int position) {
+    return KeepSubstring(position, length_ - position);
+}
+
+int String::CollapseBlanks() {
+    int kept = 0;
+    for (int i = 0; i < length_; ++i) {
+        if (IsBlankOrTab(buffer_[i]) && i > 0 && IsBlankOrTab(buffer_[i - 1])) {
+            continue;
+        }
+        buffer_[kept++] = buffer_[i];
+    }
+    length_ = kept;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+int String::RemoveCharClass(int charClass) {
+    int kept = 0;
+    for (int i = 0; i < length_ && buffer_[i] != '\0'; ++i) {
+        if (!IsInCharClass(buffer_[i], charClass)) {
+            buffer_[kept++] = buffer_[i];
+        }
+    }
+    length_ = kept;
+    buffer_[length_] = '\0';
+    return 1;
+}
+
+int String::ToLower() {
+    for (int i = 0; i < length_; ++i) {
+        buffer_[i] = AsciiToLower(buffer_[i]);
+    }
+    return 1;
+}
+
+int String::ToUpper() {
+    for (int i = 0; i < length_; ++i) {
+        buffer_[i] = AsciiToUpper(buffer_[i]);
+    }
+    return 1;
+}
+
+// ---- Search, comparison and access ----
+
+int String::Find(int start, const char* text, int& position, int caseSensitive,
+                 int maxLength) const {
+    position = -1;
+    if (start < 0 || start > length_ || text == nullptr || *text == '\0' || length_ == 0) {
+        return 0;
+    }
+    int patternLength = TextLength(text);
+    int end = length_;
+    if (maxLength > 0 && maxLength < length_ - start) {
+        end = start + maxLength;
+    }
+    int match = FindOccurrence(buffer_, end, start, text, patternLength, caseSensitive);
+    if (match < 0) {
+        return 0;
+    }
+    position = match;
+    return 1;
+}
+
+int String::Contains(const char* text) const {
+    int position;
+    return Find(0, text, position, 0, 0);
+}
+
+const char* String::FindNoCase(const char* text) const {
+    if (text == nullptr || *text == '\0') {
+        return nullptr;
+    }
+    int match = FindOccurrence(buffer_, length_, 0, text, TextLength(text), 0);
+    return match < 0 ? nullptr : buffer_ + match;
+}
+
+int String::FindChar(int start, char c, int& position, int caseSensitive) const {
+    position = -1;
+    if (start < 0 || start > length_ || length_ == 0) {
+        return 0;
+    }
+    bool exact = caseSensitive || !IsAsciiLower(c);
+    char sought = AsciiToUpper(c);
+    for (int i = start; i < length_; ++i) {
+        if (exact ? buffer_[i] == c : AsciiToUpper(buffer_[i]) == sought) {
+            position = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int String::ContainsChar(char c) const {
+    int position;
+    return FindChar(0, c, position, 0);
+}
+
+int String::CountChar(char c) const {
+    int count = 0;
+    for (int i = 0; i < length_; ++i) {
+        if (buffer_[i] == c) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int String::StartsWith(const char* text, int caseSensitive) const {
+    int textLength = TextLength(text);
+    if (textLength == 0 || length_ == 0 || length_ < textLength) {
+        return 0;
+    }
+    return MatchesAt(buffer_, text, textLength, caseSensitive) ? 1 : 0;
+}
+
+int String::EndsWith(const char* text, int caseSensitive) const {
+    int textLength = TextLength(text);
+    if (textLength == 0 || length_ == 0 || length_ < textLength) {
+        return 0;
+    }
+    return MatchesAt(buffer_ + length_ - textLength, text, textLength, caseSensitive) ? 1 : 0;
+}
+
+int String::Equals(const char* text, int caseSensitive, int ignoreBlanks) const {
+    if (buffer_ == nullptr || text == nullptr) {
+        return 0;
+    }
+    if (!ignoreBlanks && TextLength(text) != length_) {
+        return 0;
+    }
+    int i = 0;
+    const char* t = text;
+    for (;;) {
+        if (ignoreBlanks) {
+            while (i < length_ && IsBlankOrTab(buffer_[i])) {
+                ++i;
+            }
+            while (IsBlankOrTab(*t)) {
+                ++t;
+            }
+        }
+        bool ownEnd = i >= length_;
+        bool textEnd = *t == '\0';
+        if (ownEnd || textEnd) {
+            return ownEnd && textEnd ? 1 : 0;
+        }
+        if (!CharsEqual(buffer_[i], *t, caseSensitive)) {
+            return 0;
+        }
+        ++i;
+        ++t;
+    }
+}
+
+int String::Equals(const String& other, int caseSensitive, int ignoreBlanks) const {
+    if (other.length_ != length_) {
+        return 0;
+    }
+    return Equals(other.buffer_, caseSensitive, ignoreBlanks);
+}
+
+bool String::operator==(const String& other) const {
+    return Equals(other, 0, 0) == 1;
+}
+
+const char* String::pGetCharAt(int index) const {
+    if (index < 0 || index > length_) {
+        return nullptr;
+    }
+    return buffer_ + index;
+}
+
+char* String::pGetCharAt(int index) {
+    if (index < 0 || index > length_) {
+        return nullptr;
+    }
+    return buffer_ + index;
+}
+
+int CompareTextN(const char* a, const char* b, int n, int caseInsensitive) {
+    if (n <= 0) {
+        return 0;
+    }
+    if (a == nullptr) {
+        return b == nullptr ? 0 : -1;
+    }
+    if (b == nullptr) {
+        return 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == '\0' || b[i] == '\0') {
+            if (a[i] == b[i]) {
+                return 0;
+            }
+            return a[i] == '\0' ? -1 : 1;
+        }
+        if (a[i] == b[i] || (caseInsensitive && AsciiToUpper(a[i]) == AsciiToUpper(b[i]))) {
+            continue;
+        }
+        return SignedCharValue(a[i]) < SignedCharValue(b[i]) ? -1 : 1;
+    }
+    return 0;
+}
+
+int IsAsciiDigit(int c) {
+    return c >= '0' && c <= '9' ? 1 : 0;
+}
+
+// ---- Fields ----
+
+int String::GetFieldFrom(const char* from, int n, char delimiter, String& out, int& offset) const {
+    offset = 0;
+    std::less<const char*> before;
+    if (n < 1 || from == nullptr || before(from, buffer_) || !before(from, buffer_ + length_)) {
+        out.Clear();
+        return 0;
+    }
+    const char* p = from;
+    int passed = 0;
+    for (;;) {
+        if (*p == '\0') {
+            out.Clear();
+            return 0;
+        }
+        if (passed == n - 1) {
+            break;
+        }
+        if (IsFieldDelimiter(*p, delimiter)) {
+            ++passed;
+            if (delimiter == ' ') {
+                while (IsBlankOrTab(*p)) {
+                    ++p;
+                }
+            } else {
+                ++p;
+            }
+            if (*p == '\0') {
+                out.Clear();
+                return 0;
+            }
+        } else {
+            ++p;
+        }
+    }
+    const char* end = p;
+    while (!EndsField(end, delimiter)) {
+        ++end;
+    }
+    offset = static_cast<int>(p - from);
+    out.AssignBytes(p, static_cast<int>(end - p));
+    return 1;
+}
+
+int String::GetField(int n, char delimiter, String& out) const {
+    int offset;
+    return GetFieldFrom(buffer_, n, delimiter, out, offset);
+}
+
+int String::GetFieldAndOffset(int n, char delimiter, String& out, int& offset) const {
+    return GetFieldFrom(buffer_, n, delimiter, out, offset);
+}
+
+int String::NextToken(int* position, char delimiter, String& out) const {
+    if (position == nullptr || *position < 0 || *position >= length_) {
+        out.Clear();
+        return 0;
+    }
+    int offset;
+    int result = GetFieldFrom(buffer_ + *position, 1, delimiter, out, offset);
+    if (result) {
+        *position += out.length_ + 1;
+    }
+    if (*position > length_) {
+        *position = length_;
+    }
+    return result;
+}
+
+// ---- Text tests ----
+
+int String::HasNoLetters() const {
+    for (const char* p = buffer_; *p != '\0'; ++p) {
+        if (IsAsciiLetter(*p)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int String::HasNoLettersOrDigits() const {
+    for (const char* p = buffer_; *p != '\0'; ++p) {
+        if (IsAsciiLetter(*p) || IsDecimalDigit(*p)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int String::HasNoLowerCase() const {
+    for (const char* p = buffer_; *p != '\0'; ++p) {
+        if (IsAsciiLower(*p)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int String::HasNoneOf(const char* set) const {
+    if (set == nullptr) {
+        return 1;
+    }
+    for (const char* p = buffer_; *p != '\0'; ++p) {
+        if (std::strchr(set, *p) != nullptr) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+} // namespace vpg
