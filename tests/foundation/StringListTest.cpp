@@ -1,0 +1,208 @@
+#include "foundation/StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace vpg {
+namespace {
+
+StringList ListOf(std::initializer_list<const char*> texts) {
+    StringList list;
+    for (const char* text : texts) {
+        list.Add(text);
+    }
+    return list;
+}
+
+std::string Joined(const StringList& list) {
+    String joined;
+    list.Join(joined, "|");
+    return joined.GetText();
+}
+
+TEST(StringListTest, NewListIsEmptyAndAllowsDuplicates) {
+    StringList list;
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetCapacity(), 0);
+    EXPECT_EQ(list.AllowsDuplicates(), 1);
+    EXPECT_EQ(list.GetItem(0), nullptr);
+    EXPECT_EQ(Joined(list), "");
+}
+
+TEST(StringListTest, CapacityGrowsIn256SlotSteps) {
+    StringList list;
+    struct Step {
+        int entries;
+        int capacity;
+    } steps[] = {{1, 256}, {255, 256}, {256, 512}, {511, 512}, {512, 768}};
+    for (const Step& step : steps) {
+        while (list.GetCount() < step.entries) {
+            list.Add("x");
+        }
+        EXPECT_EQ(list.GetCapacity(), step.capacity) << step.entries;
+    }
+    list.Reserve(100);
+    EXPECT_EQ(list.GetCapacity(), 768);
+    list.Reserve(1000);
+    EXPECT_EQ(list.GetCapacity(), 1024);
+    EXPECT_STREQ(list.GetItem(511)->GetText(), "x");
+}
+
+TEST(StringListTest, DuplicatesAreCountedWhenNotAllowed) {
+    StringList counted;
+    counted.SetAllowDuplicates(0);
+    counted.Add("Abc");
+    counted.Add("abc");
+    ASSERT_EQ(counted.GetCount(), 1);
+    EXPECT_STREQ(counted.GetItem(0)->GetText(), "Abc");
+    EXPECT_EQ(counted.pGetEntry(0)->count, 2);
+    EXPECT_EQ(counted.GetTotalLength(), 3);
+    int index = 99;
+    EXPECT_EQ(counted.Find(String("ABC"), index), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(counted.Find(String("AB"), index), 0);
+    EXPECT_EQ(index, -1);
+
+    StringList plain = ListOf({"Abc", "abc"});
+    ASSERT_EQ(plain.GetCount(), 2);
+    EXPECT_EQ(plain.pGetEntry(0)->count, 1);
+    EXPECT_EQ(plain.pGetEntry(1)->count, 1);
+    EXPECT_EQ(plain.GetTotalLength(), 6);
+}
+
+TEST(StringListTest, Sort) {
+    struct Case {
+        std::initializer_list<const char*> texts;
+        int caseInsensitive;
+        int descending;
+        const char* expected;
+    } cases[] = {
+        {{"b", "ab", "a"}, 0, 0, "a|ab|b"},     {{"b", "ab", "a"}, 0, 1, "b|a|ab"},
+        {{"b", "A", "_"}, 0, 0, "A|_|b"},       {{"b", "A", "_"}, 1, 0, "A|b|_"},
+        {{"b", "\xE9", "A"}, 0, 0, "\xE9|A|b"}, {{"abc", "ab", "abd", "ab"}, 0, 0, "ab|ab|abc|abd"},
+        {{"x", "", "y"}, 0, 1, "|y|x"},         {{"B", "a", "b", "A"}, 1, 0, "a|A|B|b"},
+    };
+    for (const Case& c : cases) {
+        StringList list = ListOf(c.texts);
+        EXPECT_EQ(list.Sort(c.caseInsensitive, 0, c.descending), 1);
+        EXPECT_EQ(Joined(list), c.expected);
+    }
+}
+
+TEST(StringListTest, SortByCountKeepsTheOrderOfEqualCounts) {
+    StringList list;
+    list.SetAllowDuplicates(0);
+    for (const char* text : {"one", "two", "three", "two", "four", "three", "four"}) {
+        list.Add(text);
+    }
+    list.Sort(0, 1, 1);
+    EXPECT_EQ(Joined(list), "two|three|four|one");
+    list.Sort(0, 1, 0);
+    EXPECT_EQ(Joined(list), "one|two|three|four");
+}
+
+TEST(StringListTest, InsertAt) {
+    struct Case {
+        int index;
+        int result;
+        const char* expected;
+    } cases[] = {{0, 1, "x|a|b"}, {1, 1, "a|x|b"}, {2, 1, "a|b|x"}, {3, 0, "a|b"}, {-1, 0, "a|b"}};
+    for (const Case& c : cases) {
+        StringList list = ListOf({"a", "b"});
+        EXPECT_EQ(list.InsertAt(c.index, "x"), c.result) << c.index;
+        EXPECT_EQ(Joined(list), c.expected) << c.index;
+        EXPECT_EQ(list.GetTotalLength(), c.result ? 3 : 2);
+    }
+}
+
+TEST(StringListTest, RemoveRange) {
+    struct Case {
+        int first;
+        int last;
+        const char* expected;
+    } cases[] = {{-5, 99, ""},
+                 {3, 2, "a|bb|ccc|dddd"},
+                 {1, 2, "a|dddd"},
+                 {3, 3, "a|bb|ccc"},
+                 {0, 0, "bb|ccc|dddd"}};
+    for (const Case& c : cases) {
+        StringList list = ListOf({"a", "bb", "ccc", "dddd"});
+        list.SetAllowDuplicates(0);
+        EXPECT_EQ(list.RemoveRange(c.first, c.last), 1);
+        EXPECT_EQ(Joined(list), c.expected);
+        EXPECT_EQ(list.AllowsDuplicates(), 0);
+        int total = 0;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            total += list.GetItem(i)->GetLength();
+        }
+        EXPECT_EQ(list.GetTotalLength(), total);
+        EXPECT_EQ(list.GetItem(list.GetCount()), nullptr);
+    }
+}
+
+TEST(StringListTest, RemoveAllKeepsTheFlags) {
+    StringList list = ListOf({"a", "b"});
+    list.SetAllowDuplicates(0);
+    EXPECT_EQ(list.RemoveAll(), 1);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(list.GetCapacity(), 0);
+    EXPECT_EQ(list.GetTotalLength(), 0);
+    EXPECT_EQ(list.AllowsDuplicates(), 0);
+    list.Add("c");
+    EXPECT_EQ(Joined(list), "c");
+}
+
+TEST(StringListTest, AddFields) {
+    struct Case {
+        const char* text;
+        const char* delimiter;
+        const char* expected;
+        int count;
+    } cases[] = {
+        {"a,,b", ",", "a||b", 3}, {"a  b", " ", "a|b", 2}, {"a,", ",", "a", 1},
+        {"", ",", "", 0},         {" a", " ", "|a", 2},
+    };
+    for (const Case& c : cases) {
+        StringList list;
+        EXPECT_EQ(list.AddFields(String(c.text), c.delimiter), 1);
+        EXPECT_EQ(Joined(list), c.expected) << c.text;
+        EXPECT_EQ(list.GetCount(), c.count) << c.text;
+    }
+}
+
+TEST(StringListTest, AssignAddAllAndCopies) {
+    StringList source = ListOf({"a", "B", "b"});
+    StringList target;
+    target.SetAllowDuplicates(0);
+    target.Add("old");
+    EXPECT_EQ(target.Assign(source), 3);
+    EXPECT_EQ(Joined(target), "a|B");
+    EXPECT_EQ(target.pGetEntry(1)->count, 2);
+    EXPECT_EQ(target.AddAll(source), 3);
+    EXPECT_EQ(target.pGetEntry(0)->count, 2);
+
+    StringList copy(target);
+    EXPECT_EQ(Joined(copy), "a|B");
+    EXPECT_EQ(copy.pGetEntry(1)->count, 4);
+    EXPECT_EQ(copy.AllowsDuplicates(), 0);
+    copy.GetItem(0)->Assign("changed");
+    EXPECT_STREQ(target.GetItem(0)->GetText(), "a");
+
+    StringList self = ListOf({"x", "y"});
+    self.AddAll(self);
+    EXPECT_EQ(Joined(self), "x|y|x|y");
+}
+
+TEST(StringListTest, Join) {
+    StringList list = ListOf({"a", "b", "c"});
+    String out("old");
+    list.Join(out, ", ");
+    EXPECT_STREQ(out.GetText(), "a, b, c");
+    list.Join(out, nullptr);
+    EXPECT_STREQ(out.GetText(), "abc");
+}
+
+} // namespace
+} // namespace vpg
