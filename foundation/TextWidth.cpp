@@ -1,5 +1,6 @@
 #include "foundation/TextWidth.h"
 
+#include "foundation/String.h"
 #include "output/pdf/StandardFontMetrics.h"
 
 #include <climits>
@@ -95,6 +96,20 @@ int TextWidthPoints(const char* text, int pointSize, int extraPercent, int fixed
                     int italic, int entities) {
     return TextWidthTwips(text, pointSize, extraPercent, fixedPitch, bold, italic, entities) / 20 +
            1;
+}
+
+int StringWidthTwips(int proportional, const String& text, int pointSize, int extraPercent) {
+    if (proportional) {
+        return TextWidthTwips(text.GetText(), pointSize, extraPercent, 0, 0, 0, 0);
+    }
+    int twips = IntegerPart(static_cast<double>(text.GetLength()) * pointSize * 500 * 0.02);
+    return Widen(twips, extraPercent);
+}
+
+int StringWidthPoints(const String& text, int pointSize, int extraPercent, int fixedPitch, int bold,
+                      int italic, int entities) {
+    return TextWidthPoints(text.GetText(), pointSize, extraPercent, fixedPitch, bold, italic,
+                           entities);
 }
 
 } // namespace vpg

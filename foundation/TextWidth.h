@@ -2,6 +2,8 @@
 
 namespace vpg {
 
+class String;
+
 // Widths of texts set in the standard fonts (see StandardFontMetrics). A
 // width in thousandths of an em is relative to the font size; twips are
 // twentieths of a point.
@@ -25,5 +27,13 @@ int TextWidthTwips(const char* text, int pointSize, int extraPercent, int fixedP
 // TextWidthTwips in whole points, rounded up.
 int TextWidthPoints(const char* text, int pointSize, int extraPercent, int fixedPitch, int bold,
                     int italic, int entities);
+
+// Width in twips of a text in regular Times when proportional is set, else
+// of a fixed-pitch text at 10 twips per character and point (without the 2%).
+int StringWidthTwips(int proportional, const String& text, int pointSize, int extraPercent);
+
+// TextWidthPoints of the String's text.
+int StringWidthPoints(const String& text, int pointSize, int extraPercent, int fixedPitch, int bold,
+                      int italic, int entities);
 
 } // namespace vpg

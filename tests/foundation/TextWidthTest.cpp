@@ -1,5 +1,6 @@
 #include "foundation/TextWidth.h"
 
+#include "foundation/String.h"
 #include "output/pdf/StandardFontMetrics.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,17 @@ TEST(TextWidthTest, TwipsAndPoints) {
     // Measured with kerning.
     EXPECT_EQ(TextWidthTwips("AV", 10, 0, 0, 0, 0, 0),
               static_cast<int>(static_cast<int>((722 + 722 - 135) * 10 * 0.02) * 1.02));
+}
+
+TEST(TextWidthTest, StringWidths) {
+    EXPECT_EQ(StringWidthTwips(0, String("abcd"), 12, 0), 480);
+    EXPECT_EQ(StringWidthTwips(0, String("abcd"), 12, 50), 720);
+    EXPECT_EQ(StringWidthTwips(0, String(""), 12, 0), 0);
+    EXPECT_EQ(StringWidthTwips(1, String("mm"), 12, 0), 380);
+    EXPECT_EQ(StringWidthTwips(1, String("&amp;"), 12, 0),
+              TextWidthTwips("&amp;", 12, 0, 0, 0, 0, 0));
+    EXPECT_EQ(StringWidthPoints(String("\x97"), 10, 0, 0, 0, 0, 0), 11);
+    EXPECT_EQ(StringWidthPoints(String("abcdefghij"), 10, 0, 1, 0, 0, 0), 1224 / 20 + 1);
 }
 
 TEST(TextWidthTest, HugeTextsDoNotOverflow) {

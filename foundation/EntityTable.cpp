@@ -1,0 +1,97 @@
+#include "foundation/EntityTable.h"
+
+#include "foundation/EntityTableData.h"
+
+#include <cstring>
+
+namespace vpg {
+
+EntityTable::EntityTable() {
+    for (const EntityData& entity : kHtmlEntities) {
+        Add(entity.name, entity.code);
+    }
+}
+
+void EntityTable::Clear() {
+    byName_.clear();
+    byCode_.clear();
+}
+
+void EntityTable::Add(const char* name, int code) {
+    int length = static_cast<int>(std::strlen(name));
+    auto namePlace = byName_.begin();
+    while (namePlace != byName_.end() &&
+           CompareTextN(namePlace->name.GetText(), name, length, 0) < 0) {
+        ++namePlace;
+    }
+    byName_.insert(namePlace, Entity(name, code));
+    auto codePlace = byCode_.begin();
+    while (codePlace != byCode_.end() && codePlace->code < code) {
+        ++codePlace;
+    }
+    byCode_.insert(codePlace, Entity(name, code));
+}
+
+// A search between two bounds that first looks at the bounds themselves and
+// then halves the range by its middle entry; it fails when the middle meets
+// a bound.
+const Entity* EntityTable::FindByName(const char* text) const {
+    if (text == nullptr || *text == '\0' || byName_.empty()) {
+        return nullptr;
+    }
+    int length = static_cast<int>(std::strlen(text));
+    auto isKey = [&](const Entity& entity) {
+        return entity.name.GetLength() == length &&
+               std::memcmp(entity.name.GetText(), text, length) == 0;
+    };
+    int low = 0;
+    int high = GetCount() - 1;
+    while (true) {
+        if (isKey(byName_[low])) {
+            return &byName_[low];
+        }
+        if (isKey(byName_[high])) {
+            return &byName_[high];
+        }
+        int middle = low + (high - low) / 2;
+        if (middle == low || middle == high) {
+            return nullptr;
+        }
+        int order = CompareTextN(text, byName_[middle].name.GetText(), length, 0);
+        if (order == 0) {
+            return &byName_[middle];
+        }
+        if (order > 0) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+}
+
+const Entity* EntityTable::FindByCode(int code) const {
+    if (byCode_.empty() || code < byCode_.front().code || code > byCode_.back().code) {
+        return nullptr;
+    }
+    int low = 0;
+    int high = GetCount() - 1;
+    while (true) {
+        if (byCode_[low].code == code) {
+            return &byCode_[low];
+        }
+        if (byCode_[high].code == code) {
+            return &byCode_[high];
+        }
+        int middle = low + (high - low) / 2;
+        if (middle == low || middle == high) {
+            return nullptr;
+        }
+        if (byCode_[middle].code > code) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+}
+
+} // namespace vpg
