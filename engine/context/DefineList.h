@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/context/DefineEntry.h"
+
+#include <memory>
+#include <vector>
+
+namespace vpg {
+
+class FC;
+class Tracker;
+
+// The variables, blocks and fragments of the input file in the order the
+// analysis met them; a look-up at a position finds the definition in force.
+class DefineList {
+public:
+    // Appends an entry anchored at the given position, or, when its line is
+    // not above 0, at the current tracker's line + 1.
+    void AddEntry(int kind, const String& name, const LinePosition& position,
+                  const Tracker& current, int scopeMode, int scopeValue, const String* value);
+    // Adds a body line to the last entry; 0 when there is none or it is a variable.
+    int AppendLine(const String& line);
+
+    int FindNearestBefore(int kind, const String& name, const LinePosition& position, int pageKind,
+                          int& index, int inclusive) const;
+    int FindNearestAfter(int kind, const String& name, const LinePosition& position, int pageKind,
+                         int& index, int inclusive) const;
+
+    void Clear();
+    int GetCount() const { return static_cast<int>(entries_.size()); }
+    DefineEntry* pGetEntry(int index) const;
+
+    // Where an entry made at the given position is anchored.
+    static LinePosition AnchorFor(const LinePosition& position, const Tracker& current);
+
+private:
+    int FindNearest(int kind, const String& name, const LinePosition& position, int pageKind,
+                    int relation, int before, int& index) const;
+
+    std::vector<std::unique_ptr<DefineEntry>> entries_;
+};
+
+} // namespace vpg

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/context/TagEntry.h"
+
+#include <memory>
+#include <vector>
+
+namespace vpg {
+
+class Tracker;
+
+// The tags of the input file in the order the analysis met them; later
+// passes look a tag up by name relative to a position.
+class TagList {
+public:
+    // Appends an entry; a position with a negative line takes the current
+    // tracker's line + 1, and a negative block then gives (0, 0).
+    void AddEntry(const String& name, const String& text, int code, const LinePosition& position,
+                  const Tracker& current);
+
+    TagEntry* pGetTag(int index) const;
+    // The first tag of the name (any name when empty) in the position's block
+    // after the position (or at it, when inclusive).
+    int FindNext(const String& name, const LinePosition& position, int& index, int inclusive) const;
+    // The last such tag before the position (or at it, when inclusive).
+    int FindPrevious(const String& name, const LinePosition& position, int& index,
+                     int inclusive) const;
+
+    void Clear();
+    int GetCount() const { return static_cast<int>(entries_.size()); }
+
+private:
+    std::vector<std::unique_ptr<TagEntry>> entries_;
+};
+
+} // namespace vpg

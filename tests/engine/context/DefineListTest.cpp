@@ -1,0 +1,212 @@
+#include "engine/context/DefineList.h"
+
+#include "engine/context/PositionQuery.h"
+#include "engine/context/Tracker.h"
+#include "engine/context/VariableResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+TEST(PositionScopeTest, StartsForAllPagesAtTheTopOfTheMainText) {
+    PositionScope scope;
+    EXPECT_EQ(scope.appliesToOdd, 1);
+    EXPECT_EQ(scope.appliesToEven, 1);
+    EXPECT_EQ(scope.anchor.block, 0);
+    EXPECT_EQ(scope.anchor.line, 1);
+}
+
+TEST(PositionScopeTest, PageAndPositionTests) {
+    const struct {
+        int mode;
+        int kind;
+        int relation;
+        LinePosition query;
+        int result;
+    } cases[] = {
+        {0, 0, 0, LinePosition(0, 5), 1},  {1, 0, 0, LinePosition(0, 5), 0},
+        {1, 1, 0, LinePosition(0, 5), 1},  {2, 1, 0, LinePosition(0, 5), 0},
+        {2, 2, 0, LinePosition(0, 5), 1},  {7, 0, 0, LinePosition(0, 5), 1},
+        {0, 3, 0, LinePosition(0, 5), 0},  {0, 0, 1, LinePosition(0, 9), 1},
+        {0, 0, 1, LinePosition(0, 10), 0}, {0, 0, 2, LinePosition(0, 10), 1},
+        {0, 0, 2, LinePosition(0, 11), 0}, {0, 0, 3, LinePosition(0, 11), 1},
+        {0, 0, 3, LinePosition(0, 10), 0}, {0, 0, 4, LinePosition(0, 10), 1},
+        {0, 0, 4, LinePosition(0, 9), 0},  {0, 0, 4, LinePosition(1, 20), 0},
+        {0, 0, 0, LinePosition(1, 20), 1}, {0, 0, 5, LinePosition(0, 10), 0},
+        {0, 0, 4, LinePosition(-1, 3), 1}, {0, 0, 1, LinePosition(0, -1), 1},
+    };
+    for (const auto& c : cases) {
+        PositionScope scope;
+        scope.Set(LinePosition(0, 10), c.mode, 0);
+        EXPECT_EQ(scope.Matches(PositionQuery(c.query, c.kind, c.relation)), c.result)
+            << "mode " << c.mode << " kind " << c.kind << " relation " << c.relation << " at "
+            << c.query.block << "," << c.query.line;
+    }
+}
+
+class DefineListTest : public ::testing::Test {
+protected:
+    void Define(const char* name, int line, const char* value, int scopeMode = 0) {
+        const String text(value);
+        list.AddEntry(VariableDefinition, String(name), LinePosition(0, line), tracker, scopeMode,
+                      0, &text);
+    }
+    std::string Resolve(const char* name, int line, int expectedResult = 1) {
+        VariableResolver resolver(list, [this](const char* failed) { failures.push_back(failed); });
+        String out;
+        EXPECT_EQ(resolver.Resolve(name, LinePosition(0, line), out), expectedResult) << name;
+        return out.GetText();
+    }
+
+    DefineList list;
+    Tracker tracker;
+    std::vector<std::string> failures;
+};
+
+TEST_F(DefineListTest, AnchorsAtThePositionOrAfterTheTrackerLine) {
+    tracker.position = LinePosition(0, 41);
+    EXPECT_EQ(DefineList::AnchorFor(LinePosition(0, 7), tracker).line, 7);
+    EXPECT_EQ(DefineList::AnchorFor(LinePosition(0, 0), tracker).line, 42);
+    EXPECT_EQ(DefineList::AnchorFor(LinePosition(-1, -1), tracker).line, 42);
+    tracker.position = LinePosition(0, 1);
+    EXPECT_EQ(DefineList::AnchorFor(LinePosition(-1, -1), tracker).line, 1);
+    tracker.position = LinePosition(3, 1);
+    const LinePosition inBlock = DefineList::AnchorFor(LinePosition(-1, -1), tracker);
+    EXPECT_EQ(inBlock.block, 3);
+    EXPECT_EQ(inBlock.line, 2);
+}
+
+TEST_F(DefineListTest, NearestDefinitionBeforeElseAfter) {
+    Define("COLOUR", 10, "red");
+    Define("colour", 50, "blue");
+    EXPECT_EQ(Resolve("Colour", 30), "red");
+    EXPECT_EQ(Resolve("COLOUR", 5), "red");
+    EXPECT_EQ(Resolve("COLOUR", 50), "blue");
+    EXPECT_EQ(Resolve("COLOUR", 80), "blue");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(DefineListTest, LaterDefinitionAtTheSameLineWins) {
+    Define("X", 10, "first");
+    Define("X", 10, "second");
+    EXPECT_EQ(Resolve("X", 10), "second");
+    EXPECT_EQ(Resolve("X", 3), "second");
+}
+
+TEST_F(DefineListTest, ExclusiveLookUpsSkipTheQueryLine) {
+    Define("X", 10, "ten");
+    int index = -1;
+    EXPECT_EQ(
+        list.FindNearestBefore(VariableDefinition, String("X"), LinePosition(0, 10), 0, index, 0),
+        0);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(
+        list.FindNearestAfter(VariableDefinition, String("X"), LinePosition(0, 10), 0, index, 0),
+        0);
+    EXPECT_EQ(
+        list.FindNearestAfter(VariableDefinition, String("X"), LinePosition(0, 9), 0, index, 0), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(
+        list.FindNearestBefore(BlockDefinition, String("X"), LinePosition(0, 20), 0, index, 1), 0);
+    EXPECT_EQ(
+        list.FindNearestBefore(VariableDefinition, String("XY"), LinePosition(0, 20), 0, index, 1),
+        0);
+}
+
+TEST_F(DefineListTest, OddPageVariableIsNotResolved) {
+    Define("X", 10, "odd", 1);
+    EXPECT_EQ(Resolve("X", 20, 0), "X");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "X");
+}
+
+TEST_F(DefineListTest, FolioDefaults) {
+    EXPECT_EQ(Resolve("FOLIO_TEMPLATE", 5), "[folio]");
+    EXPECT_EQ(Resolve("folio_format_code", 5), "0");
+    EXPECT_EQ(Resolve("FOLIO_HEADER_TEMPLATE", 5), "[folio]");
+    EXPECT_EQ(Resolve("FOLIO_HEADER_FORMAT_CODE", 5), "0");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(DefineListTest, PageNumberTextsInRomanStyle) {
+    Define("PAGE_NUMBER", 1, "7");
+    Define("FOLIO_TEMPLATE", 1, "- [FOLIO] of [folio] -");
+    Define("FOLIO_FORMAT_CODE", 1, "2");
+    EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5), "- VII of VII -");
+    EXPECT_EQ(Resolve("FOLIO_HEADER_PAGE_NUMBER", 5), "- VIII of VIII -");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(DefineListTest, PageNumberStyles) {
+    const struct {
+        const char* code;
+        const char* footer;
+    } cases[] = {{"1", "iv"}, {"2", "IV"}, {"3", "d"}, {"4", "D"}, {"0", "4"}, {"9", "4"}};
+    for (const auto& c : cases) {
+        list.Clear();
+        Define("PAGE_NUMBER", 1, "4");
+        Define("FOLIO_FORMAT_CODE", 1, c.code);
+        EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5), c.footer) << c.code;
+    }
+}
+
+TEST_F(DefineListTest, BlankPageNumberGivesAnEmptyText) {
+    Define("PAGE_NUMBER", 1, "BLANK");
+    EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5), "");
+    EXPECT_EQ(Resolve("FOLIO_HEADER_PAGE_NUMBER", 5), "");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(DefineListTest, ZeroPageNumberGivesAnEmptyFooter) {
+    Define("PAGE_NUMBER", 1, "0");
+    EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5), "");
+    EXPECT_EQ(Resolve("FOLIO_HEADER_PAGE_NUMBER", 5), "1");
+}
+
+TEST_F(DefineListTest, BadFormatCodeFailsThePageNumber) {
+    Define("PAGE_NUMBER", 1, "3");
+    Define("FOLIO_FORMAT_CODE", 1, "roman");
+    EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5, 0), "FOLIO_FOOTER_PAGE_NUMBER");
+    ASSERT_EQ(failures.size(), 1u);
+}
+
+TEST_F(DefineListTest, MissingPageNumberReportsBothNames) {
+    EXPECT_EQ(Resolve("FOLIO_FOOTER_PAGE_NUMBER", 5, 0), "FOLIO_FOOTER_PAGE_NUMBER");
+    EXPECT_EQ(failures, (std::vector<std::string>{"PAGE_NUMBER", "FOLIO_FOOTER_PAGE_NUMBER"}));
+}
+
+TEST_F(DefineListTest, UnknownNameYieldsItself) {
+    EXPECT_EQ(Resolve("NOWHERE", 5, 0), "NOWHERE");
+    EXPECT_EQ(failures, std::vector<std::string>{"NOWHERE"});
+}
+
+TEST_F(DefineListTest, BodyLinesGoToTheLastBlockOrFragment) {
+    EXPECT_EQ(list.AppendLine(String("line")), 0);
+    list.AddEntry(BlockDefinition, String("FOOTER"), LinePosition(0, 3), tracker, 0, 0, nullptr);
+    EXPECT_EQ(list.AppendLine(String("one")), 1);
+    EXPECT_EQ(list.AppendLine(String("two")), 1);
+    EXPECT_EQ(list.pGetEntry(0)->body.GetCount(), 2);
+    Define("V", 4, "value");
+    EXPECT_EQ(list.AppendLine(String("three")), 0);
+    EXPECT_EQ(list.pGetEntry(0)->body.GetCount(), 2);
+}
+
+TEST_F(DefineListTest, OnlyVariablesKeepTheirValue) {
+    const String value("kept");
+    list.AddEntry(FragmentDefinition, String("F"), LinePosition(0, 3), tracker, 0, 0, &value);
+    list.AddEntry(VariableDefinition, String("V"), LinePosition(0, 4), tracker, 0, 5, &value);
+    EXPECT_EQ(std::string(list.pGetEntry(0)->value.GetText()), "");
+    EXPECT_EQ(std::string(list.pGetEntry(1)->value.GetText()), "kept");
+    EXPECT_EQ(list.pGetEntry(1)->scope.value, 5);
+    EXPECT_EQ(list.pGetEntry(2), nullptr);
+    EXPECT_EQ(list.pGetEntry(-1), nullptr);
+    list.Clear();
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+} // namespace
+} // namespace vpg
