@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/String.h"
+
 #include <vector>
 
 namespace vpg {
@@ -11,11 +13,9 @@ public:
     // Stands in for every byte code whose width is 0 or less.
     static constexpr int kDefaultWidth = 56;
 
-    // The name is kept as given; it must outlive the record (the rows are
-    // named by constants).
     explicit FontMetrics(const char* name);
 
-    const char* GetName() const { return name_; }
+    const String& GetName() const { return name_; }
 
     // The width of a byte code as stored, 0 when none is known.
     int GetWidth(unsigned char code) const { return widths_[code]; }
@@ -40,7 +40,7 @@ private:
 
     static int PairKey(unsigned char first, unsigned char second) { return first * 256 + second; }
 
-    const char* name_;
+    String name_;
     int widths_[256] = {};
     std::vector<KerningPair> pairs_;
     int defaultWidth_ = kDefaultWidth;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(FontMetricsTest, NewRecordHasNoWidthsAndNoPairs) {
     FontMetrics font("Test");
-    EXPECT_STREQ(font.GetName(), "Test");
+    EXPECT_STREQ(font.GetName().GetText(), "Test");
     EXPECT_EQ(font.GetWidth('A'), 0);
     EXPECT_EQ(font.GetMeasuredWidth('A'), 56);
     EXPECT_EQ(font.GetDefaultWidth(), 56);

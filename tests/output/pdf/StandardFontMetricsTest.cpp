@@ -19,7 +19,7 @@ TEST(StandardFontMetricsTest, FiveRowsInRowOrder) {
     const char* names[] = {"Times Roman", "Times Roman-Bold", "Times Roman-Italic",
                            "Times Roman-BoldItalic", "Helvetica-Bold"};
     for (int row = 0; row < 5; ++row) {
-        EXPECT_STREQ(table.pGetFont(row)->GetName(), names[row]);
+        EXPECT_STREQ(table.pGetFont(row)->GetName().GetText(), names[row]);
         EXPECT_EQ(table.pGetFont(row)->GetDefaultWidth(), 56);
     }
     EXPECT_EQ(table.pGetFont(-1), nullptr);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/String.h"
+
+namespace vpg {
+
+class EntityTable;
+
+// Scratch texts of DecodeEntities, lent by the context's tag work area so
+// that decoding a line creates no new strings.
+struct EntityWorkArea {
+    String text;        // the text being decoded
+    String entity;      // the current entity as written
+    String lowerEntity; // its lower-case form
+    String replacement; // what replaces it
+};
+
+// The entity name of a code ("&eacute;"), or "&#" + the code + ";" when the
+// table has none. 1 when out is not empty.
+int EntityNameForCode(const EntityTable& table, int code, String& out);
+
+// Reads a decimal character reference ("&#233;"). *code is -1 first. 0 for a
+// text that does not begin with "&#", for a number that does not read, and
+// for a code below 1 (no entity may stand for a NUL byte).
+int ParseNumericEntity(const String& text, int* code);
+
+// The code of a named entity or a decimal character reference; *code is -1
+// first. 0 when the text is neither.
+int EntityCodeFromName(const EntityTable& table, const String& text, int* code);
+
+// The code of the entity and its UTF-8 bytes. A code from 128 to 159 is taken
+// as a Windows-1252 byte and becomes the Unicode character that Windows-1252
+// gives it. Codes below 128 give one byte, codes below 2048 two, the rest of
+// the basic multilingual plane three; unused bytes are 0. 0 for a text that
+// is no entity, for codes above 65535 and for the UTF-16 surrogate codes.
+int DecodeEntityAt(const EntityTable& table, const String& text, int* code, int* byte1, int* byte2,
+                   int* byte3);
+
+} // namespace vpg
