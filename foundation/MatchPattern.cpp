@@ -1,5 +1,6 @@
 #include "foundation/MatchPattern.h"
 
+#include "foundation/Ascii.h"
 #include "foundation/MatchState.h"
 
 #include <cstring>
@@ -23,10 +24,6 @@ bool IsOneOf(char c, const char* set) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 void MatchPattern::Set(int type, const char* pattern, const char* replacement, int caseSensitive,
@@ -46,7 +43,7 @@ void MatchPattern::Set(int type, const char* pattern, const char* replacement, i
         if (IsElementIntroducer(pattern_[i])) {
             ++i; // the class letter or escaped character keeps its case
         } else {
-            pattern_[i] = UpperAscii(pattern_[i]);
+            pattern_[i] = AsciiToUpper(pattern_[i]);
         }
     }
 }
@@ -67,13 +64,13 @@ int MatchPattern::IsInClass(char classLetter, char c) {
     case '.':
         return IsOneOf(c, "!\"&'(),.:;<>[]{}");
     case '1':
-        return c >= '0' && c <= '9';
+        return IsDecimalDigit(c);
     case 'A':
-        return c >= 'A' && c <= 'Z';
+        return IsAsciiUpper(c);
     case 'a':
-        return c >= 'a' && c <= 'z';
+        return IsAsciiLower(c);
     case 'Z':
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        return IsAsciiLetter(c);
     case 'S':
         return c == ' ';
     case 'W':
@@ -94,7 +91,7 @@ int MatchPattern::MatchesEscape(char escaped, char c) {
 }
 
 char MatchPattern::Fold(char c) const {
-    return caseSensitive_ ? c : UpperAscii(c);
+    return caseSensitive_ ? c : AsciiToUpper(c);
 }
 
 int MatchPattern::MatchStep(int index, const char* text, int leadingWildcardInMatch,

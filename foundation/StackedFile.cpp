@@ -1,0 +1,253 @@
+#include "foundation/StackedFile.h"
+
+#include "foundation/String.h"
+
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vpg {
+
+namespace {
+
+constexpr int kEnd = EOF;
+
+bool IsStandardStream(std::FILE* stream) {
+    return stream == stdin || stream == stdout || stream == stderr;
+}
+
+// The permissions a new file gets: those of the file it replaces, or the
+// usual ones under the process's file-creation mask.
+mode_t ModeForTarget(const char* target) {
+    struct stat existing;
+    if (stat(target, &existing) == 0) {
+        return existing.st_mode & 07777;
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+StackedFile::StackedFile(std::FILE* stream, const char* name)
+    : stream_(stream), name_(name ? name : "") {
+    char resolved[PATH_MAX];
+    if (!name_.empty() && realpath(name_.c_str(), resolved) != nullptr) {
+        canonicalPath_ = resolved;
+    }
+}
+
+std::FILE* StackedFile::CreateTemporary(const char* target, std::string* temporaryPath) {
+    struct stat existing;
+    if (stat(target, &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        return nullptr; // a device or pipe is written directly
+    }
+    std::string pattern = std::string(target) + ".vpgtmp-XXXXXX";
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* stream = fchmod(fd, ModeForTarget(target)) == 0 ? fdopen(fd, "w") : nullptr;
+    if (stream == nullptr) {
+        close(fd);
+        unlink(pattern.c_str());
+        return nullptr;
+    }
+    *temporaryPath = pattern;
+    return stream;
+}
+
+int StackedFile::Close() {
+    if (stream_ == nullptr) {
+        return 1;
+    }
+    std::FILE* stream = stream_;
+    stream_ = nullptr;
+    if (IsStandardStream(stream)) {
+        return std::fflush(stream) == 0;
+    }
+    bool failed = writeFailed_ || std::ferror(stream) != 0;
+    failed = std::fclose(stream) != 0 || failed;
+    if (temporaryPath_.empty()) {
+        return !failed;
+    }
+    if (failed || std::rename(temporaryPath_.c_str(), name_.c_str()) != 0) {
+        unlink(temporaryPath_.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+int StackedFile::TakeNewProblems() {
+    int fresh = problems_ & ~problemsTaken_;
+    problemsTaken_ |= fresh;
+    return fresh;
+}
+
+int StackedFile::NextByte() {
+    if (pushedBackCount_ > 0) {
+        return pushedBack_[--pushedBackCount_];
+    }
+    int byte = getc_unlocked(stream_);
+    if (byte == kEnd && std::ferror(stream_)) {
+        problems_ |= ReadError;
+    }
+    return byte;
+}
+
+void StackedFile::UnreadByte(int byte) {
+    if (byte != kEnd && pushedBackCount_ < static_cast<int>(sizeof pushedBack_)) {
+        pushedBack_[pushedBackCount_++] = static_cast<unsigned char>(byte);
+    }
+}
+
+int StackedFile::NextUnit() {
+    int first = NextByte();
+    if (first == kEnd) {
+        return kEnd;
+    }
+    int second = NextByte();
+    if (second == kEnd) {
+        problems_ |= OddByte;
+        return kEnd;
+    }
+    return encoding_ == FileEncoding::Utf16BigEndian ? (first << 8) | second
+                                                     : first | (second << 8);
+}
+
+void StackedFile::UnreadUnit(int unit) {
+    if (unit == kEnd) {
+        return;
+    }
+    int high = (unit >> 8) & 0xFF;
+    int low = unit & 0xFF;
+    if (encoding_ == FileEncoding::Utf16BigEndian) {
+        UnreadByte(low);
+        UnreadByte(high);
+    } else {
+        UnreadByte(high);
+        UnreadByte(low);
+    }
+}
+
+FileEncoding StackedFile::DetectByteOrderMark() {
+    if (detected_) {
+        return encoding_;
+    }
+    detected_ = 1;
+    int head[3];
+    int count = 0;
+    while (count < 3 && (head[count] = NextByte()) != kEnd) {
+        ++count;
+    }
+    int skip = 0;
+    if (count >= 2 && head[0] == 0xFF && head[1] == 0xFE) {
+        encoding_ = FileEncoding::Utf16LittleEndian;
+        skip = 2;
+    } else if (count >= 2 && head[0] == 0xFE && head[1] == 0xFF) {
+        encoding_ = FileEncoding::Utf16BigEndian;
+        skip = 2;
+    } else if (count == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
+        encoding_ = FileEncoding::Utf8;
+        skip = 3;
+    }
+    for (int i = count - 1; i >= skip; --i) {
+        UnreadByte(head[i]);
+    }
+    return encoding_;
+}
+
+int StackedFile::ReadLine(String& line, int* cut) {
+    *cut = 0;
+    if (stream_ == nullptr) {
+        return 0;
+    }
+    DetectByteOrderMark();
+    bool wide =
+        encoding_ == FileEncoding::Utf16LittleEndian || encoding_ == FileEncoding::Utf16BigEndian;
+    char buffer[kLineLimit];
+    int count = GatherLine(wide, buffer, cut);
+    if (count < 0) {
+        return 0;
+    }
+    if (wide) {
+        line.AssignBytes(buffer, 2 * count);
+        line.Utf16ToUtf8(0);
+    } else {
+        line.AssignBytes(buffer, count);
+    }
+    return 1;
+}
+
+// One line of characters (bytes, or UTF-16 units when wide) up to the LF,
+// at most kLineLimit bytes of them, stored in buffer (units little-endian);
+// the number of characters, or -1 at the end of the file.
+int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
+    const int limit = wide ? kLineLimit / 2 : kLineLimit;
+    int count = 0;
+    bool any = false;
+    bool ended = false;
+    while (count < limit) {
+        int c = NextChar(wide);
+        if (c == kEnd) {
+            break;
+        }
+        any = true;
+        if (c == '\r') {
+            int after = NextChar(wide);
+            if (after == '\n') {
+                ended = true;
+                break;
+            }
+            UnreadChar(wide, after);
+        } else if (c == '\n') {
+            ended = true;
+            break;
+        }
+        if (c == 0) {
+            c = ' ';
+            problems_ |= NulBytes;
+        }
+        if (wide) {
+            buffer[2 * count] = static_cast<char>(c & 0xFF);
+            buffer[2 * count + 1] = static_cast<char>(c >> 8);
+        } else {
+            buffer[count] = static_cast<char>(c);
+        }
+        ++count;
+    }
+    if (!any) {
+        return -1;
+    }
+    if (!ended && count == limit) {
+        // A line end right at the limit belongs to this line.
+        int c = NextChar(wide);
+        int after = c == '\r' ? NextChar(wide) : kEnd;
+        if (c == '\r' && after != '\n') {
+            UnreadChar(wide, after);
+            UnreadChar(wide, c);
+            *cut = 1;
+        } else if (c != '\n' && c != '\r' && c != kEnd) {
+            UnreadChar(wide, c);
+            *cut = 1;
+        }
+    }
+    return count;
+}
+
+int StackedFile::NextChar(bool wide) {
+    return wide ? NextUnit() : NextByte();
+}
+
+void StackedFile::UnreadChar(bool wide, int c) {
+    if (wide) {
+        UnreadUnit(c);
+    } else {
+        UnreadByte(c);
+    }
+}
+
+} // namespace vpg

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vpg {
+
+class String;
+
+// How the bytes of a file opened for reading are decoded.
+enum class FileEncoding { Bytes, Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+// One file on a TextFile's stack: the stream with the name it was opened
+// under, and, for reading, its own decoding mode and a few bytes of
+// look-ahead; for writing through a temporary file, the temporary's path,
+// which replaces the target only when the file is closed without a write
+// error.
+class StackedFile {
+public:
+    // Longest line delivered at once, in bytes (5,000 units in UTF-16).
+    static constexpr int kLineLimit = 10000;
+
+    StackedFile(std::FILE* stream, const char* name);
+    StackedFile(const StackedFile&) = delete;
+    StackedFile& operator=(const StackedFile&) = delete;
+    StackedFile(StackedFile&&) noexcept = default;
+    StackedFile& operator=(StackedFile&&) noexcept = default;
+    // Does not close the stream: that is Close's work.
+    ~StackedFile() = default;
+
+    // Opens a temporary file beside the target for writing, with the mode the
+    // target has or would get; null when that is not possible.
+    static std::FILE* CreateTemporary(const char* target, std::string* temporaryPath);
+
+    std::FILE* pGetStream() const { return stream_; }
+    const std::string& GetName() const { return name_; }
+    // The resolved path of the file, or "" when it could not be resolved.
+    const std::string& GetCanonicalPath() const { return canonicalPath_; }
+    FileEncoding GetEncoding() const { return encoding_; }
+
+    // Looks at the first bytes of the file once and chooses the decoding
+    // mode from a byte-order mark, which is skipped; Bytes without one.
+    FileEncoding DetectByteOrderMark();
+    // Reads the next line into line, without its line end (a CR directly
+    // before the LF is dropped too); UTF-16 lines arrive converted to UTF-8.
+    // NUL bytes and zero units become blanks. 0 at the end of the file.
+    // *cut is set when the line was cut at the length limit.
+    int ReadLine(String& line, int* cut);
+
+    // What the reader met that its owner should report, each once per file.
+    enum Problem { NulBytes = 1, OddByte = 2, ReadError = 4 };
+    // The problems met since the last call.
+    int TakeNewProblems();
+
+    // Writing through a temporary file in the target's folder.
+    void SetTemporary(const std::string& temporaryPath) { temporaryPath_ = temporaryPath; }
+    void NoteWriteFailure() { writeFailed_ = 1; }
+    // Closes the stream (not the standard streams); a temporary file then
+    // replaces its target, or is removed after a write error. 0 when the
+    // file could not be completed.
+    int Close();
+
+private:
+    int NextByte();
+    void UnreadByte(int byte);
+    int NextUnit();
+    void UnreadUnit(int unit);
+    int NextChar(bool wide);
+    void UnreadChar(bool wide, int c);
+    int GatherLine(bool wide, char* buffer, int* cut);
+
+    std::FILE* stream_ = nullptr;
+    std::string name_;
+    std::string canonicalPath_;
+    std::string temporaryPath_;
+    FileEncoding encoding_ = FileEncoding::Bytes;
+    int detected_ = 0;
+    unsigned char pushedBack_[4] = {};
+    int pushedBackCount_ = 0;
+    int problems_ = 0;
+    int problemsTaken_ = 0;
+    int writeFailed_ = 0;
+};
+
+} // namespace vpg

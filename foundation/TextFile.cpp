@@ -1,0 +1,412 @@
+#include "foundation/TextFile.h"
+
+#include "foundation/MessageSink.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace vpg {
+
+namespace {
+
+constexpr int kSwitchLimit = 10;
+
+bool IsEmptyName(const char* name) {
+    return name == nullptr || *name == '\0';
+}
+
+// Why a file that exists could not be opened for reading; null when the
+// file is simply missing, which the caller reports in its own words.
+const char* ReasonForFailedOpen(const char* name, int error) {
+    struct stat status;
+    if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
+        return "it is a folder";
+    }
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return nullptr;
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    default:
+        return "the system refused to open it";
+    }
+}
+
+} // namespace
+
+TextFile::TextFile() = default;
+
+TextFile::~TextFile() {
+    while (!files_.empty()) {
+        Pop();
+    }
+    Clear();
+    history_.RemoveAll();
+}
+
+int TextFile::CloseAll() {
+    while (!files_.empty()) {
+        Pop();
+    }
+    Clear();
+    return 1;
+}
+
+int TextFile::OpenWrite(const char* name, int toStandardOutput, int binary) {
+    if (toStandardOutput) {
+        toStandardOutput_ = 1;
+        reading_ = 0;
+        open_ = 1;
+        return 1;
+    }
+    if (pInMemoryOutputList != nullptr) {
+        reading_ = 0;
+        open_ = 1;
+        return 1;
+    }
+    binary_ = binary; // Linux makes no difference between text and binary writing
+    std::string temporaryPath;
+    std::FILE* stream = IsEmptyName(name) ? nullptr : OpenForWriting(name, "w", &temporaryPath);
+    if (stream == nullptr) {
+        open_ = 0;
+        return 0;
+    }
+    Push(stream, name);
+    files_.back().SetTemporary(temporaryPath);
+    open_ = 1;
+    reading_ = 0;
+    return 1;
+}
+
+// Opens a file for writing: a new file ("w") is written under a temporary
+// name beside it, so that an existing file is replaced only by a complete one.
+std::FILE* TextFile::OpenForWriting(const char* name, const char* mode,
+                                    std::string* temporaryPath) {
+    if (mode[0] == 'w') {
+        std::FILE* stream = StackedFile::CreateTemporary(name, temporaryPath);
+        if (stream != nullptr) {
+            return stream;
+        }
+    }
+    struct stat status;
+    if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
+        return nullptr;
+    }
+    return std::fopen(name, mode[0] == 'w' ? "wb" : "ab");
+}
+
+int TextFile::OpenAppend(const char* name, int createIfMissing) {
+    if (pInMemoryOutputList != nullptr) {
+        reading_ = 0;
+        open_ = 1;
+        return 1;
+    }
+    if (IsEmptyName(name) || IsOpenName(name)) {
+        return 0;
+    }
+    lineCount_ = 0;
+    std::FILE* stream = OpenForWriting(name, "a", nullptr);
+    if (stream != nullptr) {
+        Push(stream, name);
+        open_ = 1;
+        reading_ = 0;
+        return 1;
+    }
+    open_ = createIfMissing ? OpenWrite(name, 0, 0) : 0;
+    return open_;
+}
+
+int TextFile::OpenRead(const char* name) {
+    if (pInMemoryInputList != nullptr) {
+        open_ = 1;
+        reading_ = 1;
+        return 1;
+    }
+    if (IsEmptyName(name)) {
+        return 0;
+    }
+    if (IsOpenName(name)) {
+        Report("ERROR: ", "File is already open, an include loop is refused: ", name, 10);
+        return 0;
+    }
+    if (GetDepth() >= kMaxDepth) {
+        Report("ERROR: ", "Files are nested too deeply, not opened: ", name, 10);
+        return 0;
+    }
+    struct stat status;
+    if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return FailToOpen(name);
+    }
+    std::FILE* stream = std::fopen(name, "rb");
+    if (stream == nullptr) {
+        return FailToOpen(name);
+    }
+    Push(stream, name);
+    open_ = 1;
+    reading_ = 1;
+    lineCount_ = 0;
+    return 1;
+}
+
+// A failed open for reading: files still on the stack stay open and readable.
+int TextFile::FailToOpen(const char* name) {
+    const char* reason = ReasonForFailedOpen(name, errno);
+    if (reason != nullptr) {
+        String text("Can't read file ");
+        text.Append(name);
+        text.Append(" (");
+        text.Append(reason);
+        text.Append(")");
+        Report("ERROR: ", text.GetText(), "", 10);
+    }
+    open_ = files_.empty() ? 0 : 1;
+    lineCount_ = 0;
+    return 0;
+}
+
+int TextFile::SwitchFile(const char* name) {
+    if (!files_.empty()) {
+        Pop();
+    }
+    ++switchCount_;
+    if (switchCount_ >= kSwitchLimit) {
+        return 0;
+    }
+    return OpenRead(name);
+}
+
+int TextFile::Clear() {
+    files_.clear();
+    toStandardOutput_ = 0;
+    inMemoryInput = 0;
+    inMemoryOutput = 0;
+    pInMemoryInputList = nullptr;
+    pInMemoryOutputList = nullptr;
+    inMemoryInputIndex_ = 0;
+    open_ = 0;
+    return 1;
+}
+
+int TextFile::Pop() {
+    if (!files_.empty()) {
+        files_.back().Close();
+        files_.pop_back();
+    }
+    return 1;
+}
+
+int TextFile::Push(std::FILE* stream, const char* name) {
+    files_.emplace_back(stream, name);
+    return 1;
+}
+
+int TextFile::IsOpenName(const char* name) {
+    if (IsEmptyName(name)) {
+        return 0;
+    }
+    char resolved[PATH_MAX];
+    const char* canonical = realpath(name, resolved);
+    for (const StackedFile& file : files_) {
+        if (file.GetName() == name ||
+            (canonical != nullptr && file.GetCanonicalPath() == canonical)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int TextFile::ReadLineInto(String& out, int* truncated) {
+    if (!ReadLine(truncated)) {
+        return 0;
+    }
+    int count = history_.GetCount();
+    out.Assign(count > 0 ? history_.GetItem(count - 1)->GetText() : "");
+    return 1;
+}
+
+int TextFile::ReadLine(int* truncated) {
+    if (truncated != nullptr) {
+        *truncated = 0;
+    }
+    if (!reading_) {
+        return 0;
+    }
+    if (pInMemoryInputList != nullptr) {
+        return ReadInMemoryLine(truncated);
+    }
+    return ReadFromStack(truncated);
+}
+
+int TextFile::ReadInMemoryLine(int*) {
+    if (inMemoryInputIndex_ >= pInMemoryInputList->GetCount()) {
+        return 0;
+    }
+    AddToHistory(pInMemoryInputList->GetItem(inMemoryInputIndex_)->GetText());
+    ++inMemoryInputIndex_;
+    return 1;
+}
+
+// The next line of the innermost file; an exhausted nested file is closed
+// and reading goes on in the file that encloses it.
+int TextFile::ReadFromStack(int* truncated) {
+    int cut = 0;
+    for (;;) {
+        if (files_.empty()) {
+            ++lineCount_;
+            return 0;
+        }
+        StackedFile& file = files_.back();
+        NoteEncoding(file.DetectByteOrderMark());
+        int got = file.ReadLine(line_, &cut);
+        ReportFileProblems(file);
+        if (got) {
+            break;
+        }
+        if (files_.size() == 1) {
+            ++lineCount_;
+            return 0;
+        }
+        Pop();
+    }
+    AddToHistory(line_.GetText());
+    ++lineCount_;
+    if (truncated != nullptr) {
+        *truncated = cut;
+    }
+    return 1;
+}
+
+void TextFile::NoteEncoding(FileEncoding encoding) {
+    switch (encoding) {
+    case FileEncoding::Utf16LittleEndian:
+        utf16LittleEndian_ = 1;
+        break;
+    case FileEncoding::Utf16BigEndian:
+        utf16BigEndian_ = 1;
+        break;
+    case FileEncoding::Utf8:
+        utf8_ = 1;
+        break;
+    case FileEncoding::Bytes:
+        break;
+    }
+}
+
+void TextFile::ReportFileProblems(StackedFile& file) {
+    int problems = file.TakeNewProblems();
+    const char* name = file.GetName().c_str();
+    if (problems & StackedFile::NulBytes) {
+        Report("WARNING: ", "File holds NUL bytes (is it a binary file?), read as blanks: ", name,
+               7);
+    }
+    if (problems & StackedFile::OddByte) {
+        Report("WARNING: ", "UTF-16 file ends in half a character, the last byte is ignored: ",
+               name, 7);
+    }
+    if (problems & StackedFile::ReadError) {
+        Report("ERROR: ", "Read error, the rest of the file is skipped: ", name, 10);
+    }
+}
+
+void TextFile::Report(const char* kind, const char* what, const char* name, int level) {
+    if (sink_ == nullptr) {
+        return;
+    }
+    String text(kind);
+    text.Append(what);
+    text.Append(name);
+    sink_->Report(text.GetText(), level);
+}
+
+int TextFile::WriteString(const String& text) {
+    return WriteLine(text.GetText());
+}
+
+int TextFile::WriteLine(const char* text) {
+    return WriteTextFileLine(this, text);
+}
+
+int TextFile::IsOpen() {
+    return open_;
+}
+
+std::FILE* TextFile::pGetTopFile() const {
+    return files_.empty() ? nullptr : files_.back().pGetStream();
+}
+
+long TextFile::Tell() const {
+    std::FILE* stream = pGetTopFile();
+    return stream ? std::ftell(stream) : -1;
+}
+
+const char* TextFile::pGetHistoryLine(int n) const {
+    if (n < 1 || n > history_.GetCount()) {
+        return nullptr;
+    }
+    return history_.GetItem(n - 1)->GetText();
+}
+
+int TextFile::AddToHistory(const char* text) {
+    history_.Add(text);
+    if (history_.GetCount() > kHistoryLimit) {
+        history_.RemoveRange(0, kHistoryDropIndex);
+    }
+    return 1;
+}
+
+int TextFile::WriteChars(const char* text, int n) {
+    if (text == nullptr || n < 0) {
+        return 0;
+    }
+    size_t count = strnlen(text, static_cast<size_t>(n));
+    if (pInMemoryOutputList != nullptr) {
+        String entry;
+        entry.AssignBytes(text, static_cast<int>(count));
+        pInMemoryOutputList->Add(entry.GetText());
+        return 1;
+    }
+    std::FILE* stream = toStandardOutput_ ? stdout : pGetTopFile();
+    if (stream == nullptr) {
+        return 0;
+    }
+    if (std::fwrite(text, 1, count, stream) != count) {
+        if (!toStandardOutput_) {
+            files_.back().NoteWriteFailure();
+        }
+        return 0;
+    }
+    return 1;
+}
+
+int WriteTextFileLine(TextFile* file, const char* text) {
+    if (file == nullptr) {
+        return 0;
+    }
+    if (text == nullptr) {
+        text = "";
+    }
+    if (file->pInMemoryOutputList != nullptr) {
+        file->pInMemoryOutputList->Add(text);
+        return 1;
+    }
+    std::FILE* stream = file->toStandardOutput_ ? stdout : file->pGetTopFile();
+    if (stream == nullptr) {
+        return 0;
+    }
+    if (std::fputs(text, stream) < 0 || std::fputc('\n', stream) == EOF) {
+        if (!file->toStandardOutput_) {
+            file->files_.back().NoteWriteFailure();
+        }
+        return 0;
+    }
+    std::fflush(stream);
+    return 1;
+}
+
+} // namespace vpg

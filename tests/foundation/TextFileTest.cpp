@@ -1,0 +1,357 @@
+#include "foundation/TextFile.h"
+#include "foundation/LogMessageSink.h"
+#include "foundation/StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> messages;
+void Collect(const char* text) {
+    messages.push_back(text);
+}
+
+// A temporary folder for the test's files and a reader that reports to a
+// sink whose messages are collected.
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vpg-textfile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        messages.clear();
+        sink.SetReportCallback(Collect);
+        sink.SetReportingLevel(9);
+        reader.SetMessageSink(&sink);
+    }
+    void TearDown() override {
+        reader.CloseAll();
+        fs::remove_all(folder);
+    }
+
+    std::string Make(const std::string& name, const std::string& bytes) {
+        std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Every line left in the reader, with a "~" after a cut line.
+    std::vector<std::string> ReadAll() {
+        std::vector<std::string> lines;
+        String line;
+        int truncated = 0;
+        while (reader.ReadLineInto(line, &truncated)) {
+            lines.push_back(std::string(line.GetText()) + (truncated ? "~" : ""));
+        }
+        return lines;
+    }
+
+    fs::path folder;
+    MessageSink sink;
+    TextFile reader;
+};
+
+std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true) {
+    std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char16_t unit : text) {
+        char low = static_cast<char>(unit & 0xFF);
+        char high = static_cast<char>(unit >> 8);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TextFileTest, LinesArriveWithoutLineEnds) {
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"a\nb\r\nc", {"a", "b", "c"}},
+        {"a\r\r\nb\rc\n", {"a\r", "b\rc"}}, // only a CR directly before the LF goes
+        {"\n\n", {"", ""}},
+        {"", {}},
+        {std::string("x\0y\n", 4), {"x y"}},
+        {"\xEF\xBB\xBF"
+         "one\n\xEF\xBB\xBF"
+         "two\n",
+         {"one", "\xEF\xBB\xBF"
+                 "two"}},
+        {"one\n\xFF\xFE"
+         "two\n",
+         {"one", "\xFF\xFE"
+                 "two"}}, // a mark counts on line 1 only
+        {Utf16(u"abc\r\nd\u00E9f\n\u0A00x", false),
+         {"abc",
+          "d\xC3\xA9"
+          "f",
+          "\xE0\xA8\x80x"}},
+        {Utf16(u"abc\r\nd\u00E9f\n\u0A00x", true),
+         {"abc",
+          "d\xC3\xA9"
+          "f",
+          "\xE0\xA8\x80x"}},
+        {Utf16(std::u16string(u"a\0b\r\r\n", 6), false), {"a b\r"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = Make("case" + std::to_string(n++), c.bytes);
+        ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+        EXPECT_EQ(ReadAll(), c.expected) << path;
+        reader.CloseAll();
+    }
+}
+
+TEST_F(TextFileTest, EncodingFlagsOutliveCloseAll) {
+    std::string path = Make("u.txt", Utf16(u"abc\n", false));
+    ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+    EXPECT_EQ(ReadAll(), Lines{"abc"});
+    reader.CloseAll();
+    EXPECT_EQ(reader.IsUtf16LittleEndian(), 1);
+    EXPECT_EQ(reader.IsUtf16BigEndian(), 0);
+    EXPECT_EQ(reader.IsOpen(), 0);
+}
+
+TEST_F(TextFileTest, LongLinesArriveInPieces) {
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {std::string(25000, 'x') + "\nnext\n",
+         {std::string(10000, 'x') + "~", std::string(10000, 'x') + "~", std::string(5000, 'x'),
+          "next"}},
+        {std::string(10000, 'y') + "\r\nnext", {std::string(10000, 'y'), "next"}},
+        {std::string(10000, 'z'), {std::string(10000, 'z')}},
+        {std::string(9999, 'w') + "\r\r\n", {std::string(9999, 'w') + "\r"}},
+        {Utf16(std::u16string(5001, u'u') + u"\n", false), {std::string(5000, 'u') + "~", "u"}},
+        {Utf16(std::u16string(5000, u'v') + u"\r\nnext", true), {std::string(5000, 'v'), "next"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string path = Make("long" + std::to_string(n++), c.bytes);
+        ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+        EXPECT_EQ(ReadAll(), c.expected) << path;
+        reader.CloseAll();
+    }
+}
+
+TEST_F(TextFileTest, LineOfMegabytesIsReadInBoundedPieces) {
+    std::string path = Make("huge.txt", std::string(3000000, 'm') + "\nend\n");
+    ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+    int pieces = 0;
+    int truncated = 0;
+    while (reader.ReadLine(&truncated) && truncated) {
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 299);
+    EXPECT_EQ(reader.GetHistory().GetCount() <= TextFile::kHistoryLimit + 1, true);
+    String last;
+    EXPECT_EQ(reader.ReadLineInto(last, nullptr), 1);
+    EXPECT_STREQ(last.GetText(), "end");
+}
+
+TEST_F(TextFileTest, NestedIncludeContinuesInTheEnclosingFile) {
+    std::string inner = Make("inner.txt", "x\ny\n");
+    std::string outer = Make("outer.txt", "a\nb\nc\n");
+    ASSERT_EQ(reader.OpenRead(outer.c_str()), 1);
+    String line;
+    ASSERT_EQ(reader.ReadLineInto(line, nullptr), 1);
+    EXPECT_STREQ(line.GetText(), "a");
+    ASSERT_EQ(reader.OpenRead(inner.c_str()), 1);
+    EXPECT_EQ(reader.GetDepth(), 2);
+    EXPECT_EQ(ReadAll(), (Lines{"x", "y", "b", "c"}));
+    EXPECT_EQ(reader.GetDepth(), 1) << "the outermost file stays open at its end";
+    EXPECT_EQ(reader.IsOpen(), 1);
+}
+
+TEST_F(TextFileTest, EachStackedFileKeepsItsOwnEncoding) {
+    std::string inner = Make("plain.txt", "caf\xE9\n");
+    std::string outer = Make("wide.txt", Utf16(u"one\ntwo\n", false));
+    ASSERT_EQ(reader.OpenRead(outer.c_str()), 1);
+    String line;
+    ASSERT_EQ(reader.ReadLineInto(line, nullptr), 1);
+    ASSERT_EQ(reader.OpenRead(inner.c_str()), 1);
+    EXPECT_EQ(ReadAll(), (Lines{"caf\xE9", "two"}));
+}
+
+TEST_F(TextFileTest, IncludeLoopsAreRefusedWithAClearError) {
+    fs::create_directory(folder / "sub");
+    std::string path = Make("main.txt", "a\n");
+    fs::create_symlink(path, folder / "link.txt");
+    ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+    for (std::string again :
+         {path, (folder / "sub" / ".." / "main.txt").string(), (folder / "link.txt").string()}) {
+        messages.clear();
+        EXPECT_EQ(reader.OpenRead(again.c_str()), 0) << again;
+        ASSERT_EQ(messages.size(), 1u) << again;
+        EXPECT_EQ(messages[0].rfind("ERROR: File is already open", 0), 0u) << messages[0];
+    }
+    EXPECT_EQ(reader.GetDepth(), 1);
+    EXPECT_EQ(reader.IsOpen(), 1);
+    std::string otherCase = Make("MAIN.txt", "b\n");
+    EXPECT_EQ(reader.OpenRead(otherCase.c_str()), 1) << "another letter case is another file";
+}
+
+TEST_F(TextFileTest, NestingDepthIsCapped) {
+    for (int i = 0; i < TextFile::kMaxDepth; ++i) {
+        std::string path = Make("n" + std::to_string(i), "line\n");
+        ASSERT_EQ(reader.OpenRead(path.c_str()), 1) << i;
+    }
+    std::string deeper = Make("deeper", "line\n");
+    EXPECT_EQ(reader.OpenRead(deeper.c_str()), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("ERROR: Files are nested too deeply", 0), 0u);
+    EXPECT_EQ(reader.GetDepth(), TextFile::kMaxDepth);
+}
+
+TEST_F(TextFileTest, BadInputIsReportedOnce) {
+    struct Case {
+        std::string bytes;
+        const char* message; // start of the one message expected
+    } cases[] = {
+        {std::string("bin\0ary\0\n\0\n", 11), "WARNING: File holds NUL bytes"},
+        {std::string("\xFF\xFE"
+                     "a\0\n\0b",
+                     7),
+         "WARNING: UTF-16 file ends in half"},
+        {"fine\n", nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        messages.clear();
+        std::string path = Make("bad" + std::to_string(n++), c.bytes);
+        ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+        ReadAll();
+        reader.CloseAll();
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << path;
+            EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
+        }
+    }
+}
+
+TEST_F(TextFileTest, FailedOpensLeaveNothingOpen) {
+    EXPECT_EQ(reader.OpenRead((folder / "missing.txt").c_str()), 0);
+    EXPECT_TRUE(messages.empty()) << "a missing file is the caller's to report";
+    EXPECT_EQ(reader.OpenRead(folder.c_str()), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("it is a folder"), std::string::npos);
+    EXPECT_EQ(reader.OpenRead(""), 0);
+    EXPECT_EQ(reader.OpenRead(nullptr), 0);
+    EXPECT_EQ(reader.IsOpen(), 0);
+    EXPECT_EQ(reader.ReadLine(nullptr), 0);
+}
+
+TEST_F(TextFileTest, TenthSwitchIsRefused) {
+    std::string first = Make("s0", "0\n");
+    ASSERT_EQ(reader.OpenRead(first.c_str()), 1);
+    for (int i = 1; i <= 9; ++i) {
+        std::string path = Make("s" + std::to_string(i), std::to_string(i) + "\n");
+        EXPECT_EQ(reader.SwitchFile(path.c_str()), 1) << i;
+    }
+    EXPECT_EQ(ReadAll(), Lines{"9"});
+    std::string last = Make("s10", "10\n");
+    EXPECT_EQ(reader.SwitchFile(last.c_str()), 0);
+    EXPECT_EQ(reader.GetDepth(), 0);
+}
+
+TEST_F(TextFileTest, HistoryKeepsTheNewestLines) {
+    std::string text;
+    for (int i = 1; i <= 101; ++i) {
+        text += std::to_string(i) + "\n";
+    }
+    ASSERT_EQ(reader.OpenRead(Make("h.txt", text).c_str()), 1);
+    ReadAll();
+    EXPECT_EQ(reader.GetHistory().GetCount(), 10);
+    EXPECT_STREQ(reader.pGetHistoryLine(1), "92");
+    EXPECT_STREQ(reader.pGetHistoryLine(10), "101");
+    EXPECT_EQ(reader.pGetHistoryLine(0), nullptr);
+    EXPECT_EQ(reader.pGetHistoryLine(11), nullptr);
+}
+
+TEST_F(TextFileTest, InMemoryInputAndOutput) {
+    StringList input;
+    input.Add("first");
+    input.Add("second");
+    reader.pInMemoryInputList = &input;
+    reader.inMemoryInput = 1;
+    ASSERT_EQ(reader.OpenRead("ignored"), 1);
+    EXPECT_EQ(ReadAll(), (Lines{"first", "second"}));
+
+    StringList output;
+    TextFile writer;
+    writer.pInMemoryOutputList = &output;
+    ASSERT_EQ(writer.OpenWrite("ignored", 0, 0), 1);
+    writer.WriteLine("line");
+    writer.WriteChars("0000000000 65535 f\r\nmore", 20);
+    ASSERT_EQ(output.GetCount(), 2);
+    EXPECT_STREQ(output.GetItem(0)->GetText(), "line");
+    EXPECT_STREQ(output.GetItem(1)->GetText(), "0000000000 65535 f\r\n");
+    writer.CloseAll();
+    EXPECT_EQ(writer.pInMemoryOutputList, nullptr);
+}
+
+TEST_F(TextFileTest, WrittenFileReplacesTheOldOneOnlyWhenClosed) {
+    std::string path = Make("out.txt", "old\n");
+    TextFile writer;
+    ASSERT_EQ(writer.OpenWrite(path.c_str(), 0, 1), 1);
+    writer.WriteLine("new");
+    writer.WriteChars("0000000000 65535 f\r\n", 20);
+    EXPECT_EQ(writer.Tell(), 24);
+    std::ifstream before(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(before), {}), "old\n");
+    writer.CloseAll();
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}),
+              "new\n0000000000 65535 f\r\n");
+    int files = 0;
+    for (auto& entry : fs::directory_iterator(folder)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1) << "no temporary file is left behind";
+    EXPECT_EQ(writer.WriteLine("closed"), 0);
+    EXPECT_EQ(writer.OpenWrite(folder.c_str(), 0, 0), 0);
+}
+
+TEST_F(TextFileTest, AppendAddsToTheEnd) {
+    std::string path = Make("log.txt", "one\n");
+    TextFile writer;
+    ASSERT_EQ(writer.OpenAppend(path.c_str(), 0), 1);
+    writer.WriteLine("two");
+    writer.CloseAll();
+    ASSERT_EQ(writer.OpenAppend((folder / "new.txt").c_str(), 1), 1);
+    writer.WriteLine("fresh");
+    writer.CloseAll();
+    ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+    EXPECT_EQ(ReadAll(), (Lines{"one", "two"}));
+    reader.CloseAll();
+    ASSERT_EQ(reader.OpenRead((folder / "new.txt").c_str()), 1);
+    EXPECT_EQ(ReadAll(), Lines{"fresh"});
+}
+
+TEST_F(TextFileTest, StandardOutputWriting) {
+    TextFile writer;
+    ASSERT_EQ(writer.OpenWrite(nullptr, 1, 0), 1);
+    testing::internal::CaptureStdout();
+    writer.WriteLine("to stdout");
+    writer.WriteChars("0000000000 65535 f\r\n", 20);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to stdout\n0000000000 65535 f\r\n");
+    writer.CloseAll();
+    EXPECT_EQ(writer.IsWritingToStandardOutput(), 0);
+}
+
+} // namespace
+} // namespace vpg
