@@ -260,12 +260,12 @@ int String::AppendChar(char c) {
     return 1;
 }
 
-String String::operator+=(const String& other) {
+String& String::operator+=(const String& other) {
     Append(other.buffer_);
     return *this;
 }
 
-String String::operator+=(const char* text) {
+String& String::operator+=(const char* text) {
     Append(text);
     return *this;
 }

@@ -64,10 +64,11 @@ public:
     int ClearExisting();
     int Append(const char* text);
     int AppendChar(char c);
-    // The += operators change this string and return a copy of the result.
-    String operator+=(const String& other);
-    String operator+=(const char* text);
-    String operator+=(int value);
+    // The += operators append and return this string (not a copy, so that
+    // texts built by repeated += stay linear in their length).
+    String& operator+=(const String& other);
+    String& operator+=(const char* text);
+    String& operator+=(int value);
     String operator+(const String& other) const;
     String operator+(const char* text) const;
 

@@ -175,7 +175,7 @@ String::String(int value) : String() {
     AppendNumber('1', value, 0);
 }
 
-String String::operator+=(int value) {
+String& String::operator+=(int value) {
     AppendNumber('1', value, 0);
     return *this;
 }
