@@ -1,5 +1,8 @@
 #include "foundation/ValueDistribution.h"
 
+#include "foundation/String.h"
+#include "foundation/TextFile.h"
+
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -166,6 +169,51 @@ const DistributionEntry* ValueDistribution::GetByRank(int rank) {
     }
     SortByFrequency();
     return entries_[static_cast<std::size_t>(rank - 1)].get();
+}
+
+int ValueDistribution::WriteHeader(TextFile& file) const {
+    String line;
+    line.AppendNumber('1', numberOfValues_, 1);
+    line.Append(" values in range ");
+    line.AppendNumber('1', minimum_, 1);
+    line.Append(" to ");
+    line.AppendNumber('1', maximum_, 1);
+    return file.WriteLine(line.GetText());
+}
+
+int ValueDistribution::DumpValues(TextFile& file) const {
+    int written = WriteHeader(file);
+    for (int i = 0; i < GetCount(); ++i) {
+        const DistributionEntry& entry = *entries_[static_cast<std::size_t>(i)];
+        String line("Rank ");
+        line.AppendNumber('1', i + 1, 0);
+        line.Append(" Value = ");
+        line.AppendNumber('1', entry.value, 0);
+        line.Append(" Frequency = ");
+        line.AppendNumber('1', entry.count, 0);
+        written &= file.WriteLine(line.GetText());
+    }
+    return written ? 1 : 0;
+}
+
+int ValueDistribution::DumpCharacters(TextFile& file) const {
+    int written = WriteHeader(file);
+    for (int i = 0; i < GetCount(); ++i) {
+        const DistributionEntry& entry = *entries_[static_cast<std::size_t>(i)];
+        String line("Rank ");
+        line.AppendNumber('1', i + 1, 0);
+        line.Append(" \"");
+        if (entry.GetText() != nullptr) {
+            line.Append(entry.GetText());
+        } else {
+            line.AppendChar(static_cast<char>(entry.value));
+        }
+        line.Append(" \"");
+        line.Append(" Frequency = ");
+        line.AppendNumber('1', entry.count, 0);
+        written &= file.WriteLine(line.GetText());
+    }
+    return written ? 1 : 0;
 }
 
 } // namespace vpg

@@ -63,7 +63,17 @@ public:
     // The entry of a 1-based frequency rank (1 = most frequent), or NULL.
     const DistributionEntry* GetByRank(int rank);
 
+    // Write a header line ("<n>  values in range <min>  to <max> ") and one
+    // line per entry in the current order, as numbers ("Rank 1 Value = 8
+    // Frequency = 3") or as characters ("Rank 1 "x " Frequency = 3", the
+    // entry's text or else its value as a character). 0 when a line could
+    // not be written.
+    int DumpValues(TextFile& file) const;
+    int DumpCharacters(TextFile& file) const;
+
 private:
+    int WriteHeader(TextFile& file) const;
+
     using EntryPointer = std::unique_ptr<DistributionEntry>;
 
     std::vector<EntryPointer> entries_;

@@ -1,5 +1,8 @@
 #include "foundation/ValueDistribution.h"
 
+#include "foundation/StringList.h"
+#include "foundation/TextFile.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -138,6 +141,47 @@ TEST(ValueDistributionTest, SumOfTopCountsAndRanks) {
     ValueDistribution tie;
     AddAll(tie, {4, 9});
     EXPECT_EQ(tie.GetByRank(1)->value, 4);
+}
+
+std::string DumpedLines(const StringList& lines) {
+    String joined;
+    lines.Join(joined, "\n");
+    return joined.GetText();
+}
+
+TEST(ValueDistributionTest, DumpValues) {
+    ValueDistribution distribution;
+    AddAll(distribution, {5, 3, 5, 9});
+    StringList lines;
+    TextFile file;
+    file.pInMemoryOutputList = &lines;
+    EXPECT_EQ(distribution.DumpValues(file), 1);
+    EXPECT_EQ(DumpedLines(lines), "4  values in range 3  to 9 \n"
+                                  "Rank 1 Value = 3 Frequency = 1\n"
+                                  "Rank 2 Value = 5 Frequency = 2\n"
+                                  "Rank 3 Value = 9 Frequency = 1");
+}
+
+TEST(ValueDistributionTest, DumpCharactersInTheCurrentOrder) {
+    ValueDistribution distribution;
+    distribution.Add('*', nullptr);
+    distribution.Add('-', "dash");
+    distribution.Add('*', nullptr);
+    distribution.SortByFrequency();
+    StringList lines;
+    TextFile file;
+    file.pInMemoryOutputList = &lines;
+    EXPECT_EQ(distribution.DumpCharacters(file), 1);
+    EXPECT_EQ(DumpedLines(lines), "3  values in range 42  to 45 \n"
+                                  "Rank 1 \"* \" Frequency = 2\n"
+                                  "Rank 2 \"dash \" Frequency = 1");
+}
+
+TEST(ValueDistributionTest, DumpReportsAFailedWrite) {
+    ValueDistribution distribution;
+    distribution.Add(1, nullptr);
+    TextFile closed;
+    EXPECT_EQ(distribution.DumpValues(closed), 0);
 }
 
 } // namespace
