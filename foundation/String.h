@@ -177,6 +177,10 @@ public:
 private:
     // Makes the characters [position, position + count) into text[0, textLength).
     void Splice(int position, int count, const char* text, int textLength);
+    // Replaces each marker followed by two hexadecimal digits by the byte of
+    // that value when it lies in lowest..highest; decoded bytes are not
+    // decoded again.
+    int DecodeHexEscapes(char marker, int lowest, int highest);
     // True when p points into this string's allocation.
     bool IsInsideBuffer(const char* p) const;
 

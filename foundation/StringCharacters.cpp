@@ -295,15 +295,15 @@ int String::SmartQuotesToAscii(int keepDashes) {
     return 1;
 }
 
-int String::DecodeQuotedPrintable(int printableOnly) {
-    if (length_ < 3 || std::memchr(buffer_, '=', static_cast<std::size_t>(length_)) == nullptr) {
+int String::DecodeHexEscapes(char marker, int lowest, int highest) {
+    if (std::memchr(buffer_, marker, static_cast<std::size_t>(length_)) == nullptr) {
         return 1;
     }
     int kept = 0;
     int i = 0;
     while (i < length_) {
-        int value = i < length_ - 2 && buffer_[i] == '=' ? EscapedByte(buffer_ + i + 1) : -1;
-        if (value >= 0 && (!printableOnly || (value >= 32 && value <= 127))) {
+        int value = i < length_ - 2 && buffer_[i] == marker ? EscapedByte(buffer_ + i + 1) : -1;
+        if (value >= lowest && value <= highest) {
             buffer_[kept++] = static_cast<char>(value);
             i += 3;
         } else {
@@ -315,24 +315,13 @@ int String::DecodeQuotedPrintable(int printableOnly) {
     return 1;
 }
 
+int String::DecodeQuotedPrintable(int printableOnly) {
+    return printableOnly ? DecodeHexEscapes('=', 32, 127) : DecodeHexEscapes('=', 0, 255);
+}
+
 int String::DecodeUrlEscapes() {
-    if (std::memchr(buffer_, '%', static_cast<std::size_t>(length_)) == nullptr) {
-        return 1;
-    }
-    int kept = 0;
-    int i = 0;
-    while (i < length_) {
-        int value = i < length_ - 2 && buffer_[i] == '%' ? EscapedByte(buffer_ + i + 1) : -1;
-        if (value >= 32) {
-            buffer_[kept++] = static_cast<char>(value);
-            i += 3;
-        } else {
-            buffer_[kept++] = buffer_[i++];
-        }
-    }
-    length_ = kept;
-    buffer_[length_] = '\0';
-    return 1;
+    // Escapes of control characters stay encoded.
+    return DecodeHexEscapes('%', 32, 255);
 }
 
 int String::StripEscapeSequences(int* lineDrawingMode, int* escapeFound, String& message) {

@@ -181,14 +181,24 @@ int ValueDistribution::WriteHeader(TextFile& file) const {
     return file.WriteLine(line.GetText());
 }
 
-int ValueDistribution::DumpValues(TextFile& file) const {
+int ValueDistribution::Dump(TextFile& file, bool asCharacters) const {
     int written = WriteHeader(file);
     for (int i = 0; i < GetCount(); ++i) {
         const DistributionEntry& entry = *entries_[static_cast<std::size_t>(i)];
         String line("Rank ");
         line.AppendNumber('1', i + 1, 0);
-        line.Append(" Value = ");
-        line.AppendNumber('1', entry.value, 0);
+        if (!asCharacters) {
+            line.Append(" Value = ");
+            line.AppendNumber('1', entry.value, 0);
+        } else {
+            line.Append(" \"");
+            if (entry.GetText() != nullptr) {
+                line.Append(entry.GetText());
+            } else {
+                line.AppendChar(static_cast<char>(entry.value));
+            }
+            line.Append(" \"");
+        }
         line.Append(" Frequency = ");
         line.AppendNumber('1', entry.count, 0);
         written &= file.WriteLine(line.GetText());
@@ -196,24 +206,12 @@ int ValueDistribution::DumpValues(TextFile& file) const {
     return written ? 1 : 0;
 }
 
+int ValueDistribution::DumpValues(TextFile& file) const {
+    return Dump(file, false);
+}
+
 int ValueDistribution::DumpCharacters(TextFile& file) const {
-    int written = WriteHeader(file);
-    for (int i = 0; i < GetCount(); ++i) {
-        const DistributionEntry& entry = *entries_[static_cast<std::size_t>(i)];
-        String line("Rank ");
-        line.AppendNumber('1', i + 1, 0);
-        line.Append(" \"");
-        if (entry.GetText() != nullptr) {
-            line.Append(entry.GetText());
-        } else {
-            line.AppendChar(static_cast<char>(entry.value));
-        }
-        line.Append(" \"");
-        line.Append(" Frequency = ");
-        line.AppendNumber('1', entry.count, 0);
-        written &= file.WriteLine(line.GetText());
-    }
-    return written ? 1 : 0;
+    return Dump(file, true);
 }
 
 } // namespace vpg

@@ -73,6 +73,7 @@ public:
 
 private:
     int WriteHeader(TextFile& file) const;
+    int Dump(TextFile& file, bool asCharacters) const;
 
     using EntryPointer = std::unique_ptr<DistributionEntry>;
 
