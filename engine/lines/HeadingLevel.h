@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vpg {
+
+// The level 1-6 of a heading type: the last digit of 101-106, 111-116,
+// 131-136 and 151-156; 2 for 120, 121 and 250; 0 for any other code.
+int GetHeadingLevel(int type);
+
+} // namespace vpg

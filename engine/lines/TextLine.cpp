@@ -1,0 +1,129 @@
+#include "engine/lines/TextLine.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vpg {
+
+namespace {
+
+// How far before the end of the width a break-after position may lie before
+// the other break characters are tried.
+constexpr int kLateBreakRoom = 15;
+// The double-byte correction moves back at most this often, and never
+// closer than this to the start.
+constexpr int kDoubleByteSteps = 40;
+constexpr int kDoubleByteMinimum = 10;
+
+unsigned char ByteAt(const String& text, int i) {
+    return static_cast<unsigned char>(text.GetText()[i]);
+}
+
+bool InSet(const char* set, char c) {
+    return set != nullptr && c != '\0' && std::strchr(set, c) != nullptr;
+}
+
+// A comma between two digits, as in 1,000, never breaks.
+bool IsDigitGroupComma(const String& text, int i) {
+    return text.GetText()[i] == ',' && i > 0 && i + 1 < text.GetLength() &&
+           IsAsciiDigit(ByteAt(text, i - 1)) && IsAsciiDigit(ByteAt(text, i + 1));
+}
+
+} // namespace
+
+int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
+                            const char* breakAfterUnlessFullStop, const char* breakBefore,
+                            int& position, int& insideTag, int doubleByte, int) {
+    insideTag = 0;
+    const int length = GetLength();
+    const char* text = GetText();
+    const int end = start + width;
+    const int limit = std::min(end, length);
+
+    // The terminator at the end of the text counts as a break-after character.
+    int a = start;
+    for (int i = limit; i > start; --i) {
+        bool member = i == length || InSet(breakAfter, text[i]);
+        if (!member || IsDigitGroupComma(*this, i)) {
+            continue;
+        }
+        if (doubleByte && text[i] == ' ' && ByteAt(*this, i - 1) >= 0x80) {
+            continue;
+        }
+        a = i;
+        break;
+    }
+    int b = -1;
+    if (breakAfterUnlessFullStop != nullptr) {
+        for (int i = limit; i > start && i >= a; --i) {
+            if (i < length && InSet(breakAfterUnlessFullStop, text[i]) && text[i + 1] != '.' &&
+                !IsDigitGroupComma(*this, i)) {
+                b = i;
+                break;
+            }
+        }
+    }
+    int c = -1;
+    if (breakBefore != nullptr) {
+        for (int i = limit; i > start && i >= a && i >= b; --i) {
+            if (i < length && InSet(breakBefore, text[i]) && !IsDigitGroupComma(*this, i)) {
+                c = i;
+                break;
+            }
+        }
+    }
+    position = a;
+    if (a == start || a < end - kLateBreakRoom) {
+        if (b > start && b > a) {
+            position = b;
+        }
+        if (c >= 0 && c - 1 < end && c - 1 > position) {
+            position = c - 1;
+        }
+    }
+    if (position == start) {
+        position = end - 1;
+    }
+    if (doubleByte) {
+        for (int step = 0; step < kDoubleByteSteps && position > start + kDoubleByteMinimum;
+             ++step) {
+            if (position >= length) {
+                break;
+            }
+            unsigned char here = ByteAt(*this, position);
+            unsigned char before = ByteAt(*this, position - 1);
+            if (!(here >= 0x81 && here <= 0x9F) && here <= 0x80 && before <= 0x80) {
+                break;
+            }
+            --position;
+        }
+    }
+    return 1;
+}
+
+int TextLine::GetWrappedPiece(int width, int start, const char* breakAfter,
+                              const char* breakAfterUnlessFullStop, const char* breakBefore,
+                              String& segment, int& nextStart, int doubleByte, int markup) {
+    segment.Clear();
+    nextStart = -1;
+    if (start > GetLength()) {
+        return 0;
+    }
+    int position = start;
+    int insideTag = 0;
+    FindWrapPoint(start, width, breakAfter, breakAfterUnlessFullStop, breakBefore, position,
+                  insideTag, doubleByte, markup);
+    int count = std::min(position, GetLength() - 1) - start + 1;
+    if (count > 0) {
+        segment.AssignSubstring(GetText(), start, count);
+    }
+    if (insideTag) {
+        segment.Append("  ");
+    } else if (segment.GetLength() > 0 && segment.GetText()[segment.GetLength() - 1] == ' ') {
+        segment.Truncate(segment.GetLength() - 1);
+    }
+    nextStart = position + 1;
+    return 1;
+}
+
+} // namespace vpg

@@ -1,0 +1,29 @@
+#include "output/pdf/CountedText.h"
+
+#include <cstring>
+
+namespace vpg {
+
+int CountedText::AppendLine(const char* text) {
+    text_.Append(text);
+    text_.Append("\r\n");
+    ++lineCount_;
+    byteCount_ += (text == nullptr ? 0 : static_cast<int>(std::strlen(text))) + 2;
+    return 1;
+}
+
+int CountedText::AppendLines(const CountedText& other) {
+    text_.Append(other.text_.GetText());
+    lineCount_ += other.lineCount_;
+    byteCount_ += other.byteCount_;
+    return 1;
+}
+
+int CountedText::Clear() {
+    text_.Clear();
+    lineCount_ = 0;
+    byteCount_ = 0;
+    return 1;
+}
+
+} // namespace vpg

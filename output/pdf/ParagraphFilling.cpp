@@ -1,0 +1,278 @@
+// The paragraph filler of the page tree: the queued runs of a paragraph
+// become output lines that fit the available width, justified by word
+// spacing, with bullets drawn left of their items.
+#include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfPageTree.h"
+#include "output/pdf/PdfString.h"
+#include "output/pdf/PdfTextWidth.h"
+
+namespace vpg {
+
+namespace {
+
+// A bullet item's text is justified only when less than this part of the
+// line would stay empty.
+constexpr double kMaximumEmptyPart = 0.2;
+// The byte of a middle dot in WinAnsiEncoding.
+constexpr const char* kMiddleDot = "\xB7";
+
+bool IsBulletType(int type) {
+    return type >= 210 && type <= 215;
+}
+
+bool IsBlankLineType(int type) {
+    return type == 1;
+}
+
+// The first blank-free word of the text, after any leading blanks, and the
+// text without it and the blanks before the next word.
+String TakeFirstWord(String& text) {
+    int start = 0;
+    while (start < text.GetLength() && text.GetText()[start] == ' ') {
+        ++start;
+    }
+    int end = start;
+    while (end < text.GetLength() && text.GetText()[end] != ' ') {
+        ++end;
+    }
+    String word;
+    word.AssignSubstring(text.GetText(), start, end - start);
+    return word;
+}
+
+void RemoveFirstWord(String& text, const String& word) {
+    int position;
+    if (word.GetLength() > 0 && text.Find(0, word.GetText(), position, 1, 0)) {
+        text.ReplaceRange(position, word.GetLength(), "");
+    }
+    int blanks = 0;
+    while (blanks < text.GetLength() && text.GetText()[blanks] == ' ') {
+        ++blanks;
+    }
+    text.KeepFrom(blanks);
+}
+
+} // namespace
+
+int PdfPageTree::LayoutParagraph() {
+    if (queue_.GetCount() == 0) {
+        return 1;
+    }
+    PdfLayout& layout = GetDocument()->GetLayout();
+    const TextStyle& first = queue_.GetRun(0).style;
+    int size = layout.bodyFontSize;
+    int fixedPitch = 0;
+    if (first.preformatted) {
+        size = layout.preformattedFontSize;
+        fixedPitch = 1;
+    }
+    if (first.fontSize > 0) {
+        size = first.fontSize;
+    }
+    int bulletFirst = 0;
+    while (queue_.GetCount() > 0) {
+        TextStyle style = queue_.GetRun(0).style;
+        int indent = style.indentLevel;
+        bool bulletRun = IsBulletType(style.statementType);
+        if (bulletRun) {
+            bulletFirst = 1;
+            ++indent;
+        }
+        int available = layout.usableWidth - layout.indentStep * indent;
+        if (indent != layout.currentIndentLevel) {
+            AddStreamLine(
+                OperatorLine({(indent - layout.currentIndentLevel) * layout.indentStep, 0}, "Td")
+                    .GetText());
+            layout.currentIndentLevel = indent;
+        }
+        String c(queue_.GetRun(0).text);
+        c.Trim(1, " ");
+        if (bulletRun) {
+            DrawBullet(style, c, size, fixedPitch);
+        }
+        if (PdfTextWidth(c.GetText(), fixedPitch, style.fontRow, size) > available) {
+            BreakLongText(style, c, available, size, fixedPitch, bulletFirst);
+        }
+        JoinFollowingRuns(c, available, size, fixedPitch, style.fontRow);
+        EmitTextLine(style, c, available, size, bulletFirst);
+        bulletFirst = 0;
+        queue_.RemoveRange(0, 0);
+    }
+    return 1;
+}
+
+void PdfPageTree::DrawBullet(TextStyle& style, String& c, int fontSize, int fixedPitch) {
+    PdfPage* last = pGetLastPage();
+    if (last == nullptr || !LastPageHasRoomFor(last->GetLineHeight())) {
+        NewPage(style);
+    }
+    String bullet;
+    c.GetField(1, ' ', bullet);
+    RemoveFirstWord(c, bullet);
+    c.Trim(0, " ");
+    String measured(bullet);
+    measured.Append("  ");
+    int bulletWidth = PdfTextWidth(measured.GetText(), fixedPitch, style.fontRow, fontSize);
+    bullet.Trim(0, " ");
+    if (bullet.GetLength() == 1) {
+        bullet.Assign(kMiddleDot);
+    }
+    GetDocument()->EscapeText(bullet);
+    // Back by the bullet's width, show the bullet on the next line, and on
+    // by the same width, where the item's text starts.
+    String line;
+    line.AppendReal(-bulletWidth, 1);
+    line.Append("0 Td");
+    AddStreamLine(line.GetText());
+    line.Assign("0 0 (");
+    line.Append(bullet.GetText());
+    line.Append(") \"");
+    AddStreamLine(line.GetText());
+    line.Clear();
+    line.AppendReal(bulletWidth, 1);
+    line.Append("0 Td");
+    AddStreamLine(line.GetText());
+}
+
+void PdfPageTree::BreakLongText(TextStyle& style, String& c, int availableWidth, int fontSize,
+                                int fixedPitch, int& bulletFirst) {
+    const PdfLayout& layout = GetDocument()->GetLayout();
+    auto width = [&](const String& text) {
+        return PdfTextWidth(text.GetText(), fixedPitch, style.fontRow, fontSize);
+    };
+    String line;
+    String word;
+    // Every blank and the end of the text close a word; a run of blanks
+    // gives empty words, which keep the blanks.
+    for (int i = 0; i <= c.GetLength(); ++i) {
+        char ch = c.GetText()[i];
+        if (ch != ' ' && ch != '\0') {
+            word.AppendChar(ch);
+            continue;
+        }
+        int lineWidth = width(line);
+        if (lineWidth > 0 && lineWidth + width(word) + layout.wordRoom > availableWidth) {
+            EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
+            bulletFirst = 0;
+            line = word;
+        } else {
+            if (line.GetLength() > 0) {
+                line.AppendChar(' ');
+            }
+            line.Append(word.GetText());
+        }
+        word.Clear();
+    }
+    c = line;
+}
+
+void PdfPageTree::JoinFollowingRuns(String& c, int availableWidth, int fontSize, int fixedPitch,
+                                    int fontRow) {
+    const PdfLayout& layout = GetDocument()->GetLayout();
+    auto width = [&](const String& text) {
+        return PdfTextWidth(text.GetText(), fixedPitch, fontRow, fontSize);
+    };
+    auto append = [&](const String& text) {
+        c.AppendChar(' ');
+        c.Append(text.GetText());
+        c.Trim(0, " ");
+    };
+    int w = width(c);
+    while (w < availableWidth - layout.joinThreshold && queue_.GetCount() > 1) {
+        String& next = queue_.GetRun(1).text;
+        String t(next);
+        t.Trim(1, " ");
+        if (t.GetLength() == 0) {
+            return;
+        }
+        if (w + width(t) < availableWidth - layout.wordRoom) {
+            append(t);
+            w = width(c);
+            queue_.RemoveRange(1, 1);
+            continue;
+        }
+        // Word by word, as far as they fit; this always ends the joining.
+        for (String word = TakeFirstWord(next); word.GetLength() > 0; word = TakeFirstWord(next)) {
+            if (w + width(word) >= availableWidth - layout.wordRoom) {
+                break;
+            }
+            append(word);
+            w = width(c);
+            RemoveFirstWord(next, word);
+        }
+        if (next.GetLength() == 0) {
+            queue_.RemoveRange(1, 1);
+        }
+        return;
+    }
+}
+
+int PdfPageTree::EmitTextLine(TextStyle& style, const String& text, int availableWidth,
+                              int fontSize, int firstLine) {
+    const PdfDocument& document = *GetDocument();
+    const PdfLayout& layout = document.GetLayout();
+    int width = PdfTextWidth(text.GetText(), 0, style.fontRow, fontSize);
+    double wordSpacing = 0;
+    if (document.GetSettings().justify && style.runKind == TextStyle::kParagraphRun &&
+        availableWidth > 0) {
+        int blanks = text.CountChar(' ');
+        if (blanks > 0) {
+            wordSpacing = static_cast<double>(availableWidth - width) / blanks;
+        }
+        if (static_cast<double>(availableWidth - width) / availableWidth > kMaximumEmptyPart) {
+            wordSpacing = 0;
+        }
+    }
+    String escaped(text);
+    document.EscapeText(escaped);
+    if (firstLine) {
+        // The first line of a bullet item continues on the bullet's line.
+        PdfPage* last = pGetLastPage();
+        int height = last != nullptr ? last->GetLineHeight() : 0;
+        if (last == nullptr || !LastPageHasRoomFor(height)) {
+            NewPage(style);
+            if (last == nullptr) {
+                height = pGetLastPage()->GetLineHeight();
+            }
+        }
+        String spacing;
+        if (wordSpacing > 0) {
+            spacing.AppendReal(wordSpacing, 1);
+            spacing.Append("Tw");
+            AddStreamLine(spacing.GetText());
+        }
+        pGetLastPage()->AddContentLine(ShowTextLine(escaped).GetText(), height);
+        if (wordSpacing > 0) {
+            AddStreamLine("0 Tw");
+        }
+        return 1;
+    }
+    String line;
+    if (!layout.contentsHeader && !layout.preformattedMode && wordSpacing > 0) {
+        line.AppendReal(wordSpacing, 1);
+        line.Append("0 (");
+    } else {
+        line.Assign("0 0 (");
+    }
+    line.Append(escaped.GetText());
+    line.Append(") \"");
+    return PlaceLine(style, line.GetText());
+}
+
+int PdfPageTree::PlaceLine(TextStyle& style, const char* line) {
+    PdfPage* last = pGetLastPage();
+    int height = last != nullptr ? last->GetLineHeight() : 0;
+    if (last == nullptr || !LastPageHasRoomFor(height)) {
+        NewPage(style);
+        if (last == nullptr) {
+            height = pGetLastPage()->GetLineHeight();
+        }
+    }
+    last = pGetLastPage();
+    if (IsBlankLineType(style.statementType) && !last->HasText()) {
+        return 1;
+    }
+    return last->AddContentLine(line, height);
+}
+
+} // namespace vpg

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "output/pdf/PdfObject.h"
+
+namespace vpg {
+
+// The content stream of one page: the page's operator lines between "BT"
+// and "ET", uncompressed.
+class PdfContentStream : public PdfObject {
+public:
+    explicit PdfContentStream(PdfDocument* document);
+
+    // Appends one operator line to the stream.
+    int AddLine(const char* line);
+    const CountedText& GetStream() const { return stream_; }
+
+    // Closes the stream with "ET" and renders it with its /Length.
+    const CountedText& BuildText() override;
+};
+
+} // namespace vpg

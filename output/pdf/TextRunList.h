@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/String.h"
+#include "output/pdf/TextStyle.h"
+
+#include <memory>
+#include <vector>
+
+namespace vpg {
+
+// A piece of paragraph text waiting for the paragraph filler, with its style.
+struct TextRun {
+    TextStyle style;
+    String text;
+};
+
+// The page tree's queue of pending runs, in order.
+class TextRunList {
+public:
+    int Append(const TextStyle& style, const char* text);
+    // Removes the runs at the positions first to last, clamped to the list.
+    int RemoveRange(int first, int last);
+    int RemoveAll();
+
+    int GetCount() const { return static_cast<int>(runs_.size()); }
+    TextRun& GetRun(int index) { return *runs_[index]; }
+
+private:
+    std::vector<std::unique_ptr<TextRun>> runs_;
+};
+
+} // namespace vpg
