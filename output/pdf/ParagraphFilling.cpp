@@ -16,10 +16,6 @@ constexpr double kMaximumEmptyPart = 0.2;
 // The byte of a middle dot in WinAnsiEncoding.
 constexpr const char* kMiddleDot = "\xB7";
 
-bool IsBulletType(int type) {
-    return type >= 210 && type <= 215;
-}
-
 bool IsBlankLineType(int type) {
     return type == 1;
 }
@@ -73,7 +69,7 @@ int PdfPageTree::LayoutParagraph() {
     while (queue_.GetCount() > 0) {
         TextStyle style = queue_.GetRun(0).style;
         int indent = style.indentLevel;
-        bool bulletRun = IsBulletType(style.statementType);
+        bool bulletRun = IsBulletStatementType(style.statementType);
         if (bulletRun) {
             bulletFirst = 1;
             ++indent;
@@ -227,14 +223,7 @@ int PdfPageTree::EmitTextLine(TextStyle& style, const String& text, int availabl
     document.EscapeText(escaped);
     if (firstLine) {
         // The first line of a bullet item continues on the bullet's line.
-        PdfPage* last = pGetLastPage();
-        int height = last != nullptr ? last->GetLineHeight() : 0;
-        if (last == nullptr || !LastPageHasRoomFor(height)) {
-            NewPage(style);
-            if (last == nullptr) {
-                height = pGetLastPage()->GetLineHeight();
-            }
-        }
+        int height = MakeRoomForLine(style);
         String spacing;
         if (wordSpacing > 0) {
             spacing.AppendReal(wordSpacing, 1);
@@ -259,7 +248,7 @@ int PdfPageTree::EmitTextLine(TextStyle& style, const String& text, int availabl
     return PlaceLine(style, line.GetText());
 }
 
-int PdfPageTree::PlaceLine(TextStyle& style, const char* line) {
+int PdfPageTree::MakeRoomForLine(TextStyle& style) {
     PdfPage* last = pGetLastPage();
     int height = last != nullptr ? last->GetLineHeight() : 0;
     if (last == nullptr || !LastPageHasRoomFor(height)) {
@@ -268,7 +257,12 @@ int PdfPageTree::PlaceLine(TextStyle& style, const char* line) {
             height = pGetLastPage()->GetLineHeight();
         }
     }
-    last = pGetLastPage();
+    return height;
+}
+
+int PdfPageTree::PlaceLine(TextStyle& style, const char* line) {
+    int height = MakeRoomForLine(style);
+    PdfPage* last = pGetLastPage();
     if (IsBlankLineType(style.statementType) && !last->HasText()) {
         return 1;
     }

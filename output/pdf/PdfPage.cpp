@@ -17,10 +17,6 @@ constexpr int kHeaderFontSize = 12;
 constexpr int kHeaderLineStep = 12;
 constexpr int kTimesRow = 0;
 
-bool IsBulletType(int type) {
-    return type >= 210 && type <= 215;
-}
-
 // The "\n" pairs (a backslash and n) of a header or footer text end its lines.
 std::vector<String> SplitHeaderLines(const String& text) {
     std::vector<String> lines;
@@ -83,7 +79,7 @@ void PdfPage::StartPage(TextStyle& style) {
             .GetText());
     AddStreamLine("0 g");
     AddStreamLine(OperatorLine({lineHeight_ + layout.additionalLeading}, "TL").GetText());
-    if (IsBulletType(style.statementType)) {
+    if (IsBulletStatementType(style.statementType)) {
         ++style.indentLevel;
     }
     if (style.indentLevel > 0) {

@@ -23,10 +23,6 @@ constexpr int kBulletContinuationType = 216;
 // Statement text is cut into runs of at most this many characters.
 constexpr int kRunWidth = 120;
 
-bool IsBulletType(int type) {
-    return type >= 210 && type <= 215;
-}
-
 bool IsContentsHeaderType(int type) {
     return type >= 151 && type <= 156;
 }
@@ -226,7 +222,7 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
                                 settings.doubleByteText, settings.avoidTagBreaks)) {
         segment.Trim(0, " ");
         queue_.Append(runStyle, segment.GetText());
-        if (start == 0 && IsBulletType(style.statementType)) {
+        if (start == 0 && IsBulletStatementType(style.statementType)) {
             runStyle.statementType = kBulletContinuationType;
             ++runStyle.indentLevel;
         }
@@ -262,7 +258,7 @@ int PdfPageTree::AddStatement(TextStyle& style, const char* text, int paragraphE
         previousType_ = style.statementType;
         return 1;
     }
-    if (type == kBlankType || IsBulletType(type)) {
+    if (type == kBlankType || IsBulletStatementType(type)) {
         LayoutParagraph();
     }
     bool heading = IsHeadingType(type);

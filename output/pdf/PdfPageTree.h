@@ -57,6 +57,9 @@ private:
     // 1 when the last page exists and has room for one more line of the
     // given height (with the additional leading).
     int LastPageHasRoomFor(int lineHeight) const;
+    // Starts a new page when the last page has no room for a line of its
+    // line height; the height of the line to place.
+    int MakeRoomForLine(TextStyle& style);
     // Writes an operator line straight into the last page's stream.
     int AddStreamLine(const char* line);
     // Switches the last page to the fixed-pitch font for a style size.

@@ -24,4 +24,9 @@ struct TextStyle {
     int indentLevel = 0;
 };
 
+// 1 for the statement types of a bullet item's first line, 210-215.
+inline int IsBulletStatementType(int type) {
+    return type >= 210 && type <= 215 ? 1 : 0;
+}
+
 } // namespace vpg
