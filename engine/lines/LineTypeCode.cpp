@@ -1,8 +1,13 @@
 #include "engine/lines/LineTypeCode.h"
 
+#include "foundation/MessageSink.h"
+
 namespace vpg {
 
-int IsTaggedType(MessageSink*, int code) {
+int IsTaggedType(MessageSink* sink, int code) {
+    if (code > 1045 && sink != nullptr) {
+        sink->Report("UNSUPPORTED CASE: Probably tagged type in IsTaggedType", 10);
+    }
     return code == 241 || code > 1000 ? 1 : 0;
 }
 

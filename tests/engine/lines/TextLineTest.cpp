@@ -2,6 +2,8 @@
 #include "engine/lines/HeadingLevel.h"
 #include "engine/lines/LineTypeCode.h"
 
+#include "foundation/MessageSink.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +68,14 @@ TEST(LineTypeCodeTest, TaggedAndHeadingTypes) {
     for (int type : {100, 107, 151, 156, 250, 0}) {
         EXPECT_EQ(IsHeadingType(type), 0) << type;
     }
+}
+
+TEST(LineTypeCodeTest, UnknownTaggedTypeIsReported) {
+    static std::string reported;
+    MessageSink sink;
+    sink.SetReportCallback([](const char* text) { reported = text; });
+    EXPECT_EQ(IsTaggedType(&sink, 1046), 1);
+    EXPECT_EQ(reported, "UNSUPPORTED CASE: Probably tagged type in IsTaggedType");
 }
 
 TEST(HeadingLevelTest, LevelsOfHeadingTypes) {
