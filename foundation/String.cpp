@@ -14,7 +14,7 @@ namespace {
 constexpr int GeometricGrowthFrom = 512;
 // From this many characters on, growth is by half instead of doubling.
 constexpr int SlowGrowthFrom = 500000;
-// Texts longer than this are rebuilt in one pass when replacements shrink them.
+// Texts longer than this are rebuilt in one pass when replacements change their length.
 constexpr int RebuildReplaceFrom = 10000;
 
 int TextLength(const char* text) {
@@ -351,8 +351,8 @@ int String::Replace(int start, const char* pattern, const char* replacement, int
     int replacementLength = TextLength(replacement);
     int done = 0;
     if (replacement != nullptr && length_ > RebuildReplaceFrom &&
-        replacementLength < patternLength) {
-        // Shrinking a long text: build the result once instead of moving the
+        replacementLength != patternLength) {
+        // Resizing a long text: build the result once instead of moving the
         // rest of the text after every match.
         String result;
         result.AssignBytes(buffer_, start);

@@ -258,6 +258,7 @@ int String::MacQuotesToAscii() {
 }
 
 int String::SmartQuotesToAscii(int keepDashes) {
+    int emDashes = 0;
     for (int i = 0; i < length_; ++i) {
         switch (Byte(buffer_[i])) {
         case 0x91:
@@ -282,15 +283,25 @@ int String::SmartQuotesToAscii(int keepDashes) {
             }
             break;
         case 0x97:
-            if (!keepDashes) {
-                buffer_[i] = '-';
-                InsertChar(i, '-');
-                ++i;
-            }
+            emDashes += keepDashes ? 0 : 1;
             break;
         default:
             break;
         }
+    }
+    if (emDashes > 0) {
+        // Each em dash becomes two hyphens.
+        String widened;
+        widened.Reserve(length_ + emDashes);
+        for (int i = 0; i < length_; ++i) {
+            if (Byte(buffer_[i]) == 0x97) {
+                widened.AppendChar('-');
+                widened.AppendChar('-');
+            } else {
+                widened.AppendChar(buffer_[i]);
+            }
+        }
+        AssignBytes(widened.GetText(), widened.GetLength());
     }
     return 1;
 }

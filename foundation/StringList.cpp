@@ -146,7 +146,12 @@ int StringList::Assign(const StringList& other) {
 int StringList::AddFields(const String& text, const char* delimiter) {
     char separator = delimiter == nullptr ? '\0' : delimiter[0];
     String field;
-    for (int n = 1; text.GetField(n, separator, field); ++n) {
+    // Field n + 1 of the text is field 2 counted from the start of field n,
+    // so each step scans only the field it passes.
+    const char* start = text.GetText();
+    int offset = 0;
+    for (int n = 1; text.GetFieldFrom(start, n == 1 ? 1 : 2, separator, field, offset); ++n) {
+        start += offset;
         Add(field.GetText());
     }
     return 1;

@@ -161,15 +161,38 @@ TEST(StringListTest, AddFields) {
         const char* expected;
         int count;
     } cases[] = {
-        {"a,,b", ",", "a||b", 3}, {"a  b", " ", "a|b", 2}, {"a,", ",", "a", 1},
-        {"", ",", "", 0},         {" a", " ", "|a", 2},
+        {"a,,b", ",", "a||b", 3},   {"a  b", " ", "a|b", 2},
+        {"a,", ",", "a", 1},        {"", ",", "", 0},
+        {" a", " ", "|a", 2},       {"  a \t b  c ", " ", "|a|b|c", 4},
+        {",,", ",", "|", 2},        {"one\xBFtwo&lt;x\xBF\xBFz", "\xBF", "one|two||z", 4},
+        {"abc", nullptr, "abc", 1},
     };
     for (const Case& c : cases) {
         StringList list;
         EXPECT_EQ(list.AddFields(String(c.text), c.delimiter), 1);
         EXPECT_EQ(Joined(list), c.expected) << c.text;
         EXPECT_EQ(list.GetCount(), c.count) << c.text;
+        // The same fields as GetField gives one by one.
+        String text(c.text);
+        String field;
+        int n = 0;
+        while (text.GetField(n + 1, c.delimiter ? c.delimiter[0] : '\0', field)) {
+            ASSERT_LT(n, list.GetCount());
+            EXPECT_STREQ(list.GetItem(n++)->GetText(), field.GetText());
+        }
+        EXPECT_EQ(n, list.GetCount());
     }
+}
+
+TEST(StringListTest, AddFieldsOfAMegabyteLine) {
+    std::string line;
+    for (int i = 0; i < 200000; ++i) {
+        line += "field,";
+    }
+    StringList list;
+    list.AddFields(String(line.c_str()), ",");
+    EXPECT_EQ(list.GetCount(), 200000);
+    EXPECT_EQ(list.GetTotalLength(), 200000 * 5);
 }
 
 TEST(StringListTest, AssignAddAllAndCopies) {

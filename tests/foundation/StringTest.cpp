@@ -272,7 +272,7 @@ std::string ReferenceReplace(const std::string& text, int start, const std::stri
 }
 
 TEST(StringEditTest, ReplaceInLongTextsGivesTheSameResultsAsInShortOnes) {
-    // Over 10,000 characters with shrinking replacements the text is rebuilt
+    // Over 10,000 characters a replacement that changes the length rebuilds the text
     // in one pass; every path must agree with the reference.
     struct Case {
         int start;
@@ -302,6 +302,22 @@ TEST(StringEditTest, ReplaceInLongTextsGivesTheSameResultsAsInShortOnes) {
             EXPECT_EQ(counter, expectedCount) << text.size() << " " << c.pattern;
             EXPECT_EQ(result, c.maxCount > 0 && expectedCount < c.maxCount ? 0 : 1);
         }
+    }
+}
+
+TEST(StringEditTest, ReplacingInAMegabyteLineIsLinear) {
+    // 400,000 matches in a 2 MB line: moving the rest of the text after each
+    // match would take minutes.
+    std::string line;
+    for (int i = 0; i < 400000; ++i) {
+        line += "ab<x>";
+    }
+    for (const char* replacement : {"", "-", "<<y>>"}) {
+        String s(line.c_str());
+        int counter = 0;
+        EXPECT_EQ(s.ReplaceAllCounted("<x>", replacement, 0, 1, &counter), 1);
+        EXPECT_EQ(counter, 400000);
+        EXPECT_EQ(s.GetLength(), 400000 * (2 + static_cast<int>(std::strlen(replacement))));
     }
 }
 
