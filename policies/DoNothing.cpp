@@ -1,0 +1,7 @@
+#include "policies/DoNothing.h"
+
+namespace vpg {
+
+void DoNothing() {}
+
+} // namespace vpg

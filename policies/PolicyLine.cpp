@@ -1,0 +1,92 @@
+#include "policies/PolicyLine.h"
+
+#include "foundation/MessageSink.h"
+
+namespace vpg {
+namespace {
+
+// Names and values lose blanks, tabs and a carriage return left by a line
+// that ended in CR LF.
+constexpr const char* kTrimSet = " \r";
+
+// The text before the first ':' of text (all of it without one), trimmed.
+void NamePartOf(const String& text, String& out) {
+    int colon = -1;
+    if (text.FindChar(0, ':', colon, 1)) {
+        out.AssignSubstring(text.GetText(), 0, colon);
+    } else {
+        out = text;
+    }
+    out.Trim(0, kTrimSet);
+}
+
+int IsAnyOf(const String& value, const char* first, const char* second) {
+    return value.Equals(first, 0, 0) || value.Equals(second, 0, 0);
+}
+
+} // namespace
+
+PolicyLine::PolicyLine(MessageSink* sink) : sink(sink) {
+    Reset();
+}
+
+void PolicyLine::Reset() {
+    lineText.Clear();
+    valueText.Clear();
+    alternativeName.Clear();
+    reportRepeats = 0;
+    noneFlag = 0;
+    yesFlag = 0;
+    noFlag = 0;
+    matched = 0;
+    category = 0;
+    changed = 1;
+}
+
+void PolicyLine::SetText(const String& text) {
+    lineText = text;
+    int length = lineText.GetLength();
+    while (length > 0 && lineText.GetText()[length - 1] == '\r') {
+        --length;
+    }
+    lineText.Truncate(length);
+    int colon = -1;
+    if (lineText.FindChar(0, ':', colon, 1)) {
+        valueText.AssignSubstring(lineText.GetText(), colon + 1, -1);
+        valueText.Trim(0, kTrimSet);
+    } else {
+        valueText.Clear();
+    }
+    noneFlag = IsAnyOf(valueText, "(none)", "none");
+    yesFlag = IsAnyOf(valueText, "Yes", "true");
+    noFlag = IsAnyOf(valueText, "no", "false");
+}
+
+void PolicyLine::GetNamePart(String& out) const {
+    NamePartOf(lineText, out);
+}
+
+void PolicyLine::Report(const String& text, int level) const {
+    if (sink != nullptr) {
+        sink->SetText(text.GetText());
+        sink->ReportText(level);
+    }
+}
+
+int IsLineForPolicy(const PolicyLine& line, const char* name) {
+    String namePart;
+    line.GetNamePart(namePart);
+    String policyName(name);
+    policyName.Trim(0, kTrimSet);
+    if (namePart.Equals(policyName, 0, 0)) {
+        return 1;
+    }
+    if (line.alternativeName.GetLength() == 0) {
+        return 0;
+    }
+    String alternative;
+    NamePartOf(line.alternativeName, alternative);
+    return namePart.Equals(alternative, 0, 0);
+}
+
+} // namespace vpg

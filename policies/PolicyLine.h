@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/String.h"
+
+namespace vpg {
+
+class MessageSink;
+
+// One line of a policy file (or of a policy-change directive) offered to
+// policies. A policy takes the line when the text before the first ':' is
+// its name; the first policy that does sets the matched flag, and readers do
+// nothing once it is set.
+class PolicyLine {
+public:
+    // An empty line that reports through the sink (not owned; may be null).
+    explicit PolicyLine(MessageSink* sink = nullptr);
+
+    // Empties the texts; report-repeats, none, yes, no, matched and category
+    // 0, changed 1. The sink stays.
+    void Reset();
+    // The line text becomes text without its trailing carriage returns; the
+    // value text the trimmed text after the first ':' (empty without one);
+    // the none, yes and no flags follow the value words.
+    void SetText(const String& text);
+    // The text before the first ':' (the whole text without one), trimmed.
+    void GetNamePart(String& out) const;
+
+    int HasSink() const { return sink != nullptr; }
+    // Reports a message through the sink, if there is one.
+    void Report(const String& text, int level) const;
+
+    // Receives the readers' messages.
+    MessageSink* sink;
+    // The whole line as the caller offers it.
+    String lineText;
+    // The text after the first ':', trimmed; empty when there is no ':'.
+    String valueText;
+    // A second name under which the policy about to be offered may appear.
+    String alternativeName;
+    // 1: a line for a policy that is already set is refused with a message
+    // (policy files); 0: it simply overwrites (directives).
+    int reportRepeats = 0;
+    // The value text is "(none)" or "none" / "Yes" or "true" / "no" or
+    // "false", in any case.
+    int noneFlag = 0;
+    int yesFlag = 0;
+    int noFlag = 0;
+    // A policy has taken the line (or the line is a comment).
+    int matched = 0;
+    // 1 when the matched policy took the value, 0 when it refused it.
+    int changed = 1;
+    // The category of the policy that took the line, or a caller's number.
+    int category = 0;
+};
+
+// 1 when the line names the policy: its name part equals the trimmed name,
+// or, when the line has an alternative name, that name's own name part;
+// compared without regard to ASCII case.
+int IsLineForPolicy(const PolicyLine& line, const char* name);
+
+} // namespace vpg
