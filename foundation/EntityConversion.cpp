@@ -1,9 +1,146 @@
 #include "foundation/EntityConversion.h"
 
+#include "foundation/Ascii.h"
 #include "foundation/EntityConversionData.h"
 #include "foundation/EntityTable.h"
+#include "policies/TextOutputOptions.h"
+
+#include <algorithm>
 
 namespace vpg {
+
+namespace {
+
+// The ';' of an entity lies at most this far after its '&'.
+constexpr int kLongestEntitySpan = 8;
+
+// The ANSI alternative of a code, or null.
+const char* FindAnsiAlternative(int code) {
+    const AnsiAlternative* end = kAnsiAlternatives + kAnsiAlternativeCount;
+    const AnsiAlternative* found =
+        std::lower_bound(kAnsiAlternatives, end, code,
+                         [](const AnsiAlternative& entry, int c) { return entry.code < c; });
+    return found != end && found->code == code ? found->text : nullptr;
+}
+
+// Every character between the '&' and the ';' is a capital letter.
+bool IsUpperCaseName(const String& entity) {
+    const char* text = entity.GetText();
+    for (int i = 1; i < entity.GetLength() - 1; ++i) {
+        if (!IsAsciiUpper(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppendByte(String& text, int byte) {
+    text.AppendChar(static_cast<char>(byte));
+}
+
+void AssignUtf8(String& text, int byte1, int byte2, int byte3) {
+    text.Clear();
+    AppendByte(text, byte1);
+    if (byte2 != 0) {
+        AppendByte(text, byte2);
+    }
+    if (byte3 != 0) {
+        AppendByte(text, byte3);
+    }
+}
+
+void AssignByte(String& text, int byte) {
+    text.Clear();
+    AppendByte(text, byte);
+}
+
+// Whether Unicode may be written: asked for or implied by an output encoding,
+// and not suppressed.
+bool UnicodeAllowed(const TextOutputOptions& options) {
+    return (options.UnicodeOutput || !options.OutputEncoding.Equals("auto", 0, 0)) &&
+           !options.SuppressUnicode;
+}
+
+// The replacement of an entity with the full table; 0 when the entity does
+// not decode. unicode may become true for the rest of the text.
+int FullTableReplacement(const EntityTable& table, const TextOutputOptions& options,
+                         const String& entity, bool& unicode, int* needsUnicode,
+                         String& replacement) {
+    int code, byte1, byte2, byte3;
+    if (!DecodeEntityAt(table, entity, &code, &byte1, &byte2, &byte3)) {
+        return 0;
+    }
+    if (code < 128) {
+        AssignByte(replacement, code);
+        return 1;
+    }
+    const char* alternative = nullptr;
+    if (!unicode && options.AllowAnsiAlternatives) {
+        alternative = FindAnsiAlternative(code);
+    }
+    if (alternative != nullptr) {
+        replacement = alternative;
+    } else if (!unicode && code <= 255 && options.Allow8BitValues) {
+        AssignByte(replacement, code);
+    } else {
+        if (needsUnicode != nullptr) {
+            *needsUnicode = 1;
+        }
+        if (!unicode && options.SuppressUnicode) {
+            replacement.AssignSubstring(options.UnicodeReplacement.GetText(), 0, 4);
+        } else {
+            unicode = true;
+            AssignUtf8(replacement, byte1, byte2, byte3);
+        }
+    }
+    return 1;
+}
+
+// The replacement of an entity without the full table: single bytes only.
+int ByteReplacement(const EntityTable& table, const TextOutputOptions& options,
+                    const String& entity, String& replacement) {
+    int code;
+    if (!EntityCodeFromName(table, entity, &code)) {
+        return 0;
+    }
+    if (code == 160 && options.AllowAnsiAlternatives) {
+        replacement = " ";
+        return 1;
+    }
+    if (code > 255) {
+        return 0;
+    }
+    AssignByte(replacement, code);
+    return 1;
+}
+
+// Finds the next entity at or after *position: its '&' goes to *position
+// and its text to entity. 0 when no further entity can follow: the first ';'
+// after the '&' must come before twice the position of the '&' plus 10.
+// *semicolon caches the first ';' at or after the last '&' looked at (-1:
+// unknown), so that a long text without entities is read once.
+int FindNextEntity(const String& text, int* position, int* semicolon, String& entity) {
+    while (true) {
+        int start;
+        if (!text.FindChar(*position, '&', start, 1)) {
+            return 0;
+        }
+        if (*semicolon < start && !text.FindChar(start, ';', *semicolon, 1)) {
+            return 0;
+        }
+        if (*semicolon >= 2 * start + 10) {
+            return 0;
+        }
+        if (*semicolon - start <= kLongestEntitySpan) {
+            *position = start;
+            entity.AssignSubstring(text.GetText(), start, *semicolon - start + 1);
+            return 1;
+        }
+        *position = start + 1;
+    }
+}
+
+} // namespace
 
 int EntityNameForCode(const EntityTable& table, int code, String& out) {
     out.Clear();
@@ -73,6 +210,47 @@ int DecodeEntityAt(const EntityTable& table, const String& text, int* code, int*
         *byte3 = 0x80 | (value & 0x3F);
     }
     return 1;
+}
+
+int DecodeEntities(EntityWorkArea& work, const EntityTable& table, const String& in, String& out,
+                   const TextOutputOptions& options, int* needsUnicode) {
+    if (!in.ContainsChar('&') || !in.ContainsChar(';')) {
+        out = in;
+        return 0;
+    }
+    bool unicode = UnicodeAllowed(options);
+    int count = 0;
+    work.text = in;
+    if (!unicode && options.AllowAnsiAlternatives) {
+        work.text.ReplaceAllCounted("&nbsp;", " ", 0, 1, &count);
+    }
+    int position = 0;
+    int semicolon = -1;
+    while (FindNextEntity(work.text, &position, &semicolon, work.entity)) {
+        work.lowerEntity = work.entity;
+        if (IsUpperCaseName(work.entity)) {
+            work.lowerEntity.ToLower();
+        }
+        int decoded = options.UseFullEntityTable
+                          ? FullTableReplacement(table, options, work.lowerEntity, unicode,
+                                                 needsUnicode, work.replacement)
+                          : ByteReplacement(table, options, work.lowerEntity, work.replacement);
+        if (!decoded) {
+            ++position;
+            continue;
+        }
+        if (work.lowerEntity.Equals("&amp;", 1, 0)) {
+            work.text.ReplaceRange(position, work.entity.GetLength(), "&");
+            ++count;
+        } else {
+            work.text.Replace(position, work.entity.GetText(), work.replacement.GetText(), 0, 1,
+                              nullptr, &count);
+        }
+        position += work.replacement.GetLength();
+        semicolon = -1;
+    }
+    out = work.text;
+    return count;
 }
 
 } // namespace vpg

@@ -5,6 +5,7 @@
 namespace vpg {
 
 class EntityTable;
+class TextOutputOptions;
 
 // Scratch texts of DecodeEntities, lent by the context's tag work area so
 // that decoding a line creates no new strings.
@@ -35,5 +36,12 @@ int EntityCodeFromName(const EntityTable& table, const String& text, int* code);
 // is no entity, for codes above 65535 and for the UTF-16 surrogate codes.
 int DecodeEntityAt(const EntityTable& table, const String& text, int* code, int* byte1, int* byte2,
                    int* byte3);
+
+// Replaces the entities of the text as the options ask: by their characters,
+// by 8-bit bytes, by ANSI alternatives ("-TM-" for the trade mark) or by
+// UTF-8. Unknown entities stay as they are. The number of replacements.
+// *needsUnicode (may be null) is set to 1 when a character needs Unicode.
+int DecodeEntities(EntityWorkArea& work, const EntityTable& table, const String& in, String& out,
+                   const TextOutputOptions& options, int* needsUnicode);
 
 } // namespace vpg
