@@ -7,6 +7,8 @@ namespace vpg {
 
 namespace {
 
+constexpr int kTextLineLimit = 1024;
+
 // How far before the end of the width a break-after position may lie before
 // the other break characters are tried.
 constexpr int kLateBreakRoom = 15;
@@ -31,10 +33,56 @@ bool IsDigitGroupComma(const String& text, int i) {
 
 } // namespace
 
+TextLine::TextLine(TextLine* previous) {
+    if (previous != nullptr) {
+        LinkAfter(previous);
+    }
+}
+
+void TextLine::Reset(int keepText) {
+    if (!keepText) {
+        Clear();
+    }
+    Type = 0;
+    FirstWordLength = -1;
+}
+
+void TextLine::LinkAfter(TextLine* previous) {
+    if (previous != nullptr) {
+        previous->Next = this;
+    }
+    Previous = previous;
+    Next = nullptr;
+}
+
+int TextLine::GetLineLimit() const {
+    return kTextLineLimit;
+}
+
+void TextLine::SetType(int type) {
+    Type = type;
+}
+
+void TextLine::AnalyseLine(FC&, Context&) {
+    Type = 0;
+}
+
+int TextLine::PrepareRawLine(FC&) {
+    if (EndsWith("\r", 1)) {
+        Truncate(GetLength() - 1);
+        RawText = *this;
+    }
+    return GetLength();
+}
+
+void TextLine::TidyLine(LineFile*, FC&, Context&) {}
+
 int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
                             const char* breakAfterUnlessFullStop, const char* breakBefore,
                             int& position, int& insideTag, int doubleByte, int) {
     insideTag = 0;
+    start = std::max(start, 0);
+    width = std::max(width, 1); // a segment holds at least one character
     const int length = GetLength();
     const char* text = GetText();
     const int end = start + width;
@@ -106,7 +154,7 @@ int TextLine::GetWrappedPiece(int width, int start, const char* breakAfter,
                               String& segment, int& nextStart, int doubleByte, int markup) {
     segment.Clear();
     nextStart = -1;
-    if (start > GetLength()) {
+    if (start < 0 || start > GetLength()) {
         return 0;
     }
     int position = start;

@@ -4,14 +4,42 @@
 
 namespace vpg {
 
+class Context;
+class FC;
+class LineFile;
+
 // One line of text on its way through the engine: the current text is the
-// line's own String. This holds the wrap-point search with which long texts
-// are cut into segments.
+// line's own String, beside it the text as read, the neighbouring lines, the
+// line type code and the length of the first word. The reader passes every
+// physical line through the hooks below; the line writers and the page
+// layout cut long texts into segments with the wrap-point search.
 class TextLine : public String {
 public:
+    // Empty texts, no neighbours, type 0, first-word length not measured.
     TextLine() = default;
+    // As above, then linked after previous (a null previous leaves it unlinked).
+    explicit TextLine(TextLine* previous);
     TextLine(const TextLine&) = delete;
     TextLine& operator=(const TextLine&) = delete;
+    ~TextLine() override = default;
+
+    // Empties the text unless keepText; type 0 and first-word length -1.
+    // RawText and the links stay.
+    void Reset(int keepText);
+    // Links this line after previous: previous->Next (when previous is not
+    // null) becomes this line, Previous becomes previous and Next null.
+    void LinkAfter(TextLine* previous);
+
+    // The longest line the class is meant for; nothing calls it.
+    virtual int GetLineLimit() const;
+    virtual void SetType(int type);
+    // Classifies the line; a plain text line is type 0.
+    virtual void AnalyseLine(FC& fc, Context& context);
+    // Removes one trailing carriage return; when it did, the text becomes
+    // the text as read too. Returns the resulting length.
+    virtual int PrepareRawLine(FC& fc);
+    // The reading-time tidying; nothing for a plain text line.
+    virtual void TidyLine(LineFile* reader, FC& fc, Context& context);
 
     // The next segment of the text from start, at most width characters,
     // ending at a wrap point. Each set is a zero-terminated text of
@@ -19,15 +47,21 @@ public:
     // of breakAfterUnlessFullStop unless a '.' follows, before any of
     // breakBefore. 1 with the segment and the start of the next one; 0 when
     // start lies beyond the end of the text.
-    int GetWrappedPiece(int width, int start, const char* breakAfter,
-                        const char* breakAfterUnlessFullStop, const char* breakBefore,
-                        String& segment, int& nextStart, int doubleByte, int markup);
+    virtual int GetWrappedPiece(int width, int start, const char* breakAfter,
+                                const char* breakAfterUnlessFullStop, const char* breakBefore,
+                                String& segment, int& nextStart, int doubleByte, int markup);
 
     // The last position (inclusive) of the segment that begins at start.
     // insideTag is always 0 here; markup serves the source-line version.
     virtual int FindWrapPoint(int start, int width, const char* breakAfter,
                               const char* breakAfterUnlessFullStop, const char* breakBefore,
                               int& position, int& insideTag, int doubleByte, int markup);
+
+    String RawText;               // the text as read, before tidying
+    TextLine* Previous = nullptr; // not owned
+    TextLine* Next = nullptr;     // not owned
+    int Type = 0;                 // the line type code; 0 not classified / ordinary text
+    int FirstWordLength = -1;     // -1 not measured
 };
 
 } // namespace vpg

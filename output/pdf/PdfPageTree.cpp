@@ -16,10 +16,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kFormFeedType = 2;
-constexpr int kBlankType = 1;
-constexpr int kNewPageDirectiveType = 1032;
-constexpr int kBulletContinuationType = 216;
 // Statement text is cut into runs of at most this many characters.
 constexpr int kRunWidth = 120;
 
@@ -233,7 +229,7 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
 int PdfPageTree::AddStatement(TextStyle& style, const char* text, int paragraphEnd) {
     PdfLayout& layout = GetDocument()->GetLayout();
     int type = style.statementType;
-    if (type != kNewPageDirectiveType && IsTaggedType(nullptr, type)) {
+    if (type != kNewPageTagType && IsTaggedType(nullptr, type)) {
         previousType_ = style.statementType;
         return 1;
     }
@@ -251,7 +247,7 @@ int PdfPageTree::AddStatement(TextStyle& style, const char* text, int paragraphE
         }
         layout.preformattedMode = preformatted;
     }
-    if (type == kFormFeedType || type == kNewPageDirectiveType) {
+    if (type == kFormFeedType || type == kNewPageTagType) {
         // The paragraph before the break stays on its page.
         LayoutParagraph();
         NewPage(style);

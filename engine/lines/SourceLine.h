@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/lines/TextLine.h"
+#include "foundation/LinePosition.h"
+
+#include <memory>
+
+namespace vpg {
+
+// What the passes found about a source line: the bits of SourceLine::Flags.
+enum SourceLineFlag : int {
+    PreformattedCandidate = 0x1, // earned a positive pre-formatted score
+    DefinitionTerm = 0x4,        // a definition separator near the start
+    Centred = 0x8,               // listing 'c'
+    Preformatted = 0x20,         // only SetPreformatted changes it; listing '|'
+    MailHeader = 0x40,           // possible mail or USENET header; listing 'm'
+    ShortLine = 0x80,            // ends its paragraph
+    HasLink = 0x100,             // the output conversion wrote a link; listing 'u'
+    ChangeBar = 0x200,           // a change bar was removed; listing 'b'
+    Ambiguous = 0x800,           // a rejected heading candidate; listing 'a'
+    InUserRegion = 0x1000,       // inside a user-tagged region
+    InHtmlSection = 0x2000,      // HTML text; listing 'H'
+    InActiveSection = 0x4000,    // in a document section that is output
+    InIgnoreSection = 0x8000,    // inside IGNORE or ASCII; listing 'I'
+    CodeLine = 0x10000,          // reads as program code; listing 'C'
+    InContentsList = 0x20000,    // part of a contents list; listing 'l'
+};
+
+inline constexpr int kSectionLevels = 6;
+
+// The line object of the analysis engine: a text line with everything the
+// passes learn about it. The driver's ring holds forty of them and reuses
+// each slot with Reset; the output converter converts a CopyFrom copy.
+class SourceLine : public TextLine {
+public:
+    SourceLine();
+    // Constructed and linked after previous (none when previous is null).
+    explicit SourceLine(SourceLine* previous);
+    ~SourceLine() override = default;
+
+    // Prepares the object for a new line: the text is emptied unless
+    // keepText, every analysis field goes back to its start value, only
+    // InActiveSection stays set, and the annotation and emphasis texts go.
+    // RawText, OutputText and the work strings stay.
+    void Reset(int keepText);
+    // Reset(0), then the analysis state of other (its texts, positions,
+    // flags, columns and owned texts, cloned). The current text, the
+    // neighbours and the work strings are not copied. Null: only the reset.
+    void CopyFrom(const SourceLine* other);
+    // The text, TagText, AnalysisText, OutputText and RawText all become
+    // text, with Indent and EndColumn measured; null empties all five.
+    void SetText(const char* text);
+    // Valid positions only (both members 0 or more).
+    void SetStartPosition(const LinePosition& position);
+    void SetEndPosition(const LinePosition& position);
+    int HasFlag(int flag) const { return (Flags & flag) != 0 ? 1 : 0; }
+    void SetFlag(int flag, int on);
+
+    // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
+    int HasNoLowerCase() const override;
+    int GetLineLimit() const override;
+    // Widened by LinkLength + 15 when the line holds a link; a pre-formatted
+    // line is never wrapped.
+    int GetWrappedPiece(int width, int start, const char* breakAfter,
+                        const char* breakAfterUnlessFullStop, const char* breakBefore,
+                        String& segment, int& nextStart, int doubleByte, int markup) override;
+    // With markup, insideTag tells whether the break falls inside a tag.
+    int FindWrapPoint(int start, int width, const char* breakAfter,
+                      const char* breakAfterUnlessFullStop, const char* breakBefore, int& position,
+                      int& insideTag, int doubleByte, int markup) override;
+
+    SourceLine* pGetPrevious() const { return static_cast<SourceLine*>(Previous); }
+    SourceLine* pGetNext() const { return static_cast<SourceLine*>(Next); }
+
+    int RegionFormat = 0; // format code of the user-tagged region, 0 none
+    int Flags = InActiveSection;
+    int EndColumn = -1;       // length without trailing blanks; -1 not measured
+    int Indent = -1;          // leading blanks; -1 not measured
+    int PreformattedKind = 0; // strength of the pre-formatted judgement, 0-10
+    int LinkLength = 0;       // length of the link recognised in the line
+    String TagText;           // tidied text with its in-line tags
+    String AnalysisText;      // tidied text without in-line tags
+    String OutputText;        // tidied text prepared for the output type
+    int SectionNumber[kSectionLevels] = {-1, -1, -1, -1, -1, -1};
+    LinePosition StartPosition;
+    LinePosition EndPosition;
+    int TagType = -3; // the pre-processor's tagged-line type; -3 none
+    std::unique_ptr<String> Annotation;
+    int PhraseStartPending = 0;
+    std::unique_ptr<String> PhraseStartMarker;
+    std::unique_ptr<String> PhraseStartReplacement;
+    int PhraseStartPosition = -1;
+    int PhraseEndPending = 0;
+    std::unique_ptr<String> PhraseEndMarker;
+    std::unique_ptr<String> PhraseEndReplacement;
+    int PhraseEndPosition = -1;
+
+    // Work strings of the member operations; they carry nothing from one
+    // line to the next.
+    String workFirstWord;
+    String workBulletMark;
+    String workComponent;
+    String workTrimmed;
+    String workMessage;
+    String workLastWord;
+    String workCurrentWord;
+    String workLeading;
+    String workLeadingConverted;
+    String workRest;
+    String workRestConverted;
+};
+
+} // namespace vpg
