@@ -69,6 +69,11 @@ public:
                       const char* breakAfterUnlessFullStop, const char* breakBefore, int& position,
                       int& insideTag, int doubleByte, int markup) override;
 
+    // Component index (0 for the first) of the section number in word
+    // split at separator: its value, 0 for an empty or all-zero component,
+    // -1 when it is no number.
+    int GetSectionComponent(FC& fc, int index, const String& word, char separator);
+
     SourceLine* pGetPrevious() const { return static_cast<SourceLine*>(Previous); }
     SourceLine* pGetNext() const { return static_cast<SourceLine*>(Next); }
 

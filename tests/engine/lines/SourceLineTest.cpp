@@ -186,7 +186,7 @@ TEST(SourceLineTest, PreformattedLinesAreNeverWrapped) {
     int next = -1;
     ASSERT_EQ(line.GetWrappedPiece(60, 0, " ", nullptr, nullptr, segment, next, 0, 0), 1);
     EXPECT_EQ(segment.GetLength(), 199); // the final blank is dropped
-    EXPECT_EQ(next, 201); // the break falls on the end of the text
+    EXPECT_EQ(next, 201);                // the break falls on the end of the text
 }
 
 TEST(SourceLineTest, LinksWidenTheWrappingWidth) {
