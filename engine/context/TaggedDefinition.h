@@ -5,6 +5,8 @@
 
 namespace vpg {
 
+class Context;
+
 // A named definition built from an attribute text (an alarm, a column format,
 // a bar chart or table data), with where it was made.
 class TaggedDefinition {
@@ -14,6 +16,8 @@ public:
 
     String name; // the NAME attribute
     LinePosition position;
+    int valid = 0;               // 1 when every attribute was understood
+    Context* pContext = nullptr; // not owned; used while parsing
 };
 
 } // namespace vpg
