@@ -4,6 +4,7 @@
 #include "policies/FontSpecification.h"
 #include "policies/IntPolicy.h"
 #include "policies/ListPolicy.h"
+#include "policies/PolicyValue.h"
 #include "policies/TextPolicy.h"
 
 namespace vpg {
@@ -30,6 +31,10 @@ void DefineListPolicy(ListPolicy& policy, int category, int defaultIndex, const 
 void DefineFontPolicy(FontPolicy& policy, int category, const char* defaultText, const char* name) {
     const char* kept = IsValidFontSpecification(defaultText) ? defaultText : "";
     DefineTextPolicy(policy, category, kept, name);
+}
+
+void DefinePolicyRow(PolicyValue& policy, const PolicyRow& row) {
+    policy.Define(0, row.kind, 0, row.category, row.defaultValue, row.name);
 }
 
 } // namespace vpg

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "policies/PolicyKind.h"
+
 namespace vpg {
 
 class FontPolicy;
 class IntPolicy;
 class ListPolicy;
+class PolicyValue;
 class TextPolicy;
 
 // Declaring a policy: category, name, default and current value are stored
@@ -19,5 +22,18 @@ void DefineListPolicy(ListPolicy& policy, int category, int defaultIndex, const 
 // The default is kept only when it is a valid font specification; otherwise
 // the policy starts (and resets to) empty.
 void DefineFontPolicy(FontPolicy& policy, int category, const char* defaultText, const char* name);
+
+// One row of a table of policies as they are declared: kind, category,
+// default and name.
+struct PolicyRow {
+    PolicyKind kind;
+    int category;
+    PolicyArgument defaultValue;
+    const char* name;
+};
+
+// Declares the policy (of the row's kind) as the row says; id and section
+// number 0.
+void DefinePolicyRow(PolicyValue& policy, const PolicyRow& row);
 
 } // namespace vpg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/directives/TextCommand.h"
+
+#include <memory>
+#include <vector>
+
+namespace vpg {
+
+// The ordered text commands of a policy set or of a table format; the list
+// owns its commands.
+class TextCommandList {
+public:
+    TextCommandList() = default;
+    TextCommandList(const TextCommandList&) = delete;
+    TextCommandList& operator=(const TextCommandList&) = delete;
+
+    // Deletes every command.
+    void Clear();
+    // Appends a copy of every command of the other list, in order; returns
+    // the other list's count.
+    int AppendCopies(const TextCommandList& other);
+    // Appends a copy of the command; 1.
+    int Append(const TextCommand& command);
+
+    int GetCount() const { return static_cast<int>(commands_.size()); }
+    const TextCommand* pGetCommand(int index) const { return commands_[index].get(); }
+
+private:
+    std::vector<std::unique_ptr<TextCommand>> commands_;
+};
+
+} // namespace vpg

@@ -1,0 +1,205 @@
+#include "engine/tables/TabPolicy.h"
+
+#include "engine/tables/TabPolicyData.h"
+#include "foundation/TextFile.h"
+#include "policies/FC.h"
+#include "policies/PolicyLine.h"
+#include "policies/PolicyLineWriting.h"
+
+namespace vpg {
+namespace {
+
+constexpr int kPolicyMessageLevel = 10;
+constexpr int kProductWithFolioPolicies = 10;
+constexpr const char* kTabName = "TAB";
+
+// The value of a delimiter line: the text between the first two
+// apostrophes, or the text before the first one; "TAB" is a tab character.
+String DelimiterValue(const String& value) {
+    String result(value);
+    int position = -1;
+    if (result.StartsWith("'", 1)) {
+        result.KeepFrom(1);
+    }
+    if (result.FindChar(0, '\'', position, 1)) {
+        result.Truncate(position);
+    }
+    if (result.Equals(kTabName, 1, 0)) {
+        result.Assign("\t");
+    }
+    return result;
+}
+
+} // namespace
+
+TabPolicy::TabPolicy(const char* name)
+    : policies_{&defaultTableCellAlignment,
+                &defaultTableAlignment,
+                &defaultTableBorderSize,
+                &defaultTableHeaderRows,
+                &defaultTableHeaderCols,
+                &defaultTableCellSpacing,
+                &defaultTableCellPadding,
+                &defaultTableCaption,
+                &defaultTableWidth,
+                &defaultTableHtmlAttributes,
+                &defaultTableHtmlCellAttributes,
+                &defaultTableDelimiterCharacter,
+                &useCodeCodeMarkup,
+                &convertTableXRefsToLinks,
+                &expectSparseTables,
+                &minimumTableColumnSeparation,
+                &tableExtendingFactor,
+                &columnMergingFactor,
+                &couldBeBlankLineSeparated,
+                &addTableWidthMarkup,
+                &usePercentageWidthsInTables,
+                &ignoreTableHeaderDuringAnalysis,
+                &defaultTableLayout,
+                &columnBoundariesHaveZeroWidth,
+                &expectMultipleColspanValues,
+                &colourDataRows,
+                &defaultTableOddRowColour,
+                &defaultTableEvenRowColour,
+                &defaultTableColour,
+                &defaultTableBorderColour,
+                &colourTablesWithDotLeaders,
+                &keepOriginalTableLinesInOutput,
+                &outputTableDataAsSeparateRows,
+                &tableCssId,
+                &columnNames,
+                &columnHeaders,
+                &showColumns,
+                &columnWidths,
+                &columnAlignments,
+                &htmlFragments} {
+    name_.Assign(name);
+    DefinePolicies();
+}
+
+TabPolicy::~TabPolicy() = default;
+
+void TabPolicy::DefinePolicies() {
+    for (int row = 1; row <= kTablePolicyCount; ++row) {
+        DefinePolicyRow(GetPolicy(row), kTablePolicyRows[row - 1]);
+    }
+}
+
+PolicyValue* TabPolicy::pFindPolicy(const char* name) {
+    for (int row = 1; row <= kTablePolicyCount; ++row) {
+        if (GetPolicy(row).GetName().Equals(name, 0, 0)) {
+            return &GetPolicy(row);
+        }
+    }
+    return nullptr;
+}
+
+void TabPolicy::CopyValues(const TabPolicy& other) {
+    for (int row = 1; row <= kTablePolicyCount; ++row) {
+        GetPolicy(row).CopyValue(other.GetPolicy(row));
+    }
+    directiveLines.Assign(other.directiveLines);
+}
+
+void TabPolicy::CopyIfSet(int markSet, const TabPolicy& other) {
+    for (int row = 1; row <= kTablePolicyCount; ++row) {
+        GetPolicy(row).CopyIfSet(markSet, other.GetPolicy(row));
+    }
+}
+
+int TabPolicy::HasWrittenPolicySet() const {
+    for (int i = 0; i < kTablePolicyWriteCount; ++i) {
+        if (GetPolicy(kTablePolicyWriteOrder[i].row).IsSet()) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void TabPolicy::WriteSection(TextFile& writer, int writeAll,
+                             const BoolPolicy& attemptTables) const {
+    if (!writeAll && !attemptTables.IsSet() && !HasWrittenPolicySet()) {
+        return;
+    }
+    writer.WriteLine("");
+    writer.WriteLine("");
+    writer.WriteLine("[Table generation]");
+    writer.WriteLine("");
+    attemptTables.WritePolicyLine(writer, writeAll);
+    for (int i = 0; i < kTablePolicyWriteCount; ++i) {
+        const TablePolicyLine& entry = kTablePolicyWriteOrder[i];
+        const PolicyValue& policy = GetPolicy(entry.row);
+        switch (entry.form) {
+        case kIntOrNoneLineForm:
+            WriteIntOrNonePolicyLine(writer, writeAll, static_cast<const IntPolicy&>(policy));
+            break;
+        case kDelimiterLineForm:
+            WriteDelimiterLine(writer, writeAll);
+            break;
+        case kKindLineForm:
+            policy.WritePolicyLine(writer, writeAll);
+            break;
+        }
+    }
+}
+
+void TabPolicy::WriteDelimiterLine(TextFile& writer, int writeAll) const {
+    const TextPolicy& policy = defaultTableDelimiterCharacter;
+    if (!writeAll && !policy.IsSet()) {
+        return;
+    }
+    String line;
+    StartPolicyLine(policy.GetName(), line);
+    if (policy.GetText().GetLength() == 0) {
+        line.Append("(none)");
+    } else {
+        line.Append("'");
+        line.Append(policy.GetText().Equals("\t", 1, 0) ? kTabName : policy.GetText().GetText());
+        line.Append("'");
+    }
+    writer.WriteString(line);
+}
+
+void TabPolicy::ReadPolicyLine(const FC& policies, PolicyLine& line) {
+    const int offerAlternative = policies.GetProductCode() == kProductWithFolioPolicies;
+    for (int i = 0; i < kTablePolicyReadCount && !line.matched; ++i) {
+        const int row = kTablePolicyReadOrder[i];
+        if (row == kDotLeadersRow && offerAlternative) {
+            line.alternativeName.Assign(kDotLeadersAlternativeName);
+        }
+        GetPolicy(row).ReadPolicyLine(line);
+        line.alternativeName.Clear();
+    }
+    ReadDelimiterLine(line);
+    for (int i = 0; i < kTablePolicySynonymCount && !line.matched; ++i) {
+        line.alternativeName.Assign(kTablePolicySynonyms[i].name);
+        GetPolicy(kTablePolicySynonyms[i].row).ReadPolicyLine(line);
+        line.alternativeName.Clear();
+    }
+}
+
+void TabPolicy::ReadDelimiterLine(PolicyLine& line) {
+    TextPolicy& policy = defaultTableDelimiterCharacter;
+    if (line.matched || !IsLineForPolicy(line, policy.GetName().GetText())) {
+        return;
+    }
+    line.matched = 1;
+    line.category = policy.GetCategory();
+    if (policy.IsSet() && line.reportRepeats) {
+        String message("POLICY: Ignoring repeated policy \\");
+        message += policy.GetName();
+        message.Append("\\");
+        line.Report(message, kPolicyMessageLevel);
+        line.changed = 0;
+        return;
+    }
+    if (line.noneFlag) {
+        policy.SetText("");
+    } else {
+        policy.SetText(DelimiterValue(line.valueText));
+    }
+    line.changed = 1;
+    policy.SetSetFlag(1);
+}
+
+} // namespace vpg
