@@ -2,6 +2,7 @@
 
 #include "foundation/Ascii.h"
 #include "foundation/HtmlColourData.h"
+#include "policies/FC.h"
 
 namespace vpg {
 
@@ -166,6 +167,13 @@ int HtmlFontSizeToPoints(int size) {
         size = 7;
     }
     return kPoints[size - 1];
+}
+
+int RoundToHtmlFontPoints(FC& policies, int points) {
+    if (policies.htmlVersionToBeTargeted.GetValue() > 1 && policies.addFontStyleMarkup.GetValue()) {
+        return points;
+    }
+    return HtmlFontSizeToPoints(PointsToHtmlFontSize(points));
 }
 
 } // namespace vpg

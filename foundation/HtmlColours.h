@@ -42,4 +42,9 @@ int PointsToHtmlFontSize(int points);
 // The point size of an HTML font size; sizes below 1 count as 1, above 7 as 7.
 int HtmlFontSizeToPoints(int size);
 
+// A point size rounded to the point size of its HTML font size (11 to 10,
+// 20 to 18), unless the policies target an HTML version above the first and
+// add FONT style markup, which keep exact sizes.
+int RoundToHtmlFontPoints(FC& policies, int points);
+
 } // namespace vpg

@@ -1,5 +1,7 @@
 #include "foundation/HtmlColours.h"
 
+#include "policies/FC.h"
+
 #include <gtest/gtest.h>
 
 namespace vpg {
@@ -99,6 +101,23 @@ TEST(HtmlColoursTest, FontSizes) {
     for (const auto& c : toPoints) {
         EXPECT_EQ(HtmlFontSizeToPoints(c.size), c.points) << c.size;
     }
+}
+
+TEST(HtmlColoursTest, RoundToHtmlFontPoints) {
+    FC policies;
+    policies.htmlVersionToBeTargeted.SetValue(1);
+    const struct {
+        int points, rounded;
+    } cases[] = {{11, 10}, {13, 12}, {20, 18}, {30, 24}, {8, 8}, {5, 8}, {14, 14}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundToHtmlFontPoints(policies, c.points), c.rounded) << c.points;
+    }
+    policies.addFontStyleMarkup.SetValue(1);
+    EXPECT_EQ(RoundToHtmlFontPoints(policies, 11), 10); // the first HTML version rounds
+    policies.htmlVersionToBeTargeted.SetValue(2);
+    EXPECT_EQ(RoundToHtmlFontPoints(policies, 11), 11);
+    policies.addFontStyleMarkup.SetValue(0);
+    EXPECT_EQ(RoundToHtmlFontPoints(policies, 11), 10);
 }
 
 } // namespace
