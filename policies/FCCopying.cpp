@@ -14,12 +14,20 @@ template <class T, int N> void CopyArray(T (&dest)[N], const T (&source)[N]) {
     }
 }
 
+// The group rule: with markSet the destination remembers that it carries
+// the group's values.
+void MarkGroup(int& groupSet, int markSet) {
+    if (markSet) {
+        groupSet = 1;
+    }
+}
+
 } // namespace
 
 void FC::CopyPolicies(const FC& source, int markSet) {
     if (source.ruleSetSet) {
         ruleSet = source.ruleSet;
-        ruleSetSet |= markSet;
+        MarkGroup(ruleSetSet, markSet);
     }
     CopyFamilyPoliciesIfSet(source, markSet);
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
@@ -36,7 +44,7 @@ void FC::CopyPolicies(const FC& source, int markSet) {
         defaultTabPolicy_->CopyIfSet(markSet, *source.defaultTabPolicy_);
     }
     if (source.linkDictionaryLoaded) {
-        linkDictionaryLoaded |= markSet;
+        MarkGroup(linkDictionaryLoaded, markSet);
         if (source.linkDictionary_) {
             linkDictionary_->Clear();
             linkDictionary_->CopyFrom(*this, *source.linkDictionary_);
@@ -62,43 +70,45 @@ void FC::CopyGroupsAfter(const PolicyValue& copied, const FC& source, int markSe
     if (&copied == &minimumRulerLength) {
         if (source.indentPositionsSet && source.indentPositionCount > 0) {
             CopyIndentPositions(source);
-            indentPositionsSet |= markSet;
+            MarkGroup(indentPositionsSet, markSet);
         }
         if (source.hangingPositionsSet) {
             CopyHangingPositions(source);
-            hangingPositionsSet |= markSet;
+            MarkGroup(hangingPositionsSet, markSet);
         }
     } else if (&copied == &searchForDefinitions) {
         if (source.definitionCharsSet) {
             CopyDefinitionChars(source);
-            definitionCharsSet |= markSet;
+            MarkGroup(definitionCharsSet, markSet);
         }
     } else if (&copied == &bulletPointCharacters) {
         UpdateBulletChars();
         if (source.bulletCharsSet) {
             CopyBulletChars(source);
-            bulletCharsSet |= markSet;
+            MarkGroup(bulletCharsSet, markSet);
         }
     } else if (&copied == &firstSectionNumber) {
         if (source.headingStylesSet) {
             MergeHeadingStyles(source);
-            headingStylesSet |= markSet;
+            MarkGroup(headingStylesSet, markSet);
         }
     } else if (&copied == &maxLengthOfHeadingLinks) {
         if (source.usenetGroupsSet) {
             recognisedUsenetGroups.AddAll(source.recognisedUsenetGroups);
-            usenetGroupsSet |= markSet;
+            MarkGroup(usenetGroupsSet, markSet);
         }
     } else if (&copied == &usePreprocessor) {
         if (source.includedSectionsSet) {
             includedSections.AddAll(source.includedSections);
-            includedSectionsSet |= markSet;
+            MarkGroup(includedSectionsSet, markSet);
         }
     } else if (&copied == &textCommandFile) {
         if (source.textCommandsSet || source.textCommandFile.IsSet()) {
             textCommands.Clear();
             textCommands.AppendCopies(source.textCommands);
-            textCommandsSet |= markSet & source.textCommandsSet;
+            if (source.textCommandsSet) {
+                MarkGroup(textCommandsSet, markSet);
+            }
         }
     }
 }

@@ -77,6 +77,13 @@ int FC::GetTableExtendingFactor() const {
                              : kDefaultExtendingFactor;
 }
 
+int FC::AddTableDefinition(TableDataDefinition* definition) {
+    if (!defaultTabPolicy_) {
+        return 0;
+    }
+    return defaultTabPolicy_->AddTableDataDefinition(definition);
+}
+
 void FC::AddTableDirective(const SourceLine*, const char*, const String& directiveText) {
     if (TabPolicy* group = pGetCurrentTabPolicy()) {
         group->directiveLines.Add(directiveText.GetText());

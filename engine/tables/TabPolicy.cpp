@@ -1,5 +1,6 @@
 #include "engine/tables/TabPolicy.h"
 
+#include "engine/context/TableDataDefinition.h"
 #include "engine/tables/TabPolicyData.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
@@ -83,6 +84,7 @@ void TabPolicy::DefinePolicies() {
     for (int row = 1; row <= kTablePolicyCount; ++row) {
         DefinePolicyRow(GetPolicy(row), kTablePolicyRows[row - 1]);
     }
+    tableDataDefinitions_.clear();
 }
 
 PolicyValue* TabPolicy::pFindPolicy(const char* name) {
@@ -99,12 +101,31 @@ void TabPolicy::CopyValues(const TabPolicy& other) {
         GetPolicy(row).CopyValue(other.GetPolicy(row));
     }
     directiveLines.Assign(other.directiveLines);
+    CopyTableDataDefinitions(other);
 }
 
 void TabPolicy::CopyIfSet(int markSet, const TabPolicy& other) {
     for (int row = 1; row <= kTablePolicyCount; ++row) {
         GetPolicy(row).CopyIfSet(markSet, other.GetPolicy(row));
     }
+    if (other.GetTableDataDefinitionCount() > 0) {
+        CopyTableDataDefinitions(other);
+    }
+}
+
+void TabPolicy::CopyTableDataDefinitions(const TabPolicy& other) {
+    if (&other == this) {
+        return;
+    }
+    tableDataDefinitions_.clear();
+    for (const auto& definition : other.tableDataDefinitions_) {
+        tableDataDefinitions_.push_back(std::make_unique<TableDataDefinition>(*definition));
+    }
+}
+
+int TabPolicy::AddTableDataDefinition(TableDataDefinition* definition) {
+    tableDataDefinitions_.emplace_back(definition);
+    return 1;
 }
 
 int TabPolicy::HasWrittenPolicySet() const {

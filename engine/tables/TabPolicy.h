@@ -8,10 +8,14 @@
 #include "policies/IntPolicy.h"
 #include "policies/TextPolicy.h"
 
+#include <memory>
+#include <vector>
+
 namespace vpg {
 
 class FC;
 class PolicyLine;
+class TableDataDefinition;
 class TextFile;
 
 // The number of policies of a table-policy group.
@@ -34,15 +38,24 @@ public:
     TabPolicy(const TabPolicy&) = delete;
     TabPolicy& operator=(const TabPolicy&) = delete;
 
-    // Every policy back to its declaration (default value, flags cleared).
-    // The directive lines stay.
+    // Every policy back to its declaration (default value, flags cleared);
+    // the table data definitions are deleted, the directive lines stay.
     void DefinePolicies();
-    // The values and set flags of every policy of the other group, and a
-    // copy of its directive lines.
+    // The values and set flags of every policy of the other group, and
+    // copies of its directive lines and table data definitions.
     void CopyValues(const TabPolicy& other);
     // The policies that are set in the other group (and, with markSet, their
-    // flags); the directive lines are not copied.
+    // flags); copies of its table data definitions in place of these when it
+    // has any. The directive lines are not copied.
     void CopyIfSet(int markSet, const TabPolicy& other);
+    // The group owns the definition from now on; 1.
+    int AddTableDataDefinition(TableDataDefinition* definition);
+    int GetTableDataDefinitionCount() const {
+        return static_cast<int>(tableDataDefinitions_.size());
+    }
+    const TableDataDefinition* pGetTableDataDefinition(int index) const {
+        return tableDataDefinitions_[index].get();
+    }
     // Writes the "[Table generation]" section (after the policy set's
     // "Attempt TABLE generation"), unless writeAll is 0 and nothing there is
     // set.
@@ -107,8 +120,12 @@ private:
     void ReadDelimiterLine(PolicyLine& line);
     int HasWrittenPolicySet() const;
 
+    // Deletes its own definitions and keeps copies of the other's.
+    void CopyTableDataDefinitions(const TabPolicy& other);
+
     String name_;
     PolicyValue* policies_[kTablePolicyCount];
+    std::vector<std::unique_ptr<TableDataDefinition>> tableDataDefinitions_;
 };
 
 } // namespace vpg
