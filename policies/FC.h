@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/directives/TextCommandList.h"
+#include "engine/lines/HeadingLevel.h"
 #include "foundation/LinePosition.h"
 #include "foundation/MessageSink.h"
 #include "foundation/ReportHook.h"
@@ -45,7 +46,6 @@ inline constexpr int kZuzRuleSet = 2;     // "ZUZ"
 // Room for indent and hanging-paragraph positions and bullet characters.
 inline constexpr int kMaxIndentPositions = 6;
 inline constexpr int kMaxBulletChars = 6;
-inline constexpr int kHeadingLevels = 6;
 
 // The number of member policies.
 inline constexpr int kMemberPolicyCount = 247;
