@@ -1,11 +1,19 @@
 #include "engine/lines/LinkDictionary.h"
 
+#include "foundation/TextFile.h"
 #include "policies/FC.h"
+#include "policies/PolicySectionHeaders.h"
 
 namespace vpg {
 namespace {
 
 constexpr int kUpdateMessageLevel = 4;
+constexpr int kErrorLevel = 10;
+
+// Sends the message buffer's text.
+void Send(FC& policies, int level) {
+    policies.Message(policies.messageBuffer.GetText(), level);
+}
 
 } // namespace
 
@@ -74,6 +82,87 @@ void LinkDictionary::Clear() {
     entries_.clear();
     userDefinitionCount_ = 0;
     learnedAnchorCount_ = 0;
+}
+
+int LinkDictionary::ParseDefinition(FC& policies, const String& line, int) {
+    String key;
+    String text;
+    String url;
+    line.GetField(2, '"', key);
+    line.GetField(4, '"', text);
+    line.GetField(6, '"', url);
+    return Add(policies, key, text, url, String(""), -1, -1);
+}
+
+int LinkDictionary::LoadFile(FC& policies, const String& fileName, String* errorText) {
+    TextFile reader;
+    if (!reader.OpenRead(fileName.GetText())) {
+        policies.messageBuffer.Assign("** Failed to open Link Dictionary file ");
+        policies.messageBuffer += fileName;
+        policies.messageBuffer.Append(" ***");
+        Send(policies, kErrorLevel);
+        if (errorText != nullptr) {
+            *errorText = policies.messageBuffer;
+        }
+        return 0;
+    }
+    int result = 1;
+    String line;
+    while (reader.ReadLineInto(line, nullptr)) {
+        if (line.StartsWith("!", 1) || IsPolicySectionHeader(line)) {
+            continue;
+        }
+        CheckForColon(policies, line);
+        if (!ParseDefinition(policies, line, 0) && line.GetLength() > 0) {
+            policies.messageBuffer.Assign("POLICY: Ignored - \\");
+            policies.messageBuffer += line;
+            policies.messageBuffer.Append("\\");
+            Send(policies, kErrorLevel);
+            if (errorText != nullptr) {
+                *errorText = policies.messageBuffer;
+            }
+            result = 0;
+        }
+    }
+    reader.CloseAll();
+    return result;
+}
+
+void LinkDictionary::CheckForColon(FC& policies, const String& line) const {
+    if (line.ContainsChar(':') || line.ContainsChar('[') || line.ContainsChar(']') ||
+        line.GetLength() == 0 || line.FindNoCase(" recognised headings") != nullptr ||
+        line.FindNoCase("Contents level") != nullptr ||
+        line.FindNoCase("Heading level") != nullptr) {
+        return;
+    }
+    policies.messageBuffer.Assign("POLICY: Ignored - Missing colon in \"");
+    policies.messageBuffer += line;
+    policies.messageBuffer.Append("\"");
+    Send(policies, kErrorLevel);
+}
+
+int LinkDictionary::WriteDefinitions(const String& fileName, TextFile& writer) const {
+    const int openedHere = !writer.IsOpen();
+    if (openedHere && (fileName.GetLength() == 0 || !writer.OpenWrite(fileName.GetText(), 0, 0))) {
+        return 0;
+    }
+    for (const auto& entry : entries_) {
+        if (!entry->userDefinition) {
+            continue;
+        }
+        String line("Link definition: \"");
+        line += entry->key;
+        line.Append("\" = \"");
+        line += entry->text;
+        line.Append("\" + \"");
+        line += entry->url;
+        line.Append("\"");
+        writer.WriteString(line);
+    }
+    if (openedHere) {
+        writer.CloseAll();
+    }
+    return 1;
 }
 
 } // namespace vpg

@@ -9,6 +9,7 @@
 namespace vpg {
 
 class FC;
+class TextFile;
 
 // Phrases that become links wherever they occur in the text (user
 // definitions: key, link text and URL, from policy files and link-dictionary
@@ -27,6 +28,17 @@ public:
     int CopyFrom(FC& policies, const LinkDictionary& other);
     // Deletes every entry.
     void Clear();
+    // A definition line «Link definition: "key" = "text" + "url"»: the 2nd,
+    // 4th and 6th fields between double quotes are added as a user
+    // definition; the result of the add.
+    int ParseDefinition(FC& policies, const String& line, int rebuild);
+    // Reads a link-dictionary file (policy-file line syntax); 1 when every
+    // line was taken, 0 when one was not or the file cannot be opened.
+    // errorText (may be null) receives the last error.
+    int LoadFile(FC& policies, const String& fileName, String* errorText);
+    // Writes one definition line per user definition; opens (and closes)
+    // fileName itself when the writer is not open. 0 when it cannot.
+    int WriteDefinitions(const String& fileName, TextFile& writer) const;
 
     int GetCount() const { return static_cast<int>(entries_.size()); }
     int GetUserDefinitionCount() const { return userDefinitionCount_; }
@@ -36,6 +48,8 @@ public:
 private:
     // The entry with the key (same length, any case), or null.
     LinkEntry* pFindEntry(const String& key);
+    // Reports a line of a link-dictionary file that has no colon.
+    void CheckForColon(FC& policies, const String& line) const;
 
     std::vector<std::unique_ptr<LinkEntry>> entries_;
     int userDefinitionCount_ = 0;

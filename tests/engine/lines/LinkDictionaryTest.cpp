@@ -1,0 +1,126 @@
+#include "engine/lines/LinkDictionary.h"
+
+#include "foundation/TextFile.h"
+#include "policies/FC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+std::vector<std::string> shown;
+
+void Show(const char* text) {
+    shown.emplace_back(text);
+}
+
+class LinkDictionaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shown.clear();
+        policies.ownMessageSink.SetReportCallback(Show);
+    }
+
+    std::string WriteFile(const char* name, const std::string& text) {
+        const std::string path = ::testing::TempDir() + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    int Add(const char* key, const char* text, const char* url) {
+        return dictionary.Add(policies, String(key), String(text), String(url), String(""), -1, -1);
+    }
+
+    FC policies;
+    LinkDictionary dictionary;
+};
+
+TEST_F(LinkDictionaryTest, EmptyPartsAreRefused) {
+    EXPECT_EQ(0, Add("", "text", "http://a/"));
+    EXPECT_EQ(0, Add("key", "", "http://a/"));
+    EXPECT_EQ(0, Add("key", "text", ""));
+    EXPECT_EQ(0, Add("   ", "text", "http://a/"));
+    EXPECT_EQ(0, dictionary.GetCount());
+}
+
+TEST_F(LinkDictionaryTest, TheSameKeyInAnyCaseIsUpdated) {
+    EXPECT_EQ(1, Add(" Velupage ", "our program", "http://a/"));
+    EXPECT_EQ(1, Add("VELUPAGE", "the converter", "http://b/"));
+    ASSERT_EQ(1, dictionary.GetCount());
+    EXPECT_STREQ("Velupage", dictionary.pGetEntry(0)->key.GetText());
+    EXPECT_STREQ("the converter", dictionary.pGetEntry(0)->text.GetText());
+    EXPECT_STREQ("http://b/", dictionary.pGetEntry(0)->url.GetText());
+    EXPECT_EQ(std::vector<std::string>{"INFO: Link definition being updated for \"the converter\""},
+              shown);
+}
+
+TEST_F(LinkDictionaryTest, ParsesDefinitionLines) {
+    EXPECT_EQ(1,
+              dictionary.ParseDefinition(
+                  policies, String("Link definition: \"PDF\" = \"Portable\" + \"http://p/\""), 0));
+    EXPECT_EQ(0,
+              dictionary.ParseDefinition(policies, String("Link definition: \"PDF\" = \"x\""), 0));
+    ASSERT_EQ(1, dictionary.GetCount());
+    EXPECT_STREQ("Portable", dictionary.pGetEntry(0)->text.GetText());
+}
+
+TEST_F(LinkDictionaryTest, LoadsAFileAndReportsWhatItCannotUse) {
+    const std::string path =
+        WriteFile("links.txt", "! a comment\r\n"
+                               "[Link Dictionary]\r\n"
+                               "Link definition: \"PDF\" = \"Portable\" + \"http://p/\"\r\n"
+                               "\"only\" = \"two\"\r\n"
+                               "\r\n");
+    String error;
+    EXPECT_EQ(0, dictionary.LoadFile(policies, String(path.c_str()), &error));
+    EXPECT_EQ(1, dictionary.GetCount());
+    EXPECT_EQ((std::vector<std::string>{"POLICY: Ignored - Missing colon in \"\"only\" = \"two\"\"",
+                                        "POLICY: Ignored - \\\"only\" = \"two\"\\"}),
+              shown);
+    EXPECT_STREQ("POLICY: Ignored - \\\"only\" = \"two\"\\", error.GetText());
+}
+
+TEST_F(LinkDictionaryTest, AFileThatCannotBeOpenedIsReported) {
+    String error;
+    EXPECT_EQ(0, dictionary.LoadFile(policies, String("/nonexistent/links.txt"), &error));
+    EXPECT_EQ(std::vector<std::string>{"** Failed to open Link Dictionary file "
+                                       "/nonexistent/links.txt ***"},
+              shown);
+    EXPECT_STREQ(shown[0].c_str(), error.GetText());
+}
+
+TEST_F(LinkDictionaryTest, WritesEveryUserDefinition) {
+    Add("PDF", "Portable", "http://p/");
+    dictionary.Add(policies, String("anchor"), String("text"), String("#a"), String("<A NAME=x>"),
+                   1, 4);
+    const std::string path = ::testing::TempDir() + "written_links.txt";
+    TextFile writer;
+    EXPECT_EQ(1, dictionary.WriteDefinitions(String(path.c_str()), writer));
+    EXPECT_EQ(0, writer.IsOpen());
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ("Link definition: \"PDF\" = \"Portable\" + \"http://p/\"", line);
+    EXPECT_FALSE(std::getline(in, line));
+    std::remove(path.c_str());
+    EXPECT_EQ(0, dictionary.WriteDefinitions(String(""), writer));
+}
+
+TEST_F(LinkDictionaryTest, CopyAddsEveryEntry) {
+    Add("PDF", "Portable", "http://p/");
+    Add("FC", "policy set", "http://f/");
+    LinkDictionary copy;
+    EXPECT_EQ(2, copy.CopyFrom(policies, dictionary));
+    EXPECT_EQ(2, copy.GetUserDefinitionCount());
+    copy.Clear();
+    EXPECT_EQ(0, copy.GetCount());
+    EXPECT_EQ(0, copy.GetUserDefinitionCount());
+}
+
+} // namespace
+} // namespace vpg
