@@ -4,6 +4,8 @@
 
 namespace vpg {
 
+class FC;
+
 // One text command of a text-command file or of a table format: what to
 // look for in an input line (a match text, a match type and where it may
 // stand) and what to do with the line (drop it, give it a line type, make a
@@ -11,6 +13,9 @@ namespace vpg {
 class TextCommand {
 public:
     TextCommand() = default;
+    // Parses a command line ("Text command : " and the command); Valid tells
+    // the outcome, and every error is reported through the policy set.
+    TextCommand(FC& policies, const String& line);
     virtual ~TextCommand() = default;
     // Copies every member but the work texts.
     TextCommand(const TextCommand& other);

@@ -7,6 +7,8 @@
 
 namespace vpg {
 
+class FC;
+
 // The ordered text commands of a policy set or of a table format; the list
 // owns its commands.
 class TextCommandList {
@@ -22,6 +24,9 @@ public:
     int AppendCopies(const TextCommandList& other);
     // Appends a copy of the command; 1.
     int Append(const TextCommand& command);
+    // Parses a command line and keeps the command when it is valid (1);
+    // otherwise reports "ERROR: Invalid text command - " and the line (0).
+    int Add(FC& policies, const String& line);
 
     int GetCount() const { return static_cast<int>(commands_.size()); }
     const TextCommand* pGetCommand(int index) const { return commands_[index].get(); }
