@@ -26,6 +26,7 @@
 namespace vpg {
 
 class Context;
+class ConversionOptions;
 class FileSpecification;
 struct FontPolicyDefaults;
 struct ForcedPolicyValue;
@@ -46,6 +47,12 @@ inline constexpr int kZuzRuleSet = 2;     // "ZUZ"
 // Room for indent and hanging-paragraph positions and bullet characters.
 inline constexpr int kMaxIndentPositions = 6;
 inline constexpr int kMaxBulletChars = 6;
+
+// What LoadPolicyLine makes of a line: taken (or a comment), taken by
+// nothing, or taken by a policy that refused its value.
+inline constexpr int kLineTaken = 0;
+inline constexpr int kLineNotTaken = 10;
+inline constexpr int kLineValueRefused = 11;
 
 // The number of member policies.
 inline constexpr int kMemberPolicyCount = 247;
@@ -128,6 +135,10 @@ public:
     int LoadPolicyLine(String& line, int& category, int reportRepeats, String* resultText);
     // Writes a policy file: every policy, or (writeAll 0) the set ones.
     void WritePolicies(TextFile& writer, int writeAll);
+    // A "Rule set to be used" line ("Quistel", "ZUZ" or "none"): the rule
+    // set of the set and of the context's run; kLineNotTaken for another
+    // line, kLineValueRefused when it names no rule set.
+    int ReadRuleSetLine(const String& line, int& category);
 
     // ---- Messages -------------------------------------------------------------
 
@@ -661,6 +672,9 @@ private:
     void CopyBulletChars(const FC& source);
     void MergeHeadingStyles(const FC& source);
     void RecomputeBulletsExpected();
+
+    // The rule set named by the options, once.
+    void ApplyRuleSetOption(ConversionOptions& options);
 
     // Rule-set defaults, step by step.
     void ApplyHighlightingDefault();

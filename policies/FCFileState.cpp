@@ -1,8 +1,7 @@
 #include "engine/context/FileSpecification.h"
 #include "foundation/Ascii.h"
+#include "policies/CharacterSets.h"
 #include "policies/FC.h"
-
-#include <initializer_list>
 
 namespace vpg {
 namespace {
@@ -10,16 +9,6 @@ namespace {
 constexpr int kRtfLikeOutput = 1;
 constexpr int kPlainTextOutput = 2;
 constexpr int kMarkupRemovalProductCode = 6;
-
-// Compares without regard to ASCII case.
-int EqualsAny(const String& text, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (text.Equals(name, 0, 0)) {
-            return 1;
-        }
-    }
-    return 0;
-}
 
 // Where the folder ends in a contents-file input name, and where its
 // extension starts.
@@ -157,28 +146,12 @@ void FC::MakeContentsFileName(const char* inputName) {
 }
 
 void FC::UpdateLatin1CharsetFlag() {
-    latin1Charset =
-        EqualsAny(characterEncoding.GetText(),
-                  {"ar-sy",        "x-sjis",       "big5",         "csbig5",      "gb2312",
-                   "csgb2312",     "x-euc-tw",     "shift_jis",    "csShiftJIS",  "ms_Kanji",
-                   "x-euc-jp",     "euc-kr",       "iso-2022-kr",  "iso-2022-jp", "tis-620",
-                   "iso-8859-7",   "iso-8859-8",   "koi8-r",       "UTF-8",       "windows-1250",
-                   "windows-1251", "windows-1253", "windows-1254", "windows-1256"})
-            ? 0
-            : 1;
+    latin1Charset = IsNonLatin1Charset(characterEncoding.GetText()) ? 0 : 1;
 }
 
 void FC::UpdateSingleByteCharsetFlag() {
     const String& encoding = characterEncoding.GetText();
-    singleByteCharset =
-        encoding.GetLength() > 0 &&
-                EqualsAny(encoding,
-                          {"us-ascii", "ascii", "windows-1252", "iso-8859-1", "ar-sy",
-                           "windows-1250", "iso-8859-2", "iso-8859-3", "iso-8859-4", "iso-8859-5",
-                           "iso-8859-8", "iso-8859-10", "koi8-r", "windows-1251", "windows-1253",
-                           "windows-1254", "windows-1256"})
-            ? 1
-            : 0;
+    singleByteCharset = encoding.GetLength() > 0 && IsSingleByteCharset(encoding) ? 1 : 0;
 }
 
 int FC::IsCurrentSectionActive() const {

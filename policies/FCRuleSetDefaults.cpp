@@ -1,11 +1,10 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/HtmlColours.h"
+#include "policies/CharacterSets.h"
 #include "policies/FC.h"
 #include "policies/MemberPolicyData.h"
 #include "policies/PolicyDeclaration.h"
 #include "policies/RuleSetData.h"
-
-#include <initializer_list>
 
 namespace vpg {
 namespace {
@@ -32,15 +31,6 @@ constexpr int kGreek = 34;
 
 constexpr const char* kDivStyleStart = "DIV STYLE=\"margin-left:24pt; margin-right:0pt;\"";
 
-int EqualsAny(const String& text, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        if (text.Equals(name, 0, 0)) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
 // Regardless of the set flag, and without marking it.
 void Put(IntPolicy& policy, int value) {
     policy.SetValue(value);
@@ -59,20 +49,20 @@ void PutAndMark(IntPolicy& policy, int value) {
 
 // The language that a character set suggests; 0 for none.
 int LanguageOfEncoding(const String& encoding) {
-    if (EqualsAny(encoding,
-                  {"shift_jis", "csShiftJIS", "ms_Kanji", "x-euc-jp", "x-sjis", "iso-2022-jp"})) {
+    if (IsNameAmong(encoding,
+                    {"shift_jis", "csShiftJIS", "ms_Kanji", "x-euc-jp", "x-sjis", "iso-2022-jp"})) {
         return kJapanese;
     }
-    if (EqualsAny(encoding, {"euc-kr", "iso-2022-kr", "ks-c-5601-1987"})) {
+    if (IsNameAmong(encoding, {"euc-kr", "iso-2022-kr", "ks-c-5601-1987"})) {
         return kKorean;
     }
-    if (EqualsAny(encoding, {"iso-8859-3", "windows-1254", "iso-8859-9"})) {
+    if (IsNameAmong(encoding, {"iso-8859-3", "windows-1254", "iso-8859-9"})) {
         return kTurkish;
     }
-    if (EqualsAny(encoding, {"iso-8859-5", "koi8-r"})) {
+    if (IsNameAmong(encoding, {"iso-8859-5", "koi8-r"})) {
         return kRussian;
     }
-    if (EqualsAny(encoding, {"windows-1253"})) {
+    if (IsNameAmong(encoding, {"windows-1253"})) {
         return kGreek;
     }
     return 0;
@@ -261,27 +251,22 @@ void FC::ApplyKeepItSimpleHeadings() {
 
 void FC::ApplyCharacterEncoding() {
     const String& encoding = characterEncoding.GetText();
-    if (encoding.GetLength() == 0 || EqualsAny(encoding, {"ascii", "iso-8859-1"})) {
+    if (encoding.GetLength() == 0 || IsNameAmong(encoding, {"ascii", "iso-8859-1"})) {
         return;
     }
     Put(inputFileContainsDosCharacters, 0);
     PutIfNotSet(inputFileContainsPclCodes, 0);
     SetFileStatePclFlag(0);
     if (!languageForProofing.IsSet() &&
-        !EqualsAny(encoding, {"big5", "csbig5", "gb2312", "csgb2312", "x-euc-tw"})) {
+        !IsNameAmong(encoding, {"big5", "csbig5", "gb2312", "csgb2312", "x-euc-tw"})) {
         if (const int language = LanguageOfEncoding(encoding)) {
             Put(languageForProofing, language);
         }
     }
-    if (EqualsAny(encoding,
-                  {"ar-sy",        "x-sjis",       "big5",         "csbig5",      "gb2312",
-                   "csgb2312",     "x-euc-tw",     "shift_jis",    "csShiftJIS",  "ms_Kanji",
-                   "x-euc-jp",     "euc-kr",       "iso-2022-kr",  "iso-2022-jp", "tis-620",
-                   "iso-8859-7",   "iso-8859-8",   "koi8-r",       "UTF-8",       "windows-1250",
-                   "windows-1251", "windows-1253", "windows-1254", "windows-1256"})) {
+    if (IsNonLatin1Charset(encoding)) {
         Put(lookForDiagrams, 0);
     }
-    if (EqualsAny(encoding, {"iso-8859-8", "ar-sy", "windows-1256"})) {
+    if (IsRightToLeftCharset(encoding)) {
         PutIfNotSet(preserveLineStructure, 1);
         PutIfNotSet(lookForIndentation, 0);
     }

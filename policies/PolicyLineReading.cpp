@@ -3,6 +3,7 @@
 #include "foundation/HtmlColours.h"
 #include "policies/AlignmentPolicy.h"
 #include "policies/BoolPolicy.h"
+#include "policies/CharacterSets.h"
 #include "policies/ColourPolicy.h"
 #include "policies/FontPolicy.h"
 #include "policies/FontSpecification.h"
@@ -40,15 +41,6 @@ void MarkMatched(PolicyLine& line, const PolicyValue& policy) {
     line.category = policy.GetCategory();
 }
 
-int IsOneOf(const String& name, std::initializer_list<const char*> names) {
-    for (const char* candidate : names) {
-        if (name.Equals(candidate, 0, 0)) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
 // The part every reader shares: 1 when the policy is to read the value.
 // silentRepeats names the policies whose repeats are dropped without a word.
 int ClaimLine(PolicyLine& line, PolicyValue& policy, const char* missingName,
@@ -65,7 +57,7 @@ int ClaimLine(PolicyLine& line, PolicyValue& policy, const char* missingName,
                     kPolicyMessageLevel);
         return 1;
     }
-    if (IsOneOf(policy.GetName(), silentRepeats)) {
+    if (IsNameAmong(policy.GetName(), silentRepeats)) {
         return 0;
     }
     String message("POLICY: Ignoring repeated policy \\");

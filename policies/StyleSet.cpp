@@ -1,5 +1,6 @@
 #include "policies/StyleSet.h"
 
+#include "policies/CharacterSets.h"
 #include "policies/FC.h"
 #include "policies/FontSpecification.h"
 #include "policies/StyleSetData.h"
@@ -21,9 +22,7 @@ EdgePair JustificationEdges(const FC& policies) {
     if (policies.inputFileContainsJapaneseCharacters.GetValue()) {
         return {1, 0};
     }
-    const String& encoding = policies.characterEncoding.GetText();
-    if (encoding.Equals("iso-8859-8", 0, 0) || encoding.Equals("ar-sy", 0, 0) ||
-        encoding.Equals("windows-1256", 0, 0)) {
+    if (IsRightToLeftCharset(policies.characterEncoding.GetText())) {
         return {0, 1};
     }
     switch (policies.textJustification.GetValue()) {

@@ -4,6 +4,8 @@
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
 
+#include "FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,8 @@
 
 namespace vpg {
 namespace {
+
+using testing::Snapshot;
 
 // Gives a policy a value as a policy file, a directive or the user does:
 // the value and the set flag.
@@ -29,20 +33,6 @@ void Calculate(IntPolicy& policy, int value) {
     if (!policy.IsSet()) {
         policy.SetValue(value);
     }
-}
-
-// Every member policy's value in its policy-file form, with its set flag.
-std::vector<std::string> Snapshot(const FC& policies) {
-    std::vector<std::string> values;
-    for (int row = 1; row <= kMemberPolicyCount; ++row) {
-        const PolicyValue& policy = policies.GetMemberPolicy(row);
-        PolicyLine line;
-        line.lineText = policy.GetName();
-        String value;
-        policy.GetValueText(line, value);
-        values.push_back(std::string(value.GetText()) + "/" + std::to_string(policy.IsSet()));
-    }
-    return values;
 }
 
 // One policy through the stages of a pass set; -1 where a stage gives it no

@@ -2,6 +2,8 @@
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
 
+#include "FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,37 +12,19 @@
 namespace vpg {
 namespace {
 
-std::vector<std::string> shown;
-
-void Show(const char* text) {
-    shown.emplace_back(text);
-}
+using testing::ShowMessage;
+using testing::ShownMessages;
+using testing::Snapshot;
 
 class FCRuleSetDefaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown.clear();
-        policies.ownMessageSink.SetReportCallback(Show);
+        ShownMessages().clear();
+        policies.ownMessageSink.SetReportCallback(ShowMessage);
     }
 
     FC policies;
 };
-
-std::vector<std::string> Snapshot(const FC& policies) {
-    std::vector<std::string> values;
-    for (int row = 1; row <= kMemberPolicyCount; ++row) {
-        const PolicyValue& policy = policies.GetMemberPolicy(row);
-        PolicyLine line;
-        line.lineText = policy.GetName();
-        String value;
-        policy.GetValueText(line, value);
-        values.push_back(std::string(value.GetText()) + "/" + std::to_string(policy.IsSet()) +
-                         std::to_string(policy.HasRuleSetValue()));
-    }
-    values.push_back(policies.indentBlockStart.GetText());
-    values.push_back(policies.strongStart.GetText());
-    return values;
-}
 
 TEST_F(FCRuleSetDefaultsTest, QuistelForcesItsValuesOnWhatNobodySet) {
     policies.pageWidth.SetValue(100);
@@ -75,7 +59,7 @@ TEST_F(FCRuleSetDefaultsTest, QuistelForcesItsValuesOnWhatNobodySet) {
     EXPECT_EQ(0, table.defaultTableCellSpacing.GetValue());
     EXPECT_EQ(1, table.defaultTableCellPadding.IsSet());
     EXPECT_EQ(0, table.colourTablesWithDotLeaders.IsSet());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(FCRuleSetDefaultsTest, ZuzForcesItsOwnColumn) {
@@ -94,8 +78,8 @@ TEST_F(FCRuleSetDefaultsTest, AnUnknownRuleSetIsReportedAndTheRestStillRuns) {
     policies.ruleSet = 3;
     policies.tabSize.SetValue(1);
     policies.ApplyRuleSetDefaults(0, 0);
-    ASSERT_EQ(1u, shown.size());
-    EXPECT_EQ("UNSUPPORTED CASE: Unexpected Rule Set", shown[0]);
+    ASSERT_EQ(1u, ShownMessages().size());
+    EXPECT_EQ("UNSUPPORTED CASE: Unexpected Rule Set", ShownMessages()[0]);
     EXPECT_EQ(80, policies.pageWidth.GetValue());
     EXPECT_EQ(0, policies.pageWidth.HasRuleSetValue());
     EXPECT_EQ(4, policies.tabSize.GetValue());
@@ -264,9 +248,9 @@ TEST_F(FCRuleSetDefaultsTest, IndentationMarkup) {
         {3, 1, 1, "BLOCKQUOTE", "BLOCKQUOTE", 1, 0},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        ShownMessages().clear();
         FC set;
-        set.ownMessageSink.SetReportCallback(Show);
+        set.ownMessageSink.SetReportCallback(ShowMessage);
         set.htmlVersionToBeTargeted.SetValue(c.htmlVersion);
         set.indentationMarkupCode.SetValue(c.code);
         set.indentationMarkupCode.SetSetFlag(c.codeSet);
@@ -274,11 +258,11 @@ TEST_F(FCRuleSetDefaultsTest, IndentationMarkup) {
         EXPECT_STREQ(c.start, set.indentBlockStart.GetText());
         EXPECT_STREQ(c.end, set.indentBlockEnd.GetText());
         EXPECT_EQ(c.finalCode, set.indentationMarkupCode.GetValue());
-        ASSERT_EQ(static_cast<size_t>(c.warned), shown.size());
+        ASSERT_EQ(static_cast<size_t>(c.warned), ShownMessages().size());
         if (c.warned) {
             EXPECT_EQ("WARNING: Indentation pattern 3 not supported in HTML 3.2.  Switching to "
                       "BLOCKQUOTEs",
-                      shown[0]);
+                      ShownMessages()[0]);
         }
     }
 }

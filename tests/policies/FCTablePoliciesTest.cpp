@@ -1,6 +1,8 @@
 #include "engine/tables/TabPolicy.h"
 #include "policies/FC.h"
 
+#include "FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,17 +11,14 @@
 namespace vpg {
 namespace {
 
-std::vector<std::string> shown;
-
-void Show(const char* text) {
-    shown.emplace_back(text);
-}
+using testing::ShowMessage;
+using testing::ShownMessages;
 
 class FCTablePoliciesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown.clear();
-        policies.ownMessageSink.SetReportCallback(Show);
+        ShownMessages().clear();
+        policies.ownMessageSink.SetReportCallback(ShowMessage);
     }
 
     FC policies;
@@ -44,7 +43,7 @@ TEST_F(FCTablePoliciesTest, TheQueueIsFirstInFirstOut) {
     EXPECT_EQ(0, policies.pGetDefaultTabPolicy()->defaultTableBorderSize.GetValue());
     policies.DeleteOldTabPolicy();
     EXPECT_EQ(nullptr, policies.pGetOuterTabPolicy());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(FCTablePoliciesTest, SettersChangeTheDefaultGroupWhenNothingIsQueued) {
@@ -119,7 +118,7 @@ TEST_F(FCTablePoliciesTest, EverySetterSetsItsPolicy) {
         EXPECT_STREQ(c.text, c.policy.GetText().GetText()) << c.policy.GetName().GetText();
         EXPECT_EQ(1, c.policy.IsSet()) << c.policy.GetName().GetText();
     }
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(FCTablePoliciesTest, AColourThatIsNotStandardIsWarnedAboutAndKept) {
@@ -127,9 +126,9 @@ TEST_F(FCTablePoliciesTest, AColourThatIsNotStandardIsWarnedAboutAndKept) {
     const ColourPolicy& odd = policies.pGetDefaultTabPolicy()->defaultTableOddRowColour;
     EXPECT_STREQ("Mauve", odd.GetText().GetText());
     EXPECT_EQ(1, odd.IsSet());
-    ASSERT_EQ(1u, shown.size());
-    EXPECT_EQ("WARNING: \"Mauve\" is not a standard HTML colour", shown[0]);
-    EXPECT_STREQ(shown[0].c_str(), policies.lastMessage.GetText());
+    ASSERT_EQ(1u, ShownMessages().size());
+    EXPECT_EQ("WARNING: \"Mauve\" is not a standard HTML colour", ShownMessages()[0]);
+    EXPECT_STREQ(ShownMessages()[0].c_str(), policies.lastMessage.GetText());
 }
 
 TEST_F(FCTablePoliciesTest, TheDelimiterIsMarkedSetOnlyOnRequest) {
@@ -143,8 +142,8 @@ TEST_F(FCTablePoliciesTest, TheDelimiterIsMarkedSetOnlyOnRequest) {
 
 TEST_F(FCTablePoliciesTest, RemovingFromAnEmptyQueueIsReported) {
     policies.DeleteOldTabPolicy();
-    ASSERT_EQ(1u, shown.size());
-    EXPECT_EQ("PROGRAM ERROR: Unexpected NumTabPolicy = 0", shown[0]);
+    ASSERT_EQ(1u, ShownMessages().size());
+    EXPECT_EQ("PROGRAM ERROR: Unexpected NumTabPolicy = 0", ShownMessages()[0]);
 }
 
 TEST_F(FCTablePoliciesTest, HidingAColumnOutsideARegionLeavesAnError) {
@@ -155,7 +154,7 @@ TEST_F(FCTablePoliciesTest, HidingAColumnOutsideARegionLeavesAnError) {
     policies.CreateNewTabPolicy();
     policies.HideTableColumn(2);
     EXPECT_STREQ("", policies.messageBuffer.GetText());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(FCTablePoliciesTest, DirectiveLinesGoToTheNewestGroup) {

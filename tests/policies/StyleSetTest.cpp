@@ -2,6 +2,8 @@
 
 #include "policies/FC.h"
 
+#include "FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +12,8 @@
 namespace vpg {
 namespace {
 
-std::vector<std::string> shown;
-
-void Show(const char* text) {
-    shown.emplace_back(text);
-}
+using testing::ShowMessage;
+using testing::ShownMessages;
 
 void SetBaseSize(FC& policies, int size) {
     policies.baseFontSizeInPts.SetValue(size);
@@ -88,8 +87,8 @@ TEST(StyleSetTest, FontPoliciesThatAreSetGiveTheFonts) {
 
 TEST(StyleSetTest, DefinedFontsAndStyles) {
     FC policies;
-    shown.clear();
-    policies.ownMessageSink.SetReportCallback(Show);
+    ShownMessages().clear();
+    policies.ownMessageSink.SetReportCallback(ShowMessage);
     StyleSet styles;
     FontSpec big;
     big.SetFaceName(String("Arial"));
@@ -105,7 +104,7 @@ TEST(StyleSetTest, DefinedFontsAndStyles) {
     styles.DefineStyle(policies, String("heading1"), big);
     EXPECT_EQ(20, styles.styleFonts[kHeading1Style].GetSize());
     styles.DefineStyle(policies, String("Heading 7"), big);
-    EXPECT_EQ(std::vector<std::string>{"ERROR: Unknown Style \"Heading 7\""}, shown);
+    EXPECT_EQ(std::vector<std::string>{"ERROR: Unknown Style \"Heading 7\""}, ShownMessages());
     styles.stylesFileLoaded = 1;
     styles.ClearFonts();
     EXPECT_EQ(0, styles.GetDefinedFontCount());

@@ -3,6 +3,8 @@
 #include "engine/directives/TextCommandList.h"
 #include "policies/FC.h"
 
+#include "../../policies/FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,17 +14,14 @@
 namespace vpg {
 namespace {
 
-std::vector<std::string> shown;
-
-void Show(const char* text) {
-    shown.emplace_back(text);
-}
+using testing::ShowMessage;
+using testing::ShownMessages;
 
 class TextCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown.clear();
-        policies.ownMessageSink.SetReportCallback(Show);
+        ShownMessages().clear();
+        policies.ownMessageSink.SetReportCallback(ShowMessage);
     }
 
     TextCommand Parse(const char* command) {
@@ -54,7 +53,7 @@ TEST_F(TextCommandTest, ParsesEveryKind) {
         {"remove_text exact_string \"two  blanks\"", 4, 0, 1, "two blanks", 0, ""},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        ShownMessages().clear();
         const TextCommand command = Parse(c.command);
         EXPECT_EQ(1, command.Valid) << c.command;
         EXPECT_EQ(c.kind, command.Kind) << c.command;
@@ -63,7 +62,8 @@ TEST_F(TextCommandTest, ParsesEveryKind) {
         EXPECT_STREQ(c.match, command.MatchText.GetText()) << c.command;
         EXPECT_EQ(c.mode, command.ReplacementMode) << c.command;
         EXPECT_STREQ(c.replacement, command.Replacement.GetText()) << c.command;
-        EXPECT_TRUE(shown.empty()) << c.command << ": " << (shown.empty() ? "" : shown[0]);
+        EXPECT_TRUE(ShownMessages().empty())
+            << c.command << ": " << (ShownMessages().empty() ? "" : ShownMessages()[0]);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(TextCommandTest, TreatLineAndMetaTagLine) {
     EXPECT_STREQ("Author", meta.MetaName.GetText());
     EXPECT_STREQ("By:", meta.MatchText.GetText());
     EXPECT_EQ(1, meta.RemoveMatchText);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST_F(TextCommandTest, Errors) {
@@ -125,10 +125,10 @@ TEST_F(TextCommandTest, Errors) {
          0},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        ShownMessages().clear();
         const TextCommand command(policies, String(c.line));
         EXPECT_EQ(c.valid, command.Valid) << c.line;
-        EXPECT_EQ(c.messages, shown) << c.line;
+        EXPECT_EQ(c.messages, ShownMessages()) << c.line;
     }
 }
 
@@ -137,8 +137,9 @@ TEST_F(TextCommandTest, TheListKeepsOnlyValidCommands) {
     EXPECT_EQ(1, list.Add(policies, String("Text command : remove_text string \"a\"")));
     EXPECT_EQ(0, list.Add(policies, String("Text command : remove_text string \"\"")));
     EXPECT_EQ(1, list.GetCount());
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ("ERROR: Invalid text command - Text command : remove_text string \"\"", shown.back());
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ("ERROR: Invalid text command - Text command : remove_text string \"\"",
+              ShownMessages().back());
     TextCommandList copy;
     EXPECT_EQ(1, copy.AppendCopies(list));
     EXPECT_STREQ("a", copy.pGetCommand(0)->MatchText.GetText());
@@ -154,8 +155,9 @@ TEST_F(TextCommandTest, LoadsACommandFile) {
                                              "replace_text string \"b\" by_string \"c\"\r\n";
     EXPECT_EQ(1, LoadTextCommandFile(policies, String(path.c_str()), nullptr));
     EXPECT_EQ(2, policies.textCommands.GetCount());
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ("ERROR: Invalid text command - Text command :  ! not a comment", shown.back());
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ("ERROR: Invalid text command - Text command :  ! not a comment",
+              ShownMessages().back());
 }
 
 TEST_F(TextCommandTest, AMissingCommandFileIsReported) {
@@ -163,8 +165,8 @@ TEST_F(TextCommandTest, AMissingCommandFileIsReported) {
     EXPECT_EQ(0, LoadTextCommandFile(policies, String("/nonexistent/commands.txt"), &error));
     EXPECT_EQ(std::vector<std::string>{"** Failed to open text Command file "
                                        "/nonexistent/commands.txt ***"},
-              shown);
-    EXPECT_STREQ(shown[0].c_str(), error.GetText());
+              ShownMessages());
+    EXPECT_STREQ(ShownMessages()[0].c_str(), error.GetText());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 
+#include "../../policies/FCTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,17 +15,14 @@
 namespace vpg {
 namespace {
 
-std::vector<std::string> shown;
-
-void Show(const char* text) {
-    shown.emplace_back(text);
-}
+using testing::ShowMessage;
+using testing::ShownMessages;
 
 class LinkDictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown.clear();
-        policies.ownMessageSink.SetReportCallback(Show);
+        ShownMessages().clear();
+        policies.ownMessageSink.SetReportCallback(ShowMessage);
     }
 
     std::string WriteFile(const char* name, const std::string& text) {
@@ -56,7 +55,7 @@ TEST_F(LinkDictionaryTest, TheSameKeyInAnyCaseIsUpdated) {
     EXPECT_STREQ("the converter", dictionary.pGetEntry(0)->text.GetText());
     EXPECT_STREQ("http://b/", dictionary.pGetEntry(0)->url.GetText());
     EXPECT_EQ(std::vector<std::string>{"INFO: Link definition being updated for \"the converter\""},
-              shown);
+              ShownMessages());
 }
 
 TEST_F(LinkDictionaryTest, ParsesDefinitionLines) {
@@ -81,7 +80,7 @@ TEST_F(LinkDictionaryTest, LoadsAFileAndReportsWhatItCannotUse) {
     EXPECT_EQ(1, dictionary.GetCount());
     EXPECT_EQ((std::vector<std::string>{"POLICY: Ignored - Missing colon in \"\"only\" = \"two\"\"",
                                         "POLICY: Ignored - \\\"only\" = \"two\"\\"}),
-              shown);
+              ShownMessages());
     EXPECT_STREQ("POLICY: Ignored - \\\"only\" = \"two\"\\", error.GetText());
 }
 
@@ -90,8 +89,8 @@ TEST_F(LinkDictionaryTest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_EQ(0, dictionary.LoadFile(policies, String("/nonexistent/links.txt"), &error));
     EXPECT_EQ(std::vector<std::string>{"** Failed to open Link Dictionary file "
                                        "/nonexistent/links.txt ***"},
-              shown);
-    EXPECT_STREQ(shown[0].c_str(), error.GetText());
+              ShownMessages());
+    EXPECT_STREQ(ShownMessages()[0].c_str(), error.GetText());
 }
 
 TEST_F(LinkDictionaryTest, WritesEveryUserDefinition) {

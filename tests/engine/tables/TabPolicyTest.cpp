@@ -12,6 +12,11 @@ namespace {
 using testing::MemoryFile;
 using testing::RecordingSink;
 
+// The policy set's "Attempt TABLE generation", which opens the section.
+struct AttemptTables : BoolPolicy {
+    AttemptTables() { DefineIntPolicy(*this, 4, 1, "Attempt TABLE generation"); }
+};
+
 // Offers one policy-file line to the group.
 PolicyLine Read(TabPolicy& group, const char* text, RecordingSink* sink = nullptr,
                 int reportRepeats = 1) {
@@ -41,8 +46,7 @@ TEST(TabPolicyTest, DeclaresItsFortyPolicies) {
 
 TEST(TabPolicyTest, NothingIsWrittenWhenNothingIsSet) {
     TabPolicy group("Default");
-    BoolPolicy attempt;
-    DefineIntPolicy(attempt, 4, 1, "Attempt TABLE generation");
+    AttemptTables attempt;
     MemoryFile out;
     group.WriteSection(out.file, 0, attempt);
     EXPECT_TRUE(out.Lines().empty());
@@ -50,8 +54,7 @@ TEST(TabPolicyTest, NothingIsWrittenWhenNothingIsSet) {
 
 TEST(TabPolicyTest, OneSetPolicyWritesTheHeaderAndItsLine) {
     TabPolicy group("Default");
-    BoolPolicy attempt;
-    DefineIntPolicy(attempt, 4, 1, "Attempt TABLE generation");
+    AttemptTables attempt;
     group.expectMultipleColspanValues.SetValue(1);
     group.expectMultipleColspanValues.SetSetFlag(1);
     MemoryFile out;
@@ -63,8 +66,7 @@ TEST(TabPolicyTest, OneSetPolicyWritesTheHeaderAndItsLine) {
 
 TEST(TabPolicyTest, WritesEveryLineInItsOrder) {
     TabPolicy group("Default");
-    BoolPolicy attempt;
-    DefineIntPolicy(attempt, 4, 1, "Attempt TABLE generation");
+    AttemptTables attempt;
     MemoryFile out;
     group.WriteSection(out.file, 1, attempt);
     const std::vector<std::string> lines = out.Lines();
@@ -96,8 +98,7 @@ TEST(TabPolicyTest, TheDelimiterReadsAndWritesItsOwnForm) {
         const PolicyLine line = Read(group, c.line);
         EXPECT_EQ(1, line.matched) << c.line;
         EXPECT_STREQ(c.value, group.defaultTableDelimiterCharacter.GetText().GetText()) << c.line;
-        BoolPolicy attempt;
-        DefineIntPolicy(attempt, 4, 1, "Attempt TABLE generation");
+        AttemptTables attempt;
         MemoryFile out;
         group.WriteSection(out.file, 0, attempt);
         ASSERT_EQ(5u, out.Lines().size()) << c.line;
@@ -164,8 +165,7 @@ TEST(TabPolicyTest, PoliciesThatAreNeverWrittenAreStillRead) {
     TabPolicy group("Default");
     EXPECT_EQ(1, Read(group, "Keep original table lines in output : No").matched);
     EXPECT_EQ(0, group.keepOriginalTableLinesInOutput.GetValue());
-    BoolPolicy attempt;
-    DefineIntPolicy(attempt, 4, 1, "Attempt TABLE generation");
+    AttemptTables attempt;
     MemoryFile out;
     group.WriteSection(out.file, 0, attempt);
     EXPECT_TRUE(out.Lines().empty());
