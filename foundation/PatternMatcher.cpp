@@ -137,8 +137,11 @@ int PatternMatcher::Scan(const char* text, const ScanOptions* options, int lengt
     int leading = options ? options->leadingWildcardInMatch : 0;
     int actions = 0;
     int stop = 0;
+    // Actions that keep recreating their own matches would scan forever.
+    long long budget = static_cast<long long>(kStepsPerCharacter) * (scanEnd_ + 256);
     // The length test keeps the scan inside a text that an action shortened.
-    for (scanPosition_ = 0; scanPosition_ < scanEnd_ && scanPosition_ < work_.GetLength() && !stop;
+    for (scanPosition_ = 0;
+         scanPosition_ < scanEnd_ && scanPosition_ < work_.GetLength() && !stop && budget-- > 0;
          scanPosition_ = (scanPosition_ < 0 ? -1 : scanPosition_) + 1) {
         if (!StepAllPatterns(leading)) {
             continue;

@@ -24,6 +24,11 @@ struct ScanOptions {
 // (replace, insert after or before, delete) or its callback is called.
 class PatternMatcher {
 public:
+    // A scan examines at most this many positions per character of the text
+    // (and of 256 more), so that actions which keep recreating their own
+    // matches cannot make it run forever.
+    static constexpr int kStepsPerCharacter = 256;
+
     PatternMatcher() = default;
     PatternMatcher(const PatternMatcher&) = delete;
     PatternMatcher& operator=(const PatternMatcher&) = delete;

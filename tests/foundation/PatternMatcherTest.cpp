@@ -141,6 +141,26 @@ TEST(PatternMatcherTest, RestartRescansButStartsAtIndexOne) {
     }
 }
 
+TEST(PatternMatcherTest, ActionsThatRecreateTheirMatchesStillEnd) {
+    ScanOptions options;
+    options.restart = 1;
+    options.leadingWildcardInMatch = 1;
+    const std::string text = "1a%?|>> Aa%bWX>W";
+    const ScanOptions* choices[] = {nullptr, &options};
+    for (const ScanOptions* chosen : choices) {
+        PatternMatcher matcher; // inserts before a digit and deletes one: the digit walks on
+        matcher.AddPattern(MatchInsertBefore, "1", "RR", 0);
+        matcher.AddPattern(MatchDelete, "%1", nullptr, 0);
+        matcher.Scan(text.c_str(), chosen, -1);
+        EXPECT_LT(std::string(matcher.pGetResult()).size(), 100000u);
+    }
+    PatternReplacer replacer; // restarting over an unchanged text finds the same match again
+    replacer.AddPattern(MatchInsertBefore, "A", "R", 0);
+    int actions = replacer.Run(text.c_str(), &options, -1);
+    EXPECT_GT(actions, 0);
+    EXPECT_LE(actions, PatternMatcher::kStepsPerCharacter * (static_cast<int>(text.size()) + 256));
+}
+
 TEST(PatternMatcherTest, StopOptionEndsAfterTheFirstAction) {
     ScanOptions options;
     options.stop = 1;
