@@ -1,11 +1,10 @@
 #include "foundation/FileList.h"
 #include "foundation/MessageSink.h"
+#include "tests/foundation/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,25 +59,18 @@ void Report(const char* text) {
 class FileSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vpg-filelist-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern + "/";
+        ASSERT_FALSE(temporary.GetPath().empty());
+        root = temporary.GetPath().string() + "/";
         for (const char* file :
              {"a.txt", "B.TXT", "c.doc", "sub/d.txt", "sub/deeper/e.txt", ".hidden/h.txt"}) {
-            Write(file, "content\n");
+            temporary.Write(file, "content\n");
         }
-        Write("empty.txt", "");
+        temporary.Write("empty.txt", "");
         fs::create_symlink(root + "a.txt", root + "link-to-a.txt");
         fs::create_directory_symlink(root + "sub", root + "link-to-sub");
         reported.clear();
         sink.SetReportCallback(Report);
         sink.SetReportingLevel(5);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void Write(const std::string& name, const std::string& text) {
-        fs::create_directories(fs::path(root + name).parent_path());
-        std::ofstream(root + name) << text;
     }
 
     std::vector<std::string> Search(const std::string& spec, int subFolders) {
@@ -94,6 +86,7 @@ protected:
         return found;
     }
 
+    TemporaryFolder temporary;
     std::string root;
     MessageSink sink;
     FileList list;

@@ -1,10 +1,10 @@
 #include "foundation/TextFile.h"
 #include "foundation/LogMessageSink.h"
 #include "foundation/StringList.h"
+#include "tests/foundation/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,23 +25,17 @@ void Collect(const char* text) {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vpg-textfile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(temporary.GetPath().empty());
+        folder = temporary.GetPath();
         messages.clear();
         sink.SetReportCallback(Collect);
         sink.SetReportingLevel(9);
         reader.SetMessageSink(&sink);
     }
-    void TearDown() override {
-        reader.CloseAll();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { reader.CloseAll(); }
 
     std::string Make(const std::string& name, const std::string& bytes) {
-        std::string path = (folder / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return temporary.Write(name, bytes);
     }
 
     // Every line left in the reader, with a "~" after a cut line.
@@ -55,6 +49,7 @@ protected:
         return lines;
     }
 
+    TemporaryFolder temporary;
     fs::path folder;
     MessageSink sink;
     TextFile reader;
