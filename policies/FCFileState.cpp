@@ -1,5 +1,6 @@
 #include "engine/context/FileSpecification.h"
 #include "foundation/Ascii.h"
+#include "foundation/PathHelpers.h"
 #include "policies/CharacterSets.h"
 #include "policies/FC.h"
 
@@ -143,6 +144,44 @@ void FC::MakeContentsFileName(const char* inputName) {
     } else {
         AppendToFolder(contentsFileName, String("contents_") + parts.base + outputExtension);
     }
+}
+
+void FC::MakePolicyFileName(const char* inputName) {
+    if (outputPolicyFilename.GetText().GetLength() > 0) {
+        policyFileName = outputPolicyFilename.GetText();
+        return;
+    }
+    String inputFolder;
+    String inputBase;
+    String inputExtension;
+    SplitPath(String(inputName), inputFolder, inputBase, inputExtension);
+    String folder;
+    String name;
+    String extension;
+    SplitPath(GetPolicyFileSpecification(), folder, name, extension);
+    if (folder.GetLength() > 0) {
+        policyFileName = folder;
+    } else if (outputDirectory.GetText().GetLength() > 0) {
+        policyFileName = outputDirectory.GetText();
+    } else {
+        policyFileName = inputFolder;
+    }
+    AppendToFolder(policyFileName, name.GetLength() > 0 ? name : inputBase);
+    policyFileName += extension.GetLength() > 0 ? extension : String(".pol");
+}
+
+void FC::SetOutputBaseName(const String& inputName) {
+    String baseName(inputName);
+    String folder;
+    GetFolderPartOf(inputName, folder);
+    if (folder.GetLength() > 0) {
+        baseName.Replace(0, folder.GetText(), "", 1, 1, nullptr, nullptr);
+    }
+    if (useDosFilenames.GetValue() && dosFilenameRoot.IsSet() &&
+        dosFilenameRoot.GetText().GetLength() > 0) {
+        baseName = dosFilenameRoot.GetText();
+    }
+    SetContextOutputBaseName(baseName);
 }
 
 void FC::UpdateLatin1CharsetFlag() {

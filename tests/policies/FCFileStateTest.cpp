@@ -183,5 +183,27 @@ TEST(FCFileStateTest, IndentLevels) {
     }
 }
 
+TEST(FCFileStateTest, PolicyFileNamesWithoutASpecification) {
+    struct Case {
+        const char* input;
+        const char* outputDirectory;
+        const char* outputPolicyName;
+        const char* expected;
+    } cases[] = {
+        {"docs/report.txt", "", "", "docs/report.pol"},
+        {"report.txt", "", "", "report.pol"},
+        {"docs/report.txt", "out", "", "out/report.pol"},
+        {"docs/report.txt", "out/", "", "out/report.pol"},
+        {"docs/report.txt", "out", "mine.pol", "mine.pol"},
+    };
+    for (const Case& c : cases) {
+        FC policies;
+        policies.outputDirectory.SetText(c.outputDirectory);
+        policies.outputPolicyFilename.SetText(c.outputPolicyName);
+        policies.MakePolicyFileName(c.input);
+        EXPECT_STREQ(c.expected, policies.policyFileName.GetText()) << c.input;
+    }
+}
+
 } // namespace
 } // namespace vpg
