@@ -3,9 +3,12 @@
 #include "foundation/Ascii.h"
 #include "foundation/EntityConversionData.h"
 #include "foundation/EntityTable.h"
+#include "foundation/FileNameHelpers.h"
+#include "policies/FC.h"
 #include "policies/TextOutputOptions.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vpg {
 
@@ -251,6 +254,60 @@ int DecodeEntities(EntityWorkArea& work, const EntityTable& table, const String&
     }
     out = work.text;
     return count;
+}
+
+namespace {
+
+// The bytes that a file name made from a text holds as '_' (besides every
+// byte of 128 and above that is no accented vowel).
+const char* const kFileNameSeparators = " !\"#%&'()*+,./:<=>?@[\\]^{|}";
+
+// Decodes the entities of a text for a link or file name: single bytes,
+// and "#" for any character beyond them.
+void DecodeForName(FC& policies, EntityWorkArea& work, const EntityTable& table, const String& text,
+                   String& out) {
+    TextOutputOptions options(policies.familyPolicies);
+    options.UseFullEntityTable = 0;
+    options.Allow8BitValues = 1;
+    options.AllowAnsiAlternatives = 0;
+    options.SuppressUnicode = 1;
+    options.UnicodeReplacement = "#";
+    DecodeEntities(work, table, text, out, options, nullptr);
+}
+
+char FileNameChar(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 128) {
+        char plain = PlainVowel(byte);
+        return plain != 0 ? plain : '_';
+    }
+    return c != '\0' && std::strchr(kFileNameSeparators, c) != nullptr ? '_' : c;
+}
+
+} // namespace
+
+void MakeLinkNameFromText(FC& policies, EntityWorkArea& work, const EntityTable& table,
+                          const String& text, String& out) {
+    String name;
+    DecodeForName(policies, work, table, text, name);
+    MakeSafeFileName(name);
+    out = name;
+}
+
+void MakeFileNameFromText(FC& policies, EntityWorkArea& work, const EntityTable& table,
+                          const String& text, String& out) {
+    String name;
+    DecodeForName(policies, work, table, text, name);
+    char* bytes = name.pGetBuffer();
+    for (int i = 0; i < name.GetLength(); ++i) {
+        bytes[i] = FileNameChar(bytes[i]);
+    }
+    int end = name.GetLength();
+    while (end > 0 && name.GetText()[end - 1] == '_') {
+        --end;
+    }
+    name.Truncate(end);
+    out = name;
 }
 
 } // namespace vpg

@@ -5,6 +5,7 @@
 namespace vpg {
 
 class EntityTable;
+class FC;
 class TextOutputOptions;
 
 // Scratch texts of DecodeEntities, lent by the context's tag work area so
@@ -43,5 +44,16 @@ int DecodeEntityAt(const EntityTable& table, const String& text, int* code, int*
 // *needsUnicode (may be null) is set to 1 when a character needs Unicode.
 int DecodeEntities(EntityWorkArea& work, const EntityTable& table, const String& in, String& out,
                    const TextOutputOptions& options, int* needsUnicode);
+
+// A link name made from a text (a heading): its entities decoded to single
+// bytes ("#" for characters beyond them), then made safe as a file name.
+void MakeLinkNameFromText(FC& policies, EntityWorkArea& work, const EntityTable& table,
+                          const String& text, String& out);
+
+// A file name made from a text: its entities decoded as for a link name,
+// accented vowels folded to plain ones, blanks, punctuation and other 8-bit
+// bytes turned into '_', no trailing '_'. Letters keep their case.
+void MakeFileNameFromText(FC& policies, EntityWorkArea& work, const EntityTable& table,
+                          const String& text, String& out);
 
 } // namespace vpg

@@ -7,9 +7,6 @@
 
 namespace vpg {
 
-namespace {
-
-// The plain vowel of an accented Latin-1 vowel, else 0.
 char PlainVowel(unsigned char c) {
     static const struct {
         const char* accented;
@@ -26,6 +23,8 @@ char PlainVowel(unsigned char c) {
     }
     return 0;
 }
+
+namespace {
 
 char SafeFileNameChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);

@@ -10,6 +10,10 @@ namespace vpg {
 // Digits, '.', '-' and '/' are kept. 1.
 int MakeSafeFileName(String& name);
 
+// The plain vowel of a Latin-1 vowel with grave, acute or circumflex accent
+// or diaeresis ("\xE9" gives 'e'), in either case; 0 for any other byte.
+char PlainVowel(unsigned char c);
+
 // Shortens a name of 9 or more characters, in place, to its first three
 // characters and a five-digit checksum of the whole name. 1.
 int ShortName(String& name);

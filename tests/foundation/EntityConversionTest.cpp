@@ -1,6 +1,7 @@
 #include "foundation/EntityConversion.h"
 
 #include "foundation/EntityTable.h"
+#include "policies/FC.h"
 #include "policies/TextOutputOptions.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,47 @@ TEST_F(EntityConversionTest, DecodeALongTextOfAmpersandsQuickly) {
     }
     EXPECT_EQ(Decode(many.c_str(), options, &count, &needsUnicode), expected);
     EXPECT_EQ(count, 20000);
+}
+
+TEST_F(EntityConversionTest, FileNamesFromTexts) {
+    FC policies;
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"R\xE9sum\xE9: 2007 (final)!", "Resume__2007__final"},
+        {"R&eacute;sum&eacute; &amp; more", "Resume___more"},
+        {"Caf&#233;-Bar_1.2", "Cafe-Bar_1_2"},
+        {"a/b\\c?d@e[f]g^h{i|j}k", "a_b_c_d_e_f_g_h_i_j_k"},
+        {"$~`;-", "$~`;-"},
+        {"\xA3 5 \xC5ngstr\xF6m \xD1", "__5__ngstrom"},
+        {"&trade; ok &euro;", "_trade;_ok__euro;"}, // only single bytes are decoded
+        {"___", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        String out("old");
+        MakeFileNameFromText(policies, work_, table_, String(c.text), out);
+        EXPECT_STREQ(out.GetText(), c.name) << c.text;
+    }
+}
+
+TEST_F(EntityConversionTest, LinkNamesFromTexts) {
+    FC policies;
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"R&eacute;sum&eacute; Final?", "resume_final_"},
+        {"Chapter 1.2: Intro", "chapter_1.2__intro"},
+        {"&trade; &lt;x&gt;", "_trade;__x_"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        String out("old");
+        MakeLinkNameFromText(policies, work_, table_, String(c.text), out);
+        EXPECT_STREQ(out.GetText(), c.name) << c.text;
+    }
 }
 
 void ExpectDecoded(EntityConversionTest* test, const TextOutputOptions& options,
