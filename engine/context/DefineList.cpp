@@ -1,7 +1,10 @@
 #include "engine/context/DefineList.h"
 
+#include "engine/context/AnalysisGuard.h"
 #include "engine/context/PositionQuery.h"
 #include "engine/context/Tracker.h"
+#include "engine/context/VariableResolver.h"
+#include "policies/FC.h"
 
 namespace vpg {
 namespace {
@@ -28,13 +31,38 @@ LinePosition DefineList::AnchorFor(const LinePosition& position, const Tracker& 
     return anchor;
 }
 
+void DefineList::Add(FC& policies, int kind, const String& name, const LinePosition& position,
+                     int scopeMode, int scopeValue, const String* value, int force) {
+    if (!AcceptsAnalysisAdd(policies, force, "DefineList")) {
+        return;
+    }
+    const LinePosition anchor =
+        position.line > 0 ? position : AnchorFor(position, CurrentTracker(policies));
+    Append(kind, name, anchor, scopeMode, scopeValue, value);
+}
+
+int DefineList::ResolveVariable(FC& policies, const char* name, const LinePosition& position,
+                                String& out) const {
+    VariableResolver resolver(*this, [&policies](const char* failed) {
+        policies.messageBuffer = "TAG ERROR: Failed to resolve variable ";
+        policies.messageBuffer += failed;
+        policies.Message(policies.messageBuffer.GetText(), 10);
+    });
+    return resolver.Resolve(name, position, out);
+}
+
 void DefineList::AddEntry(int kind, const String& name, const LinePosition& position,
                           const Tracker& current, int scopeMode, int scopeValue,
                           const String* value) {
+    Append(kind, name, AnchorFor(position, current), scopeMode, scopeValue, value);
+}
+
+void DefineList::Append(int kind, const String& name, const LinePosition& anchor, int scopeMode,
+                        int scopeValue, const String* value) {
     auto entry = std::make_unique<DefineEntry>();
     entry->kind = kind;
     entry->name = name;
-    entry->scope.Set(AnchorFor(position, current), scopeMode, scopeValue);
+    entry->scope.Set(anchor, scopeMode, scopeValue);
     if (kind == VariableDefinition && value != nullptr) {
         entry->value = *value;
     }

@@ -14,6 +14,14 @@ class Tracker;
 // analysis met them; a look-up at a position finds the definition in force.
 class DefineList {
 public:
+    // Appends an entry while the input file is in its analysis state, or when
+    // forced; otherwise reports and adds nothing.
+    void Add(FC& policies, int kind, const String& name, const LinePosition& position,
+             int scopeMode, int scopeValue, const String* value, int force);
+    // The value of a variable at a position, the computed folio variables
+    // included; a name that does not resolve gives itself and is reported.
+    int ResolveVariable(FC& policies, const char* name, const LinePosition& position,
+                        String& out) const;
     // Appends an entry anchored at the given position, or, when its line is
     // not above 0, at the current tracker's line + 1.
     void AddEntry(int kind, const String& name, const LinePosition& position,
@@ -34,6 +42,8 @@ public:
     static LinePosition AnchorFor(const LinePosition& position, const Tracker& current);
 
 private:
+    void Append(int kind, const String& name, const LinePosition& anchor, int scopeMode,
+                int scopeValue, const String* value);
     int FindNearest(int kind, const String& name, const LinePosition& position, int pageKind,
                     int relation, int before, int& index) const;
 

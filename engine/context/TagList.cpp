@@ -1,5 +1,6 @@
 #include "engine/context/TagList.h"
 
+#include "engine/context/AnalysisGuard.h"
 #include "engine/context/Tracker.h"
 
 namespace vpg {
@@ -12,20 +13,36 @@ int NameMatches(const String& wanted, const TagEntry& entry) {
 
 } // namespace
 
+void TagList::Add(FC& policies, const String& name, const String& text, int code,
+                  const LinePosition& position, int force) {
+    if (!AcceptsAnalysisAdd(policies, force, "TagList")) {
+        return;
+    }
+    if (position.line >= 0) {
+        Append(name, text, code, position);
+    } else {
+        AddEntry(name, text, code, position, CurrentTracker(policies));
+    }
+}
+
 void TagList::AddEntry(const String& name, const String& text, int code,
                        const LinePosition& position, const Tracker& current) {
+    if (position.line >= 0) {
+        Append(name, text, code, position);
+    } else {
+        Append(name, text, code, LinePosition(current.position.block, current.position.line + 1));
+    }
+}
+
+void TagList::Append(const String& name, const String& text, int code,
+                     const LinePosition& position) {
     auto entry = std::make_unique<TagEntry>();
     entry->name = name;
     entry->text = text;
     entry->code = code;
     entry->position = position;
-    if (entry->position.line < 0) {
-        entry->position = current.position;
-        entry->position.line += 1;
-    }
     if (entry->position.block < 0) {
-        entry->position.block = 0;
-        entry->position.line = 0;
+        entry->position = LinePosition(0, 0);
     }
     entries_.push_back(std::move(entry));
 }

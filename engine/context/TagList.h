@@ -7,12 +7,17 @@
 
 namespace vpg {
 
+class FC;
 class Tracker;
 
 // The tags of the input file in the order the analysis met them; later
 // passes look a tag up by name relative to a position.
 class TagList {
 public:
+    // Appends an entry while the input file is in its analysis state, or when
+    // forced; otherwise reports and adds nothing.
+    void Add(FC& policies, const String& name, const String& text, int code,
+             const LinePosition& position, int force);
     // Appends an entry; a position with a negative line takes the current
     // tracker's line + 1, and a negative block then gives (0, 0).
     void AddEntry(const String& name, const String& text, int code, const LinePosition& position,
@@ -30,6 +35,8 @@ public:
     int GetCount() const { return static_cast<int>(entries_.size()); }
 
 private:
+    // Appends the entry at the position; a negative block gives (0, 0).
+    void Append(const String& name, const String& text, int code, const LinePosition& position);
     std::vector<std::unique_ptr<TagEntry>> entries_;
 };
 

@@ -1,16 +1,41 @@
 #pragma once
 
+#include "engine/lines/TextLine.h"
 #include "foundation/EntityConversion.h"
+#include "foundation/PatternReplacer.h"
+#include "foundation/String.h"
 #include "foundation/TagRemoval.h"
 
 namespace vpg {
 
-// Scratch storage of the code that parses and removes tags, owned by the
-// context, so that the work on each line creates no new strings.
+class SourceLine;
+
+inline constexpr int kTagWorkTexts = 84;
+
+// Scratch storage of the code that parses directives, tags and attributes,
+// owned by the context for the whole run, so that the work on each line
+// creates no new strings.
 class TagWorkArea {
 public:
+    TagWorkArea() = default;
+    TagWorkArea(const TagWorkArea&) = delete;
+    TagWorkArea& operator=(const TagWorkArea&) = delete;
+
     TagRemovalWorkArea tagRemoval; // lent to the tag remover
     EntityWorkArea entities;       // lent to the entity decoder
+    // The names the tag parser knows, each between '!', built on first use.
+    String knownTags;
+    // The tag, id and class texts of the table being written.
+    String tableTag;
+    String tableId;
+    String tableClass;
+    String texts[kTagWorkTexts];
+    TextLine workLines[3];
+    // The second serves the search for a text between two patterns.
+    PatternReplacer replacers[2];
+    // The line of the word conversions, made on first use; the context
+    // deletes it.
+    SourceLine* pScratchLine = nullptr;
 };
 
 } // namespace vpg

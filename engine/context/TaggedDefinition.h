@@ -18,6 +18,11 @@ public:
     LinePosition position;
     int valid = 0;               // 1 when every attribute was understood
     Context* pContext = nullptr; // not owned; used while parsing
+
+protected:
+    // A definition made at the position, parsed with the context.
+    TaggedDefinition(Context& context, const LinePosition& madeAt)
+        : position(madeAt), pContext(&context) {}
 };
 
 } // namespace vpg

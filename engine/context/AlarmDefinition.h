@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/context/TaggedDefinition.h"
+
+namespace vpg {
+
+class DefinitionAttributes;
+class MessageSink;
+
+// A limit that colours the table cells whose value crosses it.
+class AlarmDefinition : public TaggedDefinition {
+public:
+    // How a cell value is compared with the alarm value.
+    enum Comparison {
+        NoComparison,
+        LessThan,
+        LessOrEqual,
+        EqualTo,
+        NotEqual,
+        GreaterOrEqual,
+        GreaterThan,
+        EqualText,
+        NotEqualText
+    };
+
+    // Parses the attributes name, type, column_value, value, alarm_color,
+    // cellatts and CSS_ID; errors are reported through the sink.
+    AlarmDefinition(Context& context, MessageSink& sink, const LinePosition& position,
+                    const char* attributes);
+
+    int comparison = NoComparison;
+    int column = 0;
+    String valueText;
+    double valueNumber = 0.0;
+    String cellAttributes;
+    String alarmColour = "red";
+    String cssId;
+
+private:
+    int Parse(DefinitionAttributes& attributes);
+    int ParseComparison(DefinitionAttributes& attributes);
+    int ParseValues(DefinitionAttributes& attributes);
+};
+
+} // namespace vpg
