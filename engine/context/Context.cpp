@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 
+#include "engine/lines/SourceLine.h"
 #include "foundation/PathHelpers.h"
 #include "policies/FC.h"
 
@@ -125,9 +126,12 @@ Context::Context(int productCode, int outputType) : ownPolicies_(std::make_uniqu
 }
 
 Context::~Context() {
-    // The own policy set goes first; the members follow in reverse order.
+    // The own policy set goes first, then the scratch line of the word
+    // conversions; the members follow in reverse order.
     ownPolicies_.reset();
     fileState.ownPolicies = nullptr;
+    delete tagWorkArea.pScratchLine;
+    tagWorkArea.pScratchLine = nullptr;
 }
 
 void Context::ResetOptions() {

@@ -2,6 +2,7 @@
 
 #include "ContextFixture.h"
 
+#include "engine/lines/SourceLine.h"
 #include "foundation/TextFile.h"
 
 #include <cstdio>
@@ -165,6 +166,13 @@ TEST_F(ContextTest, CarriedPoliciesAndFileListsAreCleared) {
     EXPECT_EQ(context.fileLists.inputNames.GetCount(), 0);
     EXPECT_EQ(context.fileLists.fileIndex, 0);
     EXPECT_EQ(context.fileLists.overwrite, 1);
+}
+
+TEST_F(ContextTest, TheContextDeletesTheScratchLineOfTheWordConversions) {
+    auto* scratch = new Context(3, 3);
+    scratch->tagWorkArea.pScratchLine = new SourceLine();
+    delete scratch; // a sanitizer build reports the line if it is not deleted
+    SUCCEED();
 }
 
 TEST_F(ContextTest, CurrentBlockFontIsTheSecondCellFontOnceGiven) {
