@@ -1,5 +1,6 @@
 #include "foundation/EntityConversion.h"
 
+#include "engine/context/Context.h"
 #include "foundation/Ascii.h"
 #include "foundation/EntityConversionData.h"
 #include "foundation/EntityTable.h"
@@ -308,6 +309,79 @@ void MakeFileNameFromText(FC& policies, EntityWorkArea& work, const EntityTable&
     }
     name.Truncate(end);
     out = name;
+}
+
+namespace {
+
+// The output type that is plain text: nothing is escaped for it.
+constexpr int kPlainTextOutput = 2;
+
+// Escapes '&', '<' and '>' outside in-line tags, which run from a start
+// delimiter to the next end delimiter.
+void EscapeMarkupCharacters(const String& startDelimiter, const String& endDelimiter,
+                            String& text) {
+    int i = 0;
+    while (i < text.GetLength()) {
+        const char* at = text.GetText() + i;
+        if (startDelimiter.GetLength() > 0 &&
+            CompareTextN(at, startDelimiter.GetText(), startDelimiter.GetLength(), 0) == 0) {
+            int end;
+            if (!text.Find(i + startDelimiter.GetLength(), endDelimiter.GetText(), end, 1, 0)) {
+                return; // the rest of the text lies inside the tag
+            }
+            i = end;
+            continue;
+        }
+        const char* escaped = *at == '&'   ? "&amp;"
+                              : *at == '<' ? "&lt;"
+                              : *at == '>' ? "&gt;"
+                                           : nullptr;
+        if (escaped == nullptr) {
+            ++i;
+            continue;
+        }
+        text.ReplaceRange(i, 1, escaped);
+        i += static_cast<int>(std::strlen(escaped));
+    }
+}
+
+// Writes every byte from 128 on as an entity: 128-160 as numeric references,
+// the others by name. All occurrences of a byte are replaced at its first.
+void EscapeEightBitCharacters(const EntityTable& table, String& text) {
+    String byte;
+    String entity;
+    int i = 0;
+    while (i < text.GetLength()) {
+        int code = static_cast<unsigned char>(text.GetText()[i]);
+        if (code < 128) {
+            ++i;
+            continue;
+        }
+        if (code <= 160) {
+            entity = "&#";
+            entity.AppendNumber('1', code, 0);
+            entity.Append(";");
+        } else {
+            EntityNameForCode(table, code, entity);
+        }
+        byte.Clear();
+        byte.AppendChar(static_cast<char>(code));
+        text.Replace(i, byte.GetText(), entity.GetText(), 0, 1, nullptr, nullptr);
+        i += entity.GetLength();
+    }
+}
+
+} // namespace
+
+void EscapeHtmlText(FC& policies, Context& context, String& text, int keepEightBit) {
+    if (context.outputType == kPlainTextOutput) {
+        return;
+    }
+    EscapeMarkupCharacters(policies.startTagDelimiter.GetText(), policies.endTagDelimiter.GetText(),
+                           text);
+    if (!keepEightBit) {
+        EscapeEightBitCharacters(context.markupTables.GetEntityTable(), text);
+    }
 }
 
 } // namespace vpg

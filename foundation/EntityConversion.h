@@ -4,6 +4,7 @@
 
 namespace vpg {
 
+class Context;
 class EntityTable;
 class FC;
 class TextOutputOptions;
@@ -44,6 +45,13 @@ int DecodeEntityAt(const EntityTable& table, const String& text, int* code, int*
 // *needsUnicode (may be null) is set to 1 when a character needs Unicode.
 int DecodeEntities(EntityWorkArea& work, const EntityTable& table, const String& in, String& out,
                    const TextOutputOptions& options, int* needsUnicode);
+
+// Escapes a text for HTML-like output, in place: '&', '<' and '>' outside
+// in-line tags (between the "Start tag delimiter" and the "End tag
+// delimiter") become entities, and unless keepEightBit is set every byte from
+// 128 on becomes an entity too ("&#150;", "&eacute;"). Nothing happens for
+// plain-text output.
+void EscapeHtmlText(FC& policies, Context& context, String& text, int keepEightBit);
 
 // A link name made from a text (a heading): its entities decoded to single
 // bytes ("#" for characters beyond them), then made safe as a file name.

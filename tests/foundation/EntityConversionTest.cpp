@@ -1,5 +1,6 @@
 #include "foundation/EntityConversion.h"
 
+#include "engine/context/Context.h"
 #include "foundation/EntityTable.h"
 #include "policies/FC.h"
 #include "policies/TextOutputOptions.h"
@@ -242,6 +243,39 @@ TEST_F(EntityConversionTest, DecodeALongTextOfAmpersandsQuickly) {
     }
     EXPECT_EQ(Decode(many.c_str(), options, &count, &needsUnicode), expected);
     EXPECT_EQ(count, 20000);
+}
+
+TEST_F(EntityConversionTest, EscapeHtmlText) {
+    FC policies;
+    Context context(3, 3);
+    const struct {
+        const char* text;
+        int keepEightBit;
+        const char* escaped;
+    } cases[] = {
+        {"a<b [[B]] c&d", 1, "a&lt;b [[B]] c&amp;d"},
+        {"x [[a<b>]] y>z", 1, "x [[a<b>]] y&gt;z"},
+        {"[[open <tag", 1, "[[open <tag"},
+        {"&amp;", 1, "&amp;amp;"},
+        {"caf\xE9 \x96 \xA0\xE9", 0, "caf&eacute; &#150; &#160;&eacute;"},
+        {"caf\xE9", 1, "caf\xE9"},
+        {"\xFF<\xA9", 0, "&yuml;&lt;&copy;"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        String text(c.text);
+        EscapeHtmlText(policies, context, text, c.keepEightBit);
+        EXPECT_STREQ(text.GetText(), c.escaped) << c.text;
+    }
+    policies.startTagDelimiter.SetText("{");
+    policies.endTagDelimiter.SetText("}");
+    String braces("{<}<");
+    EscapeHtmlText(policies, context, braces, 1);
+    EXPECT_STREQ(braces.GetText(), "{<}&lt;");
+    context.outputType = 2;
+    String plain("a<b\xE9");
+    EscapeHtmlText(policies, context, plain, 0);
+    EXPECT_STREQ(plain.GetText(), "a<b\xE9");
 }
 
 TEST_F(EntityConversionTest, FileNamesFromTexts) {
