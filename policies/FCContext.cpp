@@ -1,58 +1,90 @@
-#include "engine/context/FileSpecification.h"
+#include "engine/context/Context.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
-// The conversion context is not built yet: no set has a context, so each
-// operation answers as for a set without one.
+void FC::AttachContext(Context* context) {
+    context_ = context;
+    BuildVersionText();
+    ApplyRuleSetDefaults(0, 0);
+}
 
 int FC::GetProductCode() const {
-    return 0;
+    return context_ != nullptr ? context_->productCode : 0;
 }
 
 int FC::GetOutputType() const {
-    return -1;
+    return context_ != nullptr ? context_->outputType : -1;
 }
 
 int FC::IsAnalysisState() const {
-    return 0;
+    return context_ != nullptr && context_->fileState.analysisState;
 }
 
 int FC::IsContentsPass() const {
-    return 0;
+    return context_ != nullptr && context_->fileState.contentsPass;
 }
 
 int FC::IsOutputPassRunning() const {
-    return 0;
+    if (context_ == nullptr) {
+        return 0;
+    }
+    const FileState& state = context_->fileState;
+    return state.htmlLike || state.outputPass || state.rtfLike;
 }
 
 int FC::IsHtmlLikeFile() const {
-    return 0;
+    return context_ != nullptr && context_->fileState.htmlLike;
 }
 
 int FC::GetContextRuleSet() const {
-    return kNoRuleSet;
+    return context_ != nullptr ? context_->fileLists.ruleSet : kNoRuleSet;
 }
 
-void FC::SetFileStatePclFlag(int) {}
+void FC::SetFileStatePclFlag(int flag) {
+    if (context_ != nullptr) {
+        context_->fileState.pclFlag = flag;
+    }
+}
 
-void FC::SetFileStateFontTagSwitch(int) {}
+void FC::SetFileStateFontTagSwitch(int flag) {
+    if (context_ != nullptr) {
+        context_->fileState.fontTagSwitch = flag;
+    }
+}
 
-void FC::SetContextOutputBaseName(const String&) {}
+void FC::SetContextOutputBaseName(const String& name) {
+    if (context_ != nullptr) {
+        context_->fileState.outputBaseName = name;
+    }
+}
 
 const FileSpecification& FC::GetContentsOutputSpecification() const {
     static const FileSpecification none;
-    return none;
+    return context_ != nullptr ? context_->options.contentsFile : none;
 }
 
 const String& FC::GetPolicyFileSpecification() const {
     static const String none;
-    return none;
+    return context_ != nullptr ? context_->options.samplePolicyName : none;
 }
 
-void FC::LoadContextStylesFile() {}
+void FC::LoadContextStylesFile() {
+    if (context_ != nullptr) {
+        context_->styles.LoadStylesFile(*this);
+    }
+}
 
-void FC::LoadSinkSettings() {}
+void FC::LoadSinkSettings() {
+    if (context_ == nullptr) {
+        return;
+    }
+    LogMessageSink& sink = context_->logSink;
+    sink.SetReportingLevel(errorReportingLevel.GetValue());
+    sink.SetFilters(displayMessages.GetValue(), suppressUrlMessages.GetValue(),
+                    suppressInfoMessages.GetValue(), suppressWarningMessages.GetValue(),
+                    suppressProgramErrorMessages.GetValue(), suppressTagErrorMessages.GetValue());
+}
 
 SourceLine* FC::pGetMessageLine() const {
     return nullptr;
@@ -60,10 +92,20 @@ SourceLine* FC::pGetMessageLine() const {
 
 void FC::ReportToMessageLine(SourceLine&, const char*, int) {}
 
-void FC::ReportToContextSink(const char*, int) {}
+void FC::ReportToContextSink(const char* text, int level) {
+    LoadSinkSettings();
+    context_->logSink.Report(text, level);
+}
 
-void FC::InfoToContextSink(const char*) {}
+void FC::InfoToContextSink(const char* text) {
+    LoadSinkSettings();
+    context_->logSink.Info(text);
+}
 
-void FC::CopyContextSinkSettings(const FC&) {}
+void FC::CopyContextSinkSettings(const FC& other) {
+    if (context_ != nullptr && other.context_ != nullptr && context_ != other.context_) {
+        context_->logSink.CopySettings(other.context_->logSink);
+    }
+}
 
 } // namespace vpg

@@ -1,12 +1,40 @@
 #include "engine/directives/TextCommandFile.h"
 
+#include "engine/context/Context.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicySectionHeaders.h"
 
 namespace vpg {
 
+namespace {
+
+// The reader's code location while a file is read; the old one afterwards.
+class ReadingLocation {
+public:
+    explicit ReadingLocation(Context* context) : context_(context) {
+        if (context_ != nullptr) {
+            previous_ = context_->trackers.codeLocation;
+            context_->trackers.codeLocation = ReaderLocation;
+        }
+    }
+    ~ReadingLocation() {
+        if (context_ != nullptr) {
+            context_->trackers.codeLocation = previous_;
+        }
+    }
+    ReadingLocation(const ReadingLocation&) = delete;
+    ReadingLocation& operator=(const ReadingLocation&) = delete;
+
+private:
+    Context* context_;
+    int previous_ = NoCodeLocation;
+};
+
+} // namespace
+
 int LoadTextCommandFile(FC& policies, const String& fileName, String* errorText) {
+    const ReadingLocation location(policies.pGetContext());
     TextFile reader;
     if (!reader.OpenRead(fileName.GetText())) {
         policies.messageBuffer.Assign("** Failed to open text Command file ");
