@@ -1,5 +1,7 @@
 #include "engine/lines/LinkDictionary.h"
 
+#include "engine/context/Context.h"
+#include "engine/lines/OutputEscapes.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicySectionHeaders.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int kUpdateMessageLevel = 4;
 constexpr int kErrorLevel = 10;
+constexpr int kHtmlLikeOutput = 0;
+constexpr int kRtfLikeOutput = 1;
 
 // Sends the message buffer's text.
 void Send(FC& policies, int level) {
@@ -51,6 +55,7 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
     entry->occurrence = occurrence;
     entry->column = column;
     entry->userDefinition = anchorTag.GetLength() == 0 ? 1 : 0;
+    ConvertForOutput(policies, *entry);
     if (entry->userDefinition) {
         ++userDefinitionCount_;
     } else {
@@ -58,6 +63,26 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
     }
     entries_.push_back(std::move(entry));
     return 1;
+}
+
+void LinkDictionary::ConvertForOutput(FC& policies, LinkEntry& entry) const {
+    Context* context = policies.pGetContext();
+    if (context == nullptr) {
+        return;
+    }
+    if (!entry.userDefinition) {
+        const Tracker& reader = context->trackers.trackers[ReaderLocation - 1];
+        entry.position = LinePosition(reader.position.block, reader.position.line + 1);
+    }
+    if (context->outputType == kRtfLikeOutput) {
+        EscapeRtfText(policies, entry.keyAsOutput);
+        EscapeRtfText(policies, entry.text);
+    } else if (context->outputType == kHtmlLikeOutput) {
+        for (String* text : {&entry.keyAsOutput, &entry.text}) {
+            text->ReplaceAll("<", "&lt;", 0, 1);
+            text->ReplaceAll(">", "&gt;", 0, 1);
+        }
+    }
 }
 
 LinkEntry* LinkDictionary::pFindEntry(const String& key) {

@@ -48,6 +48,9 @@ public:
 private:
     // The entry with the key (same length, any case), or null.
     LinkEntry* pFindEntry(const String& key);
+    // The key and the text as the output type writes them; a learned anchor
+    // takes the position of the line being read.
+    void ConvertForOutput(FC& policies, LinkEntry& entry) const;
     // Reports a line of a link-dictionary file that has no colon.
     void CheckForColon(FC& policies, const String& line) const;
 

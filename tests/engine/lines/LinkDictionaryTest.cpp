@@ -1,5 +1,7 @@
 #include "engine/lines/LinkDictionary.h"
 
+#include "engine/context/Context.h"
+
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 
@@ -119,6 +121,36 @@ TEST_F(LinkDictionaryTest, CopyAddsEveryEntry) {
     copy.Clear();
     EXPECT_EQ(0, copy.GetCount());
     EXPECT_EQ(0, copy.GetUserDefinitionCount());
+}
+
+TEST_F(LinkDictionaryTest, KeysAndTextsAreWrittenAsTheOutputTypeNeeds) {
+    struct Case {
+        int outputType;
+        const char* text;
+        const char* converted;
+    } cases[] = {
+        {0, "<b>bold</b>", "&lt;b&gt;bold&lt;/b&gt;"},
+        {1, "{braced}", "\\'7bbraced\\'7d"},
+        {3, "<kept>", "<kept>"},
+    };
+    for (const Case& c : cases) {
+        Context context(3, c.outputType);
+        FC set;
+        set.AttachContext(&context);
+        LinkDictionary links;
+        links.Add(set, String("key"), String(c.text), String("http://a/"), String(""), -1, -1);
+        EXPECT_STREQ(c.converted, links.pGetEntry(0)->text.GetText()) << c.outputType;
+    }
+}
+
+TEST_F(LinkDictionaryTest, ALearnedAnchorTakesThePositionOfTheLineBeingRead) {
+    Context context(3, 3);
+    policies.AttachContext(&context);
+    context.trackers.trackers[ReaderLocation - 1].position = LinePosition(0, 4);
+    dictionary.Add(policies, String("target"), String("Target"), String("#t"),
+                   String("<A NAME=\"t\">"), 1, 3);
+    EXPECT_EQ(LinePosition(0, 5), dictionary.pGetEntry(0)->position);
+    EXPECT_EQ(1, dictionary.GetLearnedAnchorCount());
 }
 
 } // namespace
