@@ -143,8 +143,9 @@ public:
     // ---- Messages -------------------------------------------------------------
 
     // Every engine message: to the current main-text line of the running
-    // code location, else through the context's log sink (or, without a
-    // context, to the standard error stream).
+    // code location, else through the context's log sink; without a context
+    // through the set's own sink (the standard error stream unless a
+    // callback takes it), with no level test.
     void Message(const char* text, int level);
     // Through the log sink with this set's message policies, bypassing the
     // line; the text becomes the last message.

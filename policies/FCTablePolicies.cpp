@@ -25,6 +25,8 @@ void StoreText(TextPolicy& policy, const String& text) {
 
 } // namespace
 
+// A set without a context (never the case in a conversion) queues a group
+// like one in the output pass.
 void FC::CreateNewTabPolicy() {
     if (pGetContext() != nullptr) {
         if (IsOutputPassRunning() && GetProductCode() == kProductWithoutTableGroups) {
