@@ -1,8 +1,24 @@
 #include "engine/lines/OutputEscapes.h"
 
+#include "foundation/EntityConversion.h"
 #include "foundation/String.h"
+#include "policies/FC.h"
 
 namespace vpg {
+
+namespace {
+
+constexpr int kHtmlLikeOutput = 0;
+
+} // namespace
+
+void EncodeEntities(FC& fc, Context& context, String& text) {
+    if (fc.GetOutputType() != kHtmlLikeOutput ||
+        fc.inputFileContainsJapaneseCharacters.GetValue() || !fc.latin1Charset) {
+        return;
+    }
+    EscapeHtmlText(fc, context, text, fc.singleByteCharset);
+}
 
 void EscapeRtfText(FC&, String& text) {
     int position = -1;

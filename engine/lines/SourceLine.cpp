@@ -100,18 +100,6 @@ void SourceLine::SetText(const char* text) {
     Indent = length == 0 ? 0 : indent;
 }
 
-void SourceLine::SetStartPosition(const LinePosition& position) {
-    if (position.IsSet()) {
-        StartPosition = position;
-    }
-}
-
-void SourceLine::SetEndPosition(const LinePosition& position) {
-    if (position.IsSet()) {
-        EndPosition = position;
-    }
-}
-
 void SourceLine::SetFlag(int flag, int on) {
     Flags = on ? (Flags | flag) : (Flags & ~flag);
 }

@@ -7,6 +7,8 @@
 
 namespace vpg {
 
+class TagWorkArea;
+
 // What the passes found about a source line: the bits of SourceLine::Flags.
 enum SourceLineFlag : int {
     PreformattedCandidate = 0x1, // earned a positive pre-formatted score
@@ -50,15 +52,46 @@ public:
     // The text, TagText, AnalysisText, OutputText and RawText all become
     // text, with Indent and EndColumn measured; null empties all five.
     void SetText(const char* text);
-    // Valid positions only (both members 0 or more).
+    // Valid positions only (both members 0 or more). SetPosition also makes
+    // the start position the reading tracker's current position.
     void SetStartPosition(const LinePosition& position);
-    void SetEndPosition(const LinePosition& position);
+    void SetPosition(FC& fc, const LinePosition& position);
+    void SetEndPosition(FC& fc, const LinePosition& position);
+    // Adds a line leaving the ring in the analysis pass to the statistics.
+    void CollectStatistics(FC& fc, Context& context);
     int HasFlag(int flag) const { return (Flags & flag) != 0 ? 1 : 0; }
     void SetFlag(int flag, int on);
 
     // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
     int HasNoLowerCase() const override;
     int GetLineLimit() const override;
+    // Removes a final carriage return, turns form feeds in front of text into
+    // NEW_PAGE tags and, under rule sets 1 and 2, word-processor marks into
+    // tags. Returns the resulting length.
+    int PrepareRawLine(FC& fc) override;
+
+    // A message about this line: annotated while a listing is written, and
+    // reported as "Line N - text" outside the analysis and contents passes.
+    void ReportMessage(Context& context, const char* text, int level);
+    // Applies the link dictionary to the text (output only); for HTML-like
+    // output only outside tags and outside existing links.
+    void ApplyLinkDictionary(FC& fc, TagWorkArea& workArea);
+    // Converts backspace overstrike in the text into markup; when changed is
+    // set, out holds the result.
+    void TidyUnixWord(FC& fc, int& changed, String& out, int markup);
+    // Removes terminal escape sequences from the text.
+    void RemoveEscapeSequences(FC& fc);
+    // Sets or clears Preformatted; switching on undoes an emphasis phrase
+    // that overlaps the line and turns a bullet continuation into text.
+    void SetPreformatted(FC& fc, int on);
+
+    // How strongly the line looks pre-formatted, 0-9, from its own shape and
+    // from other, the line before it as the caller sees it (may be null).
+    // Mode 1 is the strict scale of the region extension.
+    int GetPreformattedScore(FC& fc, SourceLine* other, int mode);
+    // Grows the pre-formatted region of this line backwards and forwards up
+    // to its natural ends. scratch serves the code test. Returns 1.
+    int ExtendPreformattedRegion(FC& fc, SourceLine& scratch);
     // Widened by LinkLength + 15 when the line holds a link; a pre-formatted
     // line is never wrapped.
     int GetWrappedPiece(int width, int start, const char* breakAfter,
@@ -69,10 +102,23 @@ public:
                       const char* breakAfterUnlessFullStop, const char* breakBefore, int& position,
                       int& insideTag, int doubleByte, int markup) override;
 
+    // The bullet type 210-215 with which the line starts a list item, or 0.
+    int GetBulletType(FC& fc);
+    // Reads the section number that begins word into SectionNumber: depth
+    // is the number of levels below the first (0 for "3", 2 for "3.1.4"),
+    // valid 1 or 0. Nothing is read, and depth kept, unless the word begins
+    // with a digit and numbered headings are expected.
+    void ReadSectionNumber(FC& fc, const String& word, char separator, int& depth, int& valid);
     // Component index (0 for the first) of the section number in word
     // split at separator: its value, 0 for an empty or all-zero component,
     // -1 when it is no number.
     int GetSectionComponent(FC& fc, int index, const String& word, char separator);
+
+    // Compares SectionNumber entries 0 to depth with the numbers of the
+    // heading levels seen so far: the first number at all these levels; a
+    // start (first section number, then 1s); no level has seen a lower one.
+    void GetSequenceFlags(FC& fc, int depth, int& firstAtLevels, int& startNumbers,
+                          int& noLowerMinimum);
 
     SourceLine* pGetPrevious() const { return static_cast<SourceLine*>(Previous); }
     SourceLine* pGetNext() const { return static_cast<SourceLine*>(Next); }
@@ -113,6 +159,8 @@ public:
     String workLeadingConverted;
     String workRest;
     String workRestConverted;
+    String workSpan;
+    String workSpanConverted;
 };
 
 } // namespace vpg

@@ -7,6 +7,7 @@ namespace vpg {
 class Context;
 class FC;
 class LineFile;
+class TagWorkArea;
 
 // One line of text on its way through the engine: the current text is the
 // line's own String, beside it the text as read, the neighbouring lines, the
@@ -29,9 +30,20 @@ public:
     // Links this line after previous: previous->Next (when previous is not
     // null) becomes this line, Previous becomes previous and Next null.
     void LinkAfter(TextLine* previous);
+    // Expands tabs with the "TAB size" policy.
+    void ExpandTabs(FC& fc);
+    // Runs the policy set's text commands on the line: what they leave
+    // becomes the current text.
+    void ApplyTextCommands(FC& fc, TagWorkArea& workArea);
 
     // The longest line the class is meant for; nothing calls it.
     virtual int GetLineLimit() const;
+    // Page markers, double spacing, character-set counters and soft line
+    // breaks of one physical line. 1: the line is complete; 0: the line was
+    // dropped or continues, and the reader appends the next physical line to
+    // the text and calls again (a joined line stops growing at the line
+    // limit of the reader).
+    virtual int CountCharsetStatistics(FC& fc);
     virtual void SetType(int type);
     // Classifies the line; a plain text line is type 0.
     virtual void AnalyseLine(FC& fc, Context& context);

@@ -145,18 +145,6 @@ TEST(SourceLineTest, SetTextMeasuresIndentAndEndColumn) {
     EXPECT_EQ(line.EndColumn, 0);
 }
 
-TEST(SourceLineTest, PositionsMustBeValid) {
-    SourceLine line;
-    line.SetStartPosition(LinePosition(0, -1));
-    line.SetEndPosition(LinePosition(-1, 3));
-    EXPECT_FALSE(line.StartPosition.IsSet());
-    EXPECT_FALSE(line.EndPosition.IsSet());
-    line.SetStartPosition(LinePosition(2, 7));
-    line.SetEndPosition(LinePosition(2, 9));
-    EXPECT_EQ(line.StartPosition, LinePosition(2, 7));
-    EXPECT_EQ(line.EndPosition, LinePosition(2, 9));
-}
-
 TEST(SourceLineTest, LowerCaseOfEntityNamesDoesNotCount) {
     struct Case {
         const char* text;

@@ -3,6 +3,7 @@
 #include "engine/lines/LineTypeCode.h"
 
 #include "foundation/MessageSink.h"
+#include "policies/FC.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,49 @@ TEST(TextLineTest, StartBeyondTheTextGivesNothing) {
     EXPECT_EQ(line.GetWrappedPiece(10, 4, " ", nullptr, nullptr, segment, next, 0, 0), 0);
     EXPECT_EQ(segment.GetLength(), 0);
     EXPECT_EQ(next, -1);
+}
+
+TEST(TextLineTest, ConstructionResetAndLinks) {
+    TextLine first;
+    EXPECT_EQ(first.Type, 0);
+    EXPECT_EQ(first.FirstWordLength, -1);
+    EXPECT_EQ(first.Previous, nullptr);
+    TextLine second(&first);
+    TextLine unlinked(nullptr);
+    EXPECT_EQ(first.Next, &second);
+    EXPECT_EQ(second.Previous, &first);
+    EXPECT_EQ(unlinked.Previous, nullptr);
+    second.Assign("text");
+    second.RawText = "raw";
+    second.Type = 230;
+    second.FirstWordLength = 4;
+    second.Reset(1);
+    EXPECT_STREQ(second.GetText(), "text");
+    second.Reset(0);
+    EXPECT_EQ(second.GetLength(), 0);
+    EXPECT_STREQ(second.RawText.GetText(), "raw");
+    EXPECT_EQ(second.Type, 0);
+    EXPECT_EQ(second.FirstWordLength, -1);
+    EXPECT_EQ(second.Previous, &first);
+    EXPECT_EQ(first.GetLineLimit(), 1024);
+}
+
+TEST(TextLineTest, RawLinePreparationDropsOneCarriageReturn) {
+    struct Case {
+        const char* text;
+        const char* prepared;
+        const char* raw;
+    } cases[] = {
+        {"line\r", "line", "line"}, {"line\r\r", "line\r", "line\r"}, {"line", "line", ""}};
+    FC fc;
+    for (const Case& c : cases) {
+        TextLine line;
+        line.Assign(c.text);
+        const int length = line.PrepareRawLine(fc);
+        EXPECT_EQ(length, line.GetLength());
+        EXPECT_STREQ(line.GetText(), c.prepared);
+        EXPECT_STREQ(line.RawText.GetText(), c.raw);
+    }
 }
 
 TEST(LineTypeCodeTest, TaggedAndHeadingTypes) {

@@ -1,0 +1,33 @@
+#include "engine/lines/LinePassState.h"
+
+#include "engine/context/Context.h"
+#include "policies/FC.h"
+
+namespace vpg {
+
+int IsAnalysisPass(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr && context->fileState.analysisState ? 1 : 0;
+}
+
+int IsContentsPass(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr && context->fileState.contentsPass ? 1 : 0;
+}
+
+int GetCodeLocation(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr ? context->trackers.codeLocation : 0;
+}
+
+Tracker* pGetCurrentTracker(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr ? context->pGetTracker() : nullptr;
+}
+
+AnalysisStatistics* pGetStatistics(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr ? &context->fileState.statistics : nullptr;
+}
+
+} // namespace vpg

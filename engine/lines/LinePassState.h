@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vpg {
+
+class AnalysisStatistics;
+class Context;
+class FC;
+class Tracker;
+
+// What the line operations read of the conversion state through the policy
+// set of the pass. A set without a Context runs no pass: no code location,
+// no tracker, no statistics.
+int IsAnalysisPass(FC& fc);
+int IsContentsPass(FC& fc);
+int GetCodeLocation(FC& fc);
+// The tracker of the current code location, or null.
+Tracker* pGetCurrentTracker(FC& fc);
+// The statistics of the current file, or null.
+AnalysisStatistics* pGetStatistics(FC& fc);
+
+} // namespace vpg

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/context/Context.h"
+#include "engine/lines/SourceLine.h"
+#include "policies/FC.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace vpg {
+
+// A policy set attached to a context of PDF output, in the analysis pass
+// with the analysis code location, and a chain of hand-built lines.
+class LineTestBase {
+public:
+    LineTestBase() : context(3, 3) {
+        context.logSink.SetReportCallback([](const char*) {});
+        fc.AttachContext(&context);
+        SetPass(Analysis);
+    }
+
+    enum Pass { Analysis, Contents, Output };
+
+    void SetPass(Pass pass) {
+        context.fileState.analysisState = pass == Analysis;
+        context.fileState.contentsPass = pass == Contents;
+        context.fileState.outputPass = pass == Output;
+        context.trackers.codeLocation = pass == Output ? 3 : 2;
+    }
+
+    // One line of a chain: its text and type.
+    struct LineSpec {
+        const char* text;
+        int type;
+    };
+
+    // Builds the chain; each line's text variants are the text.
+    std::vector<SourceLine*> Chain(std::initializer_list<LineSpec> specs) {
+        lines.clear();
+        SourceLine* previous = nullptr;
+        for (const LineSpec& spec : specs) {
+            lines.push_back(std::make_unique<SourceLine>(previous));
+            previous = lines.back().get();
+            previous->SetText(spec.text);
+            previous->Type = spec.type;
+        }
+        std::vector<SourceLine*> result;
+        for (auto& line : lines) {
+            result.push_back(line.get());
+        }
+        return result;
+    }
+
+    Context context;
+    FC fc;
+    std::vector<std::unique_ptr<SourceLine>> lines;
+};
+
+} // namespace vpg
