@@ -1,0 +1,335 @@
+#include "engine/lines/BulletMarks.h"
+
+#include "engine/context/AnalysisStatistics.h"
+#include "engine/context/Tracker.h"
+#include "engine/directives/TagScanning.h"
+#include "engine/lines/LinePassState.h"
+#include "engine/lines/LineTypeCode.h"
+#include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
+#include "policies/FC.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace vpg {
+
+namespace {
+
+constexpr int kOutputLocation = 3;
+constexpr int kMostNumberDigits = 2;
+
+bool InSet(const char* set, char c) {
+    return c != '\0' && std::strchr(set, c) != nullptr;
+}
+
+void AddCharacter(ValueDistribution* distribution, char c) {
+    if (distribution != nullptr) {
+        distribution->Add(static_cast<unsigned char>(c), nullptr);
+    }
+}
+
+// Strips in the analysis pass, counting what goes when statistics are given.
+void StripCounted(String& text, AnalysisStatistics* statistics) {
+    int front = 0;
+    const char* p = text.GetText();
+    for (;;) {
+        if (InSet("<([{*", p[front])) {
+            AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, p[front]);
+            ++front;
+        } else if (CompareTextN(p + front, "&lt;", 4, 1) == 0) {
+            AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, '<');
+            front += 4;
+        } else {
+            break;
+        }
+    }
+    text.KeepFrom(front);
+    while (text.GetLength() > 0) {
+        const char last = text.GetText()[text.GetLength() - 1];
+        if (InSet(">)]}*", last)) {
+            AddCharacter(statistics ? &statistics->postHeaderCharacters : nullptr, last);
+            text.Truncate(text.GetLength() - 1);
+        } else if (text.EndsWith("&gt;", 1)) {
+            AddCharacter(statistics ? &statistics->postHeaderCharacters : nullptr, '>');
+            text.Truncate(text.GetLength() - 4);
+        } else if (IsAsciiLetter(last)) {
+            if (statistics != nullptr) {
+                ++statistics->lettersAfterHeadings;
+            }
+            text.Truncate(text.GetLength() - 1);
+        } else {
+            break;
+        }
+    }
+}
+
+// Strips what the level-1 heading style names, keeping one character.
+void StripByStyle(String& text, const HeadingStyle& style) {
+    const char* leading = style.leadingBrackets.GetText();
+    const char* trailing = style.trailingBrackets.GetText();
+    for (;;) {
+        const char* p = text.GetText();
+        if (text.GetLength() > 1 && InSet(leading, p[0])) {
+            text.KeepFrom(1);
+        } else if (text.GetLength() > 4 && CompareTextN(p, "&lt;", 4, 1) == 0) {
+            text.KeepFrom(4);
+        } else {
+            break;
+        }
+    }
+    for (;;) {
+        const int n = text.GetLength();
+        const char last = n > 0 ? text.GetText()[n - 1] : '\0';
+        if (n > 1 && (InSet(trailing, last) || (style.trailingLetter && IsAsciiLetter(last)))) {
+            text.Truncate(n - 1);
+        } else if (n > 4 && text.EndsWith("&gt;", 1)) {
+            text.Truncate(n - 4);
+        } else {
+            break;
+        }
+    }
+}
+
+// The closing mark of the first word is followed by a blank, so that the
+// first word is the mark itself.
+void SeparateMark(SourceLine& line, String& copy) {
+    copy.GetField(1, ' ', line.workFirstWord);
+    if (line.workFirstWord.Contains("</SUP>")) {
+        copy.Replace(0, "</SUP>", "</SUP> ", 1, 0, nullptr, nullptr);
+    } else if (line.workFirstWord.Contains("</SUB>")) {
+        copy.Replace(0, "</SUB>", "</SUB> ", 1, 0, nullptr, nullptr);
+    } else {
+        copy.ReplaceAll(")", ") ", 0, 1);
+        copy.ReplaceAll("]", "] ", 0, 1);
+        copy.ReplaceAll("}", "} ", 0, 1);
+    }
+    copy.ReplaceAll("&nbsp;", " ", 0, 0);
+    copy.Trim(0, nullptr);
+}
+
+bool IsRomanLetter(char c) {
+    return InSet("IVXivx", c);
+}
+
+int ClassifyMark(const String& mark, int numbered, int roman, int alphabetic) {
+    const char* p = mark.GetText();
+    int first = 0;
+    while (InSet("([{", p[first])) {
+        ++first;
+    }
+    int last = mark.GetLength();
+    while (last > first && InSet(").]}/", p[last - 1])) {
+        --last;
+    }
+    if (last == mark.GetLength() || last == first) {
+        return 0;
+    }
+    bool digits = true;
+    bool romanLetters = true;
+    bool capitals = true;
+    for (int i = first; i < last; ++i) {
+        if (!IsAsciiLetter(p[i]) && !IsDecimalDigit(p[i])) {
+            return 0;
+        }
+        digits = digits && IsDecimalDigit(p[i]);
+        romanLetters = romanLetters && IsRomanLetter(p[i]);
+        capitals = capitals && IsAsciiUpper(p[i]);
+    }
+    const int length = last - first;
+    if (digits && length <= kMostNumberDigits && numbered) {
+        return kNumberedBulletType;
+    }
+    if (!digits && romanLetters && roman) {
+        return capitals ? kUpperRomanBulletType : kLowerRomanBulletType;
+    }
+    if (length == 1 && IsAsciiLetter(p[first]) && alphabetic) {
+        return IsAsciiUpper(p[first]) ? kUpperAlphaBulletType : kLowerAlphaBulletType;
+    }
+    return 0;
+}
+
+// An entity used as a bullet: '&' up to its first ';', no ordinary entity.
+bool IsEntityBullet(const String& mark) {
+    int semicolon = -1;
+    if (!mark.StartsWith("&", 1) || !mark.FindChar(0, ';', semicolon, 1) ||
+        semicolon != mark.GetLength() - 1) {
+        return false;
+    }
+    for (const char* entity : {"&lt;", "&gt;", "&amp;", "&sup3;", "&copy;", "dash;", "sect;",
+                               "acute;", "grave;", "uml;", "tilde;"}) {
+        if (mark.Contains(entity)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// In the output pass a mark that stands later in the line moves to its front.
+void MoveMarkToFront(FC& fc, SourceLine& line, const String& mark) {
+    line.workTrimmed = line;
+    line.workTrimmed.Trim(0, nullptr);
+    int position = -1;
+    if (mark.GetLength() == 0 || !line.workTrimmed.Find(1, mark.GetText(), position, 1, 0) ||
+        fc.listMarkupCode.GetValue() != 0) {
+        return;
+    }
+    fc.Message("INFO: Re-ordering tags on bullet line", 1);
+    line.Replace(0, mark.GetText(), "", 1, 1, nullptr, nullptr);
+    line.Insert(0, " ");
+    line.Insert(0, mark.GetText());
+    line.CollapseBlanks();
+}
+
+// A bullet of a kind that the tracker allows is counted in every pass.
+bool CountBullet(AnalysisStatistics* statistics, int kind, int allowed) {
+    if (!allowed) {
+        return false;
+    }
+    if (statistics != nullptr) {
+        ++statistics->bullets[kind];
+    }
+    return true;
+}
+
+} // namespace
+
+void StripBulletDecoration(FC& fc, String& word, char& separator, int count) {
+    separator = word.ContainsChar('-') ? '-' : '.';
+    String text(word);
+    if (IsAnalysisPass(fc)) {
+        StripCounted(text, count ? pGetStatistics(fc) : nullptr);
+    } else {
+        StripByStyle(text, fc.headingStyles[0]);
+    }
+    if (text.GetLength() > 0 && text.GetLength() < word.GetLength()) {
+        word = text;
+    }
+}
+
+int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int roman,
+                   int alphabetic, String& mark) {
+    mark.Clear();
+    const Tracker* tracker = pGetCurrentTracker(fc);
+    if (tracker != nullptr) {
+        numbered = numbered && tracker->allow[AllowNumberedBullets];
+        roman = roman && tracker->allow[AllowRomanBullets];
+        alphabetic = alphabetic && tracker->allow[AllowAlphabeticBullets];
+    }
+    if (line == nullptr || (!numbered && !roman && !alphabetic)) {
+        return 0;
+    }
+    ScanLineForInlineTags(fc, context, nullptr, nullptr, *line, line->workLeading);
+    SeparateMark(*line, line->workLeading);
+    line->workLeading.GetField(1, ' ', mark);
+    if (GetCodeLocation(fc) == kOutputLocation) {
+        MoveMarkToFront(fc, *line, mark);
+    }
+    for (const char* tag : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) {
+        mark.ReplaceAll(tag, "", 0, 0);
+    }
+    int type = ClassifyMark(mark, numbered, roman, alphabetic);
+    const int rules = fc.ruleSet == 1 || fc.ruleSet == 2;
+    if (type == 0 && rules && mark.GetLength() == 1) {
+        type = kCharacterBulletType;
+    }
+    if (type == 0 && mark.Equals("(*)", 0, 0)) {
+        type = kCharacterBulletType;
+    }
+    if (type == 0 && IsEntityBullet(mark)) {
+        type = kCharacterBulletType;
+        if (!mark.Contains("&#149;")) {
+            fc.messageBuffer = "INFO: Treating entity \"";
+            fc.messageBuffer += mark;
+            fc.messageBuffer.Append("\" as unordered bullet");
+            fc.Message(fc.messageBuffer.GetText(), 10);
+        }
+    }
+    if (type == 0 && rules && GetCodeLocation(fc) == kOutputLocation) {
+        fc.messageBuffer = "WARNING: Unable to determine bullet type from : \"";
+        fc.messageBuffer += mark;
+        fc.messageBuffer.Append("\"");
+        fc.Message(fc.messageBuffer.GetText(), 7);
+    }
+    return type;
+}
+
+int SourceLine::GetBulletType(FC& fc) {
+    workFirstWord.Clear();
+    workBulletMark.Clear();
+    if (!fc.lookForBullets.GetValue()) {
+        return 0;
+    }
+    GetField(1, ' ', workFirstWord);
+    if (!fc.bulletsExpected) {
+        return 0;
+    }
+    const int analysis = IsAnalysisPass(fc);
+    if (!analysis && fc.indentPositionCount > 0 &&
+        Indent > fc.indentPositions[fc.indentPositionCount - 1] + 6) {
+        return 0;
+    }
+    Tracker* tracker = pGetCurrentTracker(fc);
+    const int characterSwitch = tracker == nullptr || tracker->allow[AllowCharacterBullets];
+    AnalysisStatistics* statistics = analysis ? pGetStatistics(fc) : nullptr;
+    ValueDistribution* characters = statistics ? &statistics->bulletCharacters : nullptr;
+    if (characterSwitch) {
+        char c = 0;
+        int position = -1;
+        workTrimmed = AnalysisText;
+        workTrimmed.Trim(0, " \t");
+        if (StartsWith("- ", 1) && !Find(0, "- -", position, 1, 40)) {
+            c = '-';
+        } else if (StartsWith("o ", 1)) {
+            c = 'o';
+        } else if (workTrimmed.StartsWith("\xB7 ", 1)) {
+            c = '\xB7';
+        } else {
+            for (int i = 0; i < fc.bulletCharCount && c == 0; ++i) {
+                const char mark[3] = {fc.bulletChars[i], ' ', '\0'};
+                if (StartsWith(mark, 1)) {
+                    c = fc.bulletChars[i];
+                }
+            }
+        }
+        if (c != 0) {
+            AddCharacter(characters, c);
+            return kCharacterBulletType;
+        }
+    }
+    if (analysis && workFirstWord.GetLength() == 1 && characterSwitch) {
+        const char c = workFirstWord.GetText()[0];
+        bool letterOrDigit = false;
+        for (const char* p = GetText(); *p != '\0' && !letterOrDigit; ++p) {
+            letterOrDigit = IsAsciiLetter(*p) || IsDecimalDigit(*p);
+        }
+        if (fc.IsBulletChar(c) && (c == '-' || CountChar(c) <= 1) && letterOrDigit) {
+            AddCharacter(characters, c);
+            return kCharacterBulletType;
+        }
+    }
+    const int numberedSwitch = tracker == nullptr || tracker->allow[AllowNumberedBullets];
+    const int alphabeticSwitch = tracker == nullptr || tracker->allow[AllowAlphabeticBullets];
+    const int romanSwitch = tracker == nullptr || tracker->allow[AllowRomanBullets];
+    const int result = TidyBulletLine(
+        fc, fc.pGetContext(), this, fc.expectNumberedBullets.GetValue() && numberedSwitch,
+        fc.expectRomanNumeralBullets.GetValue() && romanSwitch,
+        fc.expectAlphabeticBullets.GetValue() && alphabeticSwitch, workBulletMark);
+    AnalysisStatistics* counts = pGetStatistics(fc);
+    switch (result) {
+    case kCharacterBulletType:
+        return characterSwitch ? result : 0;
+    case kNumberedBulletType:
+        return CountBullet(counts, NumberBullet, numberedSwitch) ? result : 0;
+    case kLowerAlphaBulletType:
+    case kUpperAlphaBulletType:
+        return CountBullet(counts, LetterBullet, alphabeticSwitch) ? result : 0;
+    case kLowerRomanBulletType:
+    case kUpperRomanBulletType:
+        return CountBullet(counts, RomanBullet, romanSwitch) ? result : 0;
+    default:
+        return result;
+    }
+}
+
+} // namespace vpg

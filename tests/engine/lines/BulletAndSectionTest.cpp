@@ -1,0 +1,263 @@
+#include "LineTestSupport.h"
+
+#include "engine/context/AnalysisStatistics.h"
+#include "engine/directives/TagScanning.h"
+#include "engine/lines/BulletMarks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+class BulletAndSectionTest : public ::testing::Test, public LineTestBase {
+protected:
+    BulletAndSectionTest() {
+        fc.lookForBullets.SetValue(1);
+        fc.bulletsExpected = 1;
+        fc.expectNumberedBullets.SetValue(1);
+        fc.expectAlphabeticBullets.SetValue(1);
+        fc.expectRomanNumeralBullets.SetValue(1);
+        fc.expectNumberedHeadings.SetValue(1);
+        fc.firstSectionNumber.SetValue(1);
+    }
+
+    AnalysisStatistics& Statistics() { return context.fileState.statistics; }
+
+    int Bullet(const char* text) {
+        auto chain = Chain({{text, 0}});
+        return chain[0]->GetBulletType(fc);
+    }
+};
+
+TEST_F(BulletAndSectionTest, BulletTypes) {
+    struct Case {
+        const char* text;
+        int type;
+    } cases[] = {
+        {"- an item", 210},
+        {"- - - not a list", 210}, // not by the "- " test, but as a single
+                                   // '-'
+        {"* starred", 210},
+        {"o an item", 210},
+        {"O an item", 0},
+        {"* an item", 210},
+        {"* starred * twice", 0},
+        {"iii) third", 213},
+        {"IV. fourth", 215},
+        {"b) second", 212},
+        {"B. second", 214},
+        {"12. twelfth", 211},
+        {"123. too many digits", 0},
+        {"(*) starred", 210},
+        {"&#149; dotted", 210},
+        {"(3) third", 211},
+        {"plain text", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bullet(c.text), c.type) << c.text;
+    }
+    SetPass(Output);
+    EXPECT_EQ(Bullet("- - - not a list"), 0);
+    EXPECT_EQ(Statistics().bullets[NumberBullet], 2);
+    EXPECT_EQ(Statistics().bullets[RomanBullet], 2);
+    EXPECT_EQ(Statistics().bullets[LetterBullet], 2);
+    const DistributionEntry* top = Statistics().bulletCharacters.GetByRank(1);
+    ASSERT_NE(top, nullptr);
+}
+
+TEST_F(BulletAndSectionTest, DisallowedListsGiveNoBullets) {
+    Tracker* tracker = context.pGetTracker();
+    for (int s :
+         {AllowNumberedBullets, AllowAlphabeticBullets, AllowRomanBullets, AllowCharacterBullets}) {
+        tracker->allow[s] = 0;
+    }
+    for (const char* text : {"- item", "o item", "iii) x", "b) x", "12. x", "(*) x"}) {
+        EXPECT_EQ(Bullet(text), 0) << text;
+    }
+}
+
+TEST_F(BulletAndSectionTest, IndentedMarksAreNoBulletsAfterTheAnalysis) {
+    SetPass(Output);
+    fc.indentPositionCount = 2;
+    fc.indentPositions[0] = 0;
+    fc.indentPositions[1] = 4;
+    auto chain = Chain({{"- item", 0}});
+    chain[0]->Indent = 11;
+    EXPECT_EQ(chain[0]->GetBulletType(fc), 0);
+    chain[0]->Indent = 10;
+    EXPECT_EQ(chain[0]->GetBulletType(fc), 210);
+}
+
+TEST_F(BulletAndSectionTest, MarksMoveToTheFrontInTheOutputPass) {
+    SetPass(Output);
+    auto chain = Chain({{"<B>1.</B> first", 0}});
+    String mark;
+    EXPECT_EQ(TidyBulletLine(fc, &context, chain[0], 1, 0, 0, mark), 0);
+    chain = Chain({{"[[B]]2.[[/B]] second", 0}});
+    EXPECT_EQ(TidyBulletLine(fc, &context, chain[0], 1, 0, 0, mark), 211);
+    EXPECT_STREQ(mark.GetText(), "2.");
+    EXPECT_STREQ(chain[0]->GetText(), "2. [[B]][[/B]] second");
+}
+
+TEST_F(BulletAndSectionTest, EntityBullets) {
+    struct Case {
+        const char* text;
+        int type;
+    } cases[] = {
+        {"&bull; item", 210},
+        {"&lt; item", 0},
+        {"&auml; item", 0},
+        {"&ulm; item", 210},
+    };
+    for (const Case& c : cases) {
+        auto chain = Chain({{c.text, 0}});
+        String mark;
+        EXPECT_EQ(TidyBulletLine(fc, &context, chain[0], 1, 1, 1, mark), c.type) << c.text;
+    }
+}
+
+TEST_F(BulletAndSectionTest, DecorationIsStripped) {
+    struct Case {
+        const char* word;
+        const char* stripped;
+        char separator;
+    } cases[] = {
+        {"(3a)", "3", '.'},  {"&lt;2&gt;", "2", '.'}, {"[1.2]", "1.2", '.'},
+        {"1-2", "1-2", '-'}, {"()", "()", '.'},
+    };
+    for (const Case& c : cases) {
+        String word(c.word);
+        char separator = 0;
+        StripBulletDecoration(fc, word, separator, 1);
+        EXPECT_STREQ(word.GetText(), c.stripped) << c.word;
+        EXPECT_EQ(separator, c.separator) << c.word;
+    }
+    EXPECT_EQ(Statistics().lettersAfterHeadings, 1);
+    EXPECT_GE(Statistics().preHeaderCharacters.GetNumberOfValues(), 3);
+    // Outside the analysis the level-1 heading style says what goes.
+    SetPass(Output);
+    fc.headingStyles[0].leadingBrackets = "(";
+    fc.headingStyles[0].trailingBrackets = ")";
+    fc.headingStyles[0].trailingLetter = 0;
+    String word("(3a)");
+    char separator = 0;
+    StripBulletDecoration(fc, word, separator, 1);
+    EXPECT_STREQ(word.GetText(), "3a");
+    word = "()";
+    StripBulletDecoration(fc, word, separator, 1);
+    EXPECT_STREQ(word.GetText(), ")");
+}
+
+TEST_F(BulletAndSectionTest, SectionNumbers) {
+    struct Case {
+        const char* word;
+        int valid;
+        int depth;
+        std::vector<int> components;
+    } cases[] = {
+        {"1.2.3", 1, 2, {1, 2, 3}},  {"1..2", 0, 9, {}}, {"1.2.3.4.5.6", 1, 5, {1, 2, 3, 4, 5, 6}},
+        {"1.2.3.4.5.6.7", 0, 9, {}}, {"10", 1, 0, {10}}, {"3a", 1, 0, {-1}},
+        {"1.2.", 1, 1, {1, 2}},      {"2.0", 1, 0, {2}}, {"007.000.4)", 1, 2, {7, 0, 4}},
+        {"Chapter", 0, 9, {}},
+    };
+    for (const Case& c : cases) {
+        auto chain = Chain({{c.word, 0}});
+        int depth = 9;
+        int valid = -1;
+        chain[0]->ReadSectionNumber(fc, String(c.word), '.', depth, valid);
+        EXPECT_EQ(valid, c.valid) << c.word;
+        if (c.valid) {
+            EXPECT_EQ(depth, c.depth) << c.word;
+            for (size_t i = 0; i < c.components.size(); ++i) {
+                EXPECT_EQ(chain[0]->SectionNumber[i], c.components[i]) << c.word << " " << i;
+            }
+        } else if (c.word[0] == 'C') {
+            EXPECT_EQ(depth, 9) << c.word;
+        }
+    }
+    EXPECT_EQ(Statistics().headingLevels[2].minimumNumber, 0); // from "1.2."
+    // "2.0" right after chapter 2 keeps its zero level.
+    Statistics().headingLevels[0].lastNumber = 2;
+    auto chain = Chain({{"2.0", 0}});
+    int depth = 0;
+    int valid = 0;
+    chain[0]->ReadSectionNumber(fc, String("2.0"), '.', depth, valid);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(chain[0]->SectionNumber[1], 0);
+    fc.expectNumberedHeadings.SetValue(0);
+    depth = 7;
+    chain[0]->ReadSectionNumber(fc, String("1.2"), '.', depth, valid);
+    EXPECT_EQ(valid, 0);
+    EXPECT_EQ(depth, 7);
+}
+
+TEST_F(BulletAndSectionTest, SectionComponents) {
+    struct Case {
+        const char* word;
+        int index;
+        int value;
+    } cases[] = {
+        {"007", 0, 7}, {"000", 0, 0}, {"4)", 0, 4},  {")4", 0, -1}, {"1.x", 1, -1},
+        {"1.", 1, 0},  {"5:", 0, 5},  {"3a", 0, -1}, {"1.2", 5, 0}, {"99999999999", 0, -1},
+    };
+    auto chain = Chain({{"", 0}});
+    for (const Case& c : cases) {
+        EXPECT_EQ(chain[0]->GetSectionComponent(fc, c.index, String(c.word), '.'), c.value)
+            << c.word << " " << c.index;
+    }
+}
+
+TEST_F(BulletAndSectionTest, SequenceFlagsOfTheFirstHeadings) {
+    struct Case {
+        std::vector<int> number;
+        int start;
+    } cases[] = {{{1}, 1}, {{1, 1}, 1}, {{3, 2}, 0}, {{1, 2}, 0}};
+    for (const Case& c : cases) {
+        auto chain = Chain({{"", 0}});
+        for (size_t i = 0; i < c.number.size(); ++i) {
+            chain[0]->SectionNumber[i] = c.number[i];
+        }
+        int first = -1;
+        int start = -1;
+        int noLower = -1;
+        chain[0]->GetSequenceFlags(fc, static_cast<int>(c.number.size()) - 1, first, start,
+                                   noLower);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(noLower, 1);
+    }
+    Statistics().headingLevels[0].lastNumber = 1;
+    Statistics().headingLevels[0].minimumNumber = 1;
+    auto chain = Chain({{"", 0}});
+    chain[0]->SectionNumber[0] = 2;
+    int first = -1;
+    int start = -1;
+    int noLower = -1;
+    chain[0]->GetSequenceFlags(fc, 0, first, start, noLower);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(noLower, 0);
+}
+
+TEST_F(BulletAndSectionTest, TagScanningStripsOrKeepsByName) {
+    String out;
+    EXPECT_EQ(ScanLineForTags(fc, &context, "[[", "]]", nullptr, nullptr,
+                              String("a [[B]]b[[/B]] c"), out),
+              0);
+    EXPECT_STREQ(out.GetText(), "a b c");
+    EXPECT_EQ(ScanLineForTags(fc, &context, "[[", "]]", "HEADING,END_HEADING", nullptr,
+                              String("[[HEADING x]]t[[B]]u[[END_HEADING]]"), out),
+              2);
+    EXPECT_STREQ(out.GetText(), "[[HEADING x]]tu[[END_HEADING]]");
+    EXPECT_EQ(
+        ScanLineForTags(fc, &context, "<", ">", nullptr, "B", String("<I>x</I> <B>y</B>"), out), 2);
+    EXPECT_STREQ(out.GetText(), "<I>x</I> y");
+    EXPECT_EQ(ScanLineForTags(fc, &context, "[[", "]]", nullptr, nullptr, String("no tags"), out),
+              0);
+    EXPECT_STREQ(out.GetText(), "no tags");
+}
+
+} // namespace
+} // namespace vpg
