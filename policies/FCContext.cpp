@@ -1,4 +1,5 @@
 #include "engine/context/Context.h"
+#include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -87,10 +88,24 @@ void FC::LoadSinkSettings() {
 }
 
 SourceLine* FC::pGetMessageLine() const {
-    return nullptr;
+    if (context_ == nullptr) {
+        return nullptr;
+    }
+    const int location = context_->trackers.codeLocation;
+    if (location < ReaderLocation || location > OutputLocation) {
+        return nullptr;
+    }
+    const Tracker& tracker = context_->trackers.trackers[location - 1];
+    if (tracker.position.block != 0 || tracker.holdMessages) {
+        return nullptr;
+    }
+    return tracker.currentLine;
 }
 
-void FC::ReportToMessageLine(SourceLine&, const char*, int) {}
+void FC::ReportToMessageLine(SourceLine& line, const char* text, int level) {
+    const String copy(text);
+    line.ReportMessage(*context_, copy.GetText(), level);
+}
 
 void FC::ReportToContextSink(const char* text, int level) {
     LoadSinkSettings();

@@ -35,6 +35,10 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
         policies.messageBuffer.Append("\"");
         policies.Message(policies.messageBuffer.GetText(), kUpdateMessageLevel);
         existing->text = text;
+        Context* context = policies.pGetContext();
+        if (context != nullptr && context->outputType == kHtmlLikeOutput) {
+            EncodeEntities(policies, *context, existing->text);
+        }
         existing->url = url;
         existing->anchorTag = anchorTag;
         existing->occurrence = occurrence;
@@ -77,7 +81,11 @@ void LinkDictionary::ConvertForOutput(FC& policies, LinkEntry& entry) const {
     if (context->outputType == kRtfLikeOutput) {
         EscapeRtfText(policies, entry.keyAsOutput);
         EscapeRtfText(policies, entry.text);
-    } else if (context->outputType == kHtmlLikeOutput) {
+        return;
+    }
+    EncodeEntities(policies, *context, entry.keyAsOutput);
+    EncodeEntities(policies, *context, entry.text);
+    if (context->outputType == kHtmlLikeOutput) {
         for (String* text : {&entry.keyAsOutput, &entry.text}) {
             text->ReplaceAll("<", "&lt;", 0, 1);
             text->ReplaceAll(">", "&gt;", 0, 1);

@@ -103,6 +103,28 @@ TEST_F(FCContextTest, OutputExtensionsByOutputType) {
     }
 }
 
+TEST_F(FCContextTest, AMessageOfTheOutputPassNamesItsLine) {
+    // A reset of an attached set gives the sink the set's level (5); the line
+    // reports with the sink as it stands.
+    policies.ResetPolicies(0);
+    SourceLine line;
+    EnterOutputPass(&line, LinePosition(0, 11));
+    policies.Message("WARNING: something odd", 7);
+    EXPECT_EQ(std::vector<std::string>{"Line 12 - WARNING: something odd"}, ShownMessages());
+}
+
+TEST_F(FCContextTest, AMessageOfTheAnalysisPassIsNotShown) {
+    SourceLine line;
+    context.trackers.codeLocation = AnalysisLocation;
+    context.trackers.trackers[AnalysisLocation - 1].currentLine = &line;
+    context.trackers.trackers[AnalysisLocation - 1].position = LinePosition(0, 3);
+    policies.Message("WARNING: something odd", 7);
+    EXPECT_TRUE(ShownMessages().empty());
+    context.trackers.trackers[AnalysisLocation - 1].holdMessages = 1;
+    policies.Message("WARNING: held back", 7);
+    EXPECT_EQ(std::vector<std::string>{"WARNING: held back"}, ShownMessages());
+}
+
 TEST_F(FCContextTest, AMessageFromAnIncludedBlockIsReportedAsItIs) {
     SourceLine line;
     EnterOutputPass(&line, LinePosition(2, 5));
