@@ -161,6 +161,7 @@ public:
     String workRestConverted;
     String workSpan;
     String workSpanConverted;
+    String workSectionText;
 };
 
 } // namespace vpg
