@@ -1,6 +1,7 @@
 #include "engine/lines/LooksLikeCode.h"
 
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 
 #include <initializer_list>
 
@@ -82,12 +83,12 @@ bool WordsLikeCode(SourceLine& scratch, const String& text, char last) {
     String& first = scratch.workFirstWord;
     String& final = scratch.workLastWord;
     text.GetField(1, ' ', first);
-    final = first;
-    for (int n = 2; text.GetField(n, ' ', scratch.workCurrentWord); ++n) {
-        if (scratch.workCurrentWord.GetLength() > 0) {
-            final = scratch.workCurrentWord;
-        }
+    // The text is trimmed: its last word follows its last blank or tab.
+    int start = text.GetLength();
+    while (start > 0 && !IsBlankOrTab(text.GetText()[start - 1])) {
+        --start;
     }
+    final.AssignSubstring(text.GetText(), start, -1);
     if ((first.Equals("if", 0, 0) && final.Equals("then", 0, 0)) ||
         (first.Equals("case", 0, 0) && final.Equals("of", 0, 0)) ||
         (first.Equals("until", 0, 0) && final.Equals("or", 0, 0))) {
