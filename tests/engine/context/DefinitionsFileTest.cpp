@@ -1,0 +1,116 @@
+#include "engine/context/DefinitionsFile.h"
+
+#include "ContextFixture.h"
+#include "engine/context/AlarmDefinition.h"
+#include "engine/tables/TableDefinition.h"
+#include "engine/tables/TableLayout.h"
+#include "engine/tables/TableType.h"
+
+#include <cstdio>
+#include <string>
+
+namespace vpg {
+namespace {
+
+class DefinitionsFileTest : public ContextFixture {
+protected:
+    ~DefinitionsFileTest() override { std::remove(fileName_.c_str()); }
+
+    int Load(const char* contents) {
+        std::FILE* file = std::fopen(fileName_.c_str(), "wb");
+        std::fputs(contents, file);
+        std::fclose(file);
+        context.trackers.codeLocation = OutputLocation;
+        return LoadDefinitionsFile(context.definitionRegistry, policies, String(fileName_.c_str()),
+                                   0, &errorText);
+    }
+
+    std::string fileName_ = std::string(VPG_BINARY_DIR) + "/definitions_test.def";
+    String errorText;
+};
+
+TEST_F(DefinitionsFileTest, TableSectionsFillTheRegistry) {
+    EXPECT_EQ(Load("! table definitions\n"
+                   "table type : t1\n"
+                   "must contain : A  B\n"
+                   "use format : money\n"
+                   "table format : money\n"
+                   "Default TABLE border size : 2\n"
+                   "Cell padding : 5\n"
+                   "Odd row color : Red\n"
+                   "table structure : wide\n"
+                   "header rows : 1\n"
+                   "Default TABLE layout : 3,1,12,30\n"),
+              1);
+    TableType* type = context.definitionRegistry.pFindTableType("T1");
+    ASSERT_NE(type, nullptr);
+    EXPECT_STREQ(type->contents.GetText(), "A B");
+    EXPECT_STREQ(type->formatName.GetText(), "money");
+    EXPECT_STREQ(type->structureName.GetText(), "Default");
+    TableDefinition* format = context.definitionRegistry.pFindTableDefinition("money");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->borderSize.GetValue(), 2);
+    EXPECT_EQ(format->cellPadding.GetValue(), 5);
+    EXPECT_EQ(format->oddRowColour.IsSet(), 1);
+    TableLayout* layout = context.definitionRegistry.pFindTableLayout("wide");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->headerRows.GetValue(), 1);
+    EXPECT_STREQ(layout->layout.GetText().GetText(), "3,1,12,30");
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DefinitionsFileTest, DefinitionsGoToTheContextsLists) {
+    context.fileState.analysisState = 0;
+    EXPECT_EQ(Load("Alarm : name=hot type=gt column_value=3 value=100 alarm_color=red\n"
+                   "Alarm : name=x type=between\n"
+                   "Column format : name=c barchart=b\n"
+                   "Barchart : name=b min=10 max=5\n"
+                   "Barchart : name=b value_location=center\n"),
+              1);
+    ASSERT_EQ(context.alarmDefinitions.GetCount(), 1);
+    auto* alarm = static_cast<AlarmDefinition*>(context.alarmDefinitions.pFind("hot"));
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(alarm->column, 3);
+    EXPECT_EQ(context.columnFormatDefinitions.GetCount(), 1);
+    EXPECT_EQ(context.graphDefinitions.GetCount(), 1);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0], "TAG ERROR: Failed to parse \"TYPE\" value - \"between\"");
+    EXPECT_EQ(messages()[1], "TAG ERROR: MIN is not less than MAX");
+}
+
+TEST_F(DefinitionsFileTest, AnUnknownKeyIsReportedAndFailsTheLoad) {
+    EXPECT_EQ(Load("Colour : red\nAlarm : name=a type=lt\nno colon here\n"), 0);
+    EXPECT_STREQ(errorText.GetText(), "POLICY: Definition Ignored - \\no colon here\\");
+    EXPECT_EQ(context.alarmDefinitions.GetCount(), 1);
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[0], "POLICY: Definition Ignored - \\Colour\\");
+    EXPECT_EQ(messages()[1], "POLICY: Ignored - Missing colon in \"no colon here\"");
+    EXPECT_EQ(messages()[2], "POLICY: Definition Ignored - \\no colon here\\");
+}
+
+TEST_F(DefinitionsFileTest, AFileThatCannotBeOpenedIsReported) {
+    String missing((std::string(VPG_BINARY_DIR) + "/no_such.def").c_str());
+    EXPECT_EQ(LoadDefinitionsFile(context.definitionRegistry, policies, missing, 0, &errorText), 0);
+    std::string expected =
+        "ERROR: Failed to open definitions file " + std::string(missing.GetText());
+    EXPECT_STREQ(errorText.GetText(), expected.c_str());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], expected);
+}
+
+TEST_F(DefinitionsFileTest, TheRegistryFindsNamesWithoutRegardToCaseAndClears) {
+    DefinitionRegistry& registry = context.definitionRegistry;
+    TableDefinition* money = registry.AddTableDefinition("Money");
+    EXPECT_EQ(registry.AddTableDefinition("MONEY"), nullptr);
+    EXPECT_EQ(registry.pFindTableDefinition("money"), money);
+    EXPECT_EQ(registry.pFindTableDefinition("Default"), nullptr);
+    registry.GetDefaultTableType().formatName = "money";
+    registry.GetDefaultTableDefinition().borderSize.SetValue(4);
+    context.ClearDefinitionRegistry();
+    EXPECT_EQ(registry.GetTableDefinitionCount(), 0);
+    EXPECT_STREQ(registry.GetDefaultTableType().formatName.GetText(), "Default");
+    EXPECT_EQ(registry.GetDefaultTableDefinition().borderSize.GetValue(), 0);
+}
+
+} // namespace
+} // namespace vpg
