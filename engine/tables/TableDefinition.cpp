@@ -1,6 +1,7 @@
 #include "engine/tables/TableDefinition.h"
 
 #include "engine/tables/TablePolicyReading.h"
+#include "policies/PolicyLine.h"
 
 namespace vpg {
 
@@ -43,9 +44,17 @@ void TableDefinition::DefinePolicies() {
     textCommands.Clear();
 }
 
-void TableDefinition::ReadPolicyLine(FC&, PolicyLine& line) {
+void TableDefinition::ReadPolicyLine(FC& policies, PolicyLine& line) {
     OfferTablePolicyLine(line, policies_, kTableDefinitionReadOrder, kTableDefinitionReadCount,
                          kTableDefinitionSynonyms, kTableDefinitionSynonymCount);
+    if (line.matched || line.lineText.FindNoCase("text command") == nullptr) {
+        return;
+    }
+    String name;
+    line.GetNamePart(name);
+    if (name.Equals("Text command", 0, 0) && textCommands.Add(policies, line.lineText)) {
+        line.matched = 1;
+    }
 }
 
 } // namespace vpg

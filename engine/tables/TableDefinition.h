@@ -27,7 +27,8 @@ public:
     // Every policy back to its declaration; the text commands are emptied.
     // The name, the margin and the column-headers flag stay.
     void DefinePolicies();
-    // Offers a policy-file line to the policies, then under their other names.
+    // Offers a policy-file line to the policies, then under their other
+    // names; a "Text command" line becomes a text command of the table.
     void ReadPolicyLine(FC& policies, PolicyLine& line);
 
     // The policy of a 1-based row of the declaration order.

@@ -38,6 +38,7 @@ TEST_F(DefinitionsFileTest, TableSectionsFillTheRegistry) {
                    "Default TABLE border size : 2\n"
                    "Cell padding : 5\n"
                    "Odd row color : Red\n"
+                   "Text command : ignore_line containing string \"x\"\n"
                    "table structure : wide\n"
                    "header rows : 1\n"
                    "Default TABLE layout : 3,1,12,30\n"),
@@ -52,6 +53,7 @@ TEST_F(DefinitionsFileTest, TableSectionsFillTheRegistry) {
     EXPECT_EQ(format->borderSize.GetValue(), 2);
     EXPECT_EQ(format->cellPadding.GetValue(), 5);
     EXPECT_EQ(format->oddRowColour.IsSet(), 1);
+    EXPECT_EQ(format->textCommands.GetCount(), 1);
     TableLayout* layout = context.definitionRegistry.pFindTableLayout("wide");
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->headerRows.GetValue(), 1);
