@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 #include "policies/FC.h"
+#include "policies/PolicyLine.h"
 
 namespace vpg {
 namespace {
@@ -7,15 +8,16 @@ namespace {
 constexpr int kErrorLevel = 10;
 constexpr int kRuleSetCategory = 3;
 
-// The rule set a line names: 1 "Quistel", 2 "ZUZ", 0 "none"; -1 for none.
-int RuleSetNamedIn(const String& line) {
-    if (line.FindNoCase("Quistel") != nullptr) {
+// The rule set a line's value names: 1 "Quistel", 2 "ZUZ", 0 for the
+// value "none" or "(none)"; -1 for none.
+int RuleSetNamedIn(const PolicyLine& line) {
+    if (line.valueText.FindNoCase("Quistel") != nullptr) {
         return kQuistelRuleSet;
     }
-    if (line.FindNoCase("ZUZ") != nullptr) {
+    if (line.valueText.FindNoCase("ZUZ") != nullptr) {
         return kZuzRuleSet;
     }
-    if (line.FindNoCase("none") != nullptr) {
+    if (line.noneFlag) {
         return kNoRuleSet;
     }
     return -1;
@@ -23,11 +25,17 @@ int RuleSetNamedIn(const String& line) {
 
 } // namespace
 
+// The line is one for the rule set when its name part (before the colon)
+// holds the key.
 int FC::ReadRuleSetLine(const String& line, int& category) {
-    if (line.FindNoCase("Rule set to be used") == nullptr) {
+    PolicyLine ruleSetLine;
+    ruleSetLine.SetText(line);
+    String name;
+    ruleSetLine.GetNamePart(name);
+    if (name.FindNoCase("Rule set to be used") == nullptr) {
         return kLineNotTaken;
     }
-    const int number = RuleSetNamedIn(line);
+    const int number = RuleSetNamedIn(ruleSetLine);
     if (number < 0) {
         ruleSetSet = 0;
         return kLineValueRefused;

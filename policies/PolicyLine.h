@@ -24,6 +24,12 @@ public:
     void SetText(const String& text);
     // The text before the first ':' (the whole text without one), trimmed.
     void GetNamePart(String& out) const;
+    // Prepares a line for a caller that offers it to policies of its own:
+    // reset, with the sink and report-repeats flag; an empty text or one
+    // beginning with '!' or '#' is a comment (matched, category 0); a text
+    // without a colon that should have one is reported to the sink. The line
+    // text is the text unchanged.
+    static void Parse(PolicyLine& line, MessageSink* sink, int reportRepeats, const String& text);
 
     int HasSink() const { return sink != nullptr; }
     // Reports a message through the sink, if there is one.
