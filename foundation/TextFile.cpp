@@ -340,6 +340,10 @@ std::FILE* TextFile::pGetTopFile() const {
     return files_.empty() ? nullptr : files_.back().pGetStream();
 }
 
+const char* TextFile::pGetTopFileName() const {
+    return files_.empty() ? nullptr : files_.back().GetName().c_str();
+}
+
 long TextFile::Tell() const {
     std::FILE* stream = pGetTopFile();
     return stream ? std::ftell(stream) : -1;

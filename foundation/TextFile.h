@@ -58,6 +58,8 @@ public:
     virtual int IsOpen();
 
     std::FILE* pGetTopFile() const;
+    // The name under which the innermost file was opened; null when none is.
+    const char* pGetTopFileName() const;
     long Tell() const;
     // History line n, 1-based from the oldest kept line; null outside.
     const char* pGetHistoryLine(int n) const;
