@@ -11,6 +11,8 @@ class ColourPolicy : public TextPolicy {
 public:
     void ApplyRuleSetValue(const RuleSetReporter& fc, const PolicyArgument& value,
                            int force) override;
+    // The line with the colour in the form the reader stores.
+    void WritePolicyLine(TextFile& writer, int writeAll) const override;
     void GetValueText(PolicyLine& line, String& out) const override;
     void ReadPolicyLine(PolicyLine& line) override;
 };

@@ -363,36 +363,38 @@ int FC::IsAnyFontPolicySet() const {
            tableFont.IsSet() || fixedFont.IsSet();
 }
 
+// The markup switches follow the fonts and colours, except where a policy
+// file, a directive or the user set them.
 void FC::ApplyFontMarkup() {
     const int htmlVersion = htmlVersionToBeTargeted.GetValue();
     const int css = useCssToImplementFonts.GetValue();
     SetFileStateFontTagSwitch(
         suppressAllFontMarkup.GetValue() ? 0 : (css && htmlVersion > kHtml32 ? 0 : 1));
     if (ruleSet != kZuzRuleSet && indentationMarkupCode.GetValue() > 1) {
-        Put(createEmbeddedStyleSheet, 1);
+        PutIfNotSet(createEmbeddedStyleSheet, 1);
     }
     if (headingsColour.IsSet() || (css && IsAnyFontPolicySet())) {
-        Put(createEmbeddedStyleSheet, 1);
+        PutIfNotSet(createEmbeddedStyleSheet, 1);
     }
     const int htmlSize =
         PointsToHtmlFontSize(baseFontSizeInPts.GetValue() + deltaFontSizeInPts.GetValue());
     if (htmlSize != 3 && (IsHtmlLikeFile() || GetOutputType() == kHtmlLikeOutput)) {
-        Put(addFontMarkup, 1);
-        Put(addFontSizeMarkup, 1);
+        PutIfNotSet(addFontMarkup, 1);
+        PutIfNotSet(addFontSizeMarkup, 1);
     }
     if (!IsAnyFontPolicySet()) {
         return;
     }
     if (htmlVersion >= kHtml40 && css) {
-        Put(addFontMarkup, 0);
-        Put(addFontSizeMarkup, 0);
-        Put(createEmbeddedStyleSheet, 1);
+        PutIfNotSet(addFontMarkup, 0);
+        PutIfNotSet(addFontSizeMarkup, 0);
+        PutIfNotSet(createEmbeddedStyleSheet, 1);
     } else {
         if (htmlVersion >= kHtml40) {
-            Put(createEmbeddedStyleSheet, 0);
+            PutIfNotSet(createEmbeddedStyleSheet, 0);
         }
-        Put(addFontMarkup, 1);
-        Put(addFontSizeMarkup, 1);
+        PutIfNotSet(addFontMarkup, 1);
+        PutIfNotSet(addFontSizeMarkup, 1);
     }
 }
 

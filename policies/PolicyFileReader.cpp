@@ -64,7 +64,7 @@ void PolicyFileReader::ReadLines() {
     scratch.AttachContext(context);
     TextLine line;
     String text;
-    while (reader_.ReadSourceLine(line, scratch, context, 0)) {
+    while (reader_.ReadSourceLine(line, scratch, context)) {
         text = line;
         HandleLine(text);
         line.Clear();

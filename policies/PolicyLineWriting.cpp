@@ -1,5 +1,6 @@
 #include "policies/PolicyLineWriting.h"
 
+#include "foundation/HtmlColours.h"
 #include "foundation/TextFile.h"
 #include "policies/AlignmentPolicy.h"
 #include "policies/BoolPolicy.h"
@@ -106,6 +107,16 @@ int FormatTextPolicyLine(int writeAll, const TextPolicy& policy, String& line) {
     return 1;
 }
 
+int FormatColourPolicyLine(int writeAll, const TextPolicy& policy, String& line) {
+    if (!BeginLine(writeAll, policy, line)) {
+        return 0;
+    }
+    String colour;
+    const String& text = policy.GetText();
+    line.Append(TextOrNone(NormaliseHtmlColour(text, colour) ? colour : text));
+    return 1;
+}
+
 int FormatListPolicyLine(int writeAll, const ListPolicy& policy, String& line) {
     if (!BeginLine(writeAll, policy, line)) {
         return 0;
@@ -134,6 +145,10 @@ void WriteAlignmentPolicyLine(TextFile& writer, int writeAll, const AlignmentPol
 
 void WriteTextPolicyLine(TextFile& writer, int writeAll, const TextPolicy& policy) {
     WriteFormatted(writer, writeAll, policy, FormatTextPolicyLine);
+}
+
+void WriteColourPolicyLine(TextFile& writer, int writeAll, const TextPolicy& policy) {
+    WriteFormatted(writer, writeAll, policy, FormatColourPolicyLine);
 }
 
 void WriteListPolicyLine(TextFile& writer, int writeAll, const ListPolicy& policy) {

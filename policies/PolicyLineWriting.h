@@ -38,6 +38,10 @@ int FormatBoolPolicyLine(int writeAll, const BoolPolicy& policy, String& line);
 int FormatAlignmentPolicyLine(int writeAll, const AlignmentPolicy& policy, String& line);
 // The text; "(none)" when it is empty. Text, colour and font policies.
 int FormatTextPolicyLine(int writeAll, const TextPolicy& policy, String& line);
+// The colour as the colour reader stores it (a name, or '#' and six
+// hexadecimal digits), so that it reads back as itself; a text that is no
+// colour as it stands; "(none)" when empty.
+int FormatColourPolicyLine(int writeAll, const TextPolicy& policy, String& line);
 // The chosen word of the choice list ("(none)" for none).
 int FormatListPolicyLine(int writeAll, const ListPolicy& policy, String& line);
 
@@ -48,6 +52,7 @@ void WriteIntOrNonePolicyLine(TextFile& writer, int writeAll, const IntPolicy& p
 void WriteBoolPolicyLine(TextFile& writer, int writeAll, const BoolPolicy& policy);
 void WriteAlignmentPolicyLine(TextFile& writer, int writeAll, const AlignmentPolicy& policy);
 void WriteTextPolicyLine(TextFile& writer, int writeAll, const TextPolicy& policy);
+void WriteColourPolicyLine(TextFile& writer, int writeAll, const TextPolicy& policy);
 void WriteListPolicyLine(TextFile& writer, int writeAll, const ListPolicy& policy);
 
 } // namespace vpg

@@ -8,14 +8,12 @@ namespace vpg {
 namespace {
 
 constexpr char kFormFeed = '\f';
-constexpr char kNewLine = '\n';
 // "Preserve all white space from the original source" of [Text formatting].
 constexpr int kPreserveAllWhiteSpace = 100;
 
 } // namespace
 
-int LineFile::ReadSourceLine(TextLine& line, FC& policies, Context* context,
-                             int applyTextCommands) {
+int LineFile::ReadSourceLine(TextLine& line, FC& policies, Context* context) {
     int result = 0;
     if (formFeedRemainderPending) {
         line.Assign(formFeedRemainder.GetText());
@@ -49,7 +47,7 @@ int LineFile::ReadSourceLine(TextLine& line, FC& policies, Context* context,
         return 0;
     }
     SplitAtFormFeed(line);
-    PrepareLine(line, policies, context, applyTextCommands);
+    PrepareLine(line, policies, context);
     return 1;
 }
 
@@ -78,8 +76,7 @@ void LineFile::SplitAtFormFeed(TextLine& line) {
     line.Assign(piece.GetText());
 }
 
-void LineFile::PrepareLine(TextLine& line, FC& policies, Context* context,
-                           int applyTextCommands) {
+void LineFile::PrepareLine(TextLine& line, FC& policies, Context* context) {
     if (!IsUtf16LittleEndian() && !IsUtf8()) {
         line.ReplaceChar(0, '\r', ' ', 0);
     }
@@ -87,16 +84,6 @@ void LineFile::PrepareLine(TextLine& line, FC& policies, Context* context,
         line.ReplaceChar(0, static_cast<char>(0xA0), ' ', 0);
     }
     line.PrepareRawLine(policies);
-    if (applyTextCommands && context != nullptr) {
-        line.ApplyTextCommands(policies, context->tagWorkArea);
-        int newLine = -1;
-        if (line.FindChar(0, kNewLine, newLine, 1)) {
-            String rest;
-            rest.AssignSubstring(line.GetText(), newLine + 1, -1);
-            pendingLines.AddFields(rest, "\n");
-            line.Truncate(newLine);
-        }
-    }
     line.RawText = line;
     const int preserveWhiteSpace =
         policies.familyPolicies.Section(kTextFormattingSection).GetBool(kPreserveAllWhiteSpace);

@@ -13,8 +13,7 @@ class TextLine;
 // A text file that delivers source lines into line objects: a raw line cut
 // at the file's 10,000-character limit is joined again, a form feed starts a
 // line of its own, and each line passes through the line's reading hooks
-// (character-set counting, raw-line preparation, text commands, tab
-// expansion, tidying). Lines queued as pending are delivered before the next
+// (character-set counting, raw-line preparation, tab expansion, tidying). Lines queued as pending are delivered before the next
 // line of the file.
 class LineFile : public TextFile {
 public:
@@ -22,8 +21,9 @@ public:
 
     // 1 and the next source line appended to the line's text (the caller
     // passes an empty line); 0 at the end of the input. The context may be
-    // null (the line's tidying is then left out).
-    int ReadSourceLine(TextLine& line, FC& policies, Context* context, int applyTextCommands);
+    // null (the line's tidying is then left out). Text commands are not
+    // applied here yet.
+    int ReadSourceLine(TextLine& line, FC& policies, Context* context);
 
     // Lines to deliver before the next line of the file, and the next one
     // to deliver.
@@ -41,7 +41,7 @@ private:
     // Appends the next pending line; 0 when none is left.
     int TakePendingLine(TextLine& line, FC& policies);
     void SplitAtFormFeed(TextLine& line);
-    void PrepareLine(TextLine& line, FC& policies, Context* context, int applyTextCommands);
+    void PrepareLine(TextLine& line, FC& policies, Context* context);
 
     String rawText_;
 };

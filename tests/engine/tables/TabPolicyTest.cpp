@@ -75,7 +75,7 @@ TEST(TabPolicyTest, WritesEveryLineInItsOrder) {
     EXPECT_EQ("Use <CODE>..</CODE> markup                : No", lines[5]);
     EXPECT_EQ("Default TABLE border size                 : 0", lines[6]);
     EXPECT_EQ("Default TABLE cell alignment              : (none)", lines[9]);
-    EXPECT_EQ("Default TABLE odd row colour              : F0F0F0", lines[21]);
+    EXPECT_EQ("Default TABLE odd row colour              : #F0F0F0", lines[21]);
     EXPECT_EQ("Default TABLE delimiter character         : (none)", lines[25]);
     EXPECT_EQ("Table extending factor                    : 5", lines[30]);
     EXPECT_EQ("Expect multiple COLSPAN values            : No", lines[35]);
