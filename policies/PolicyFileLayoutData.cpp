@@ -327,7 +327,8 @@ const WrittenSection kTaggingSection = Section("[Tagging]", 1, 0, kTaggingLines)
 const WrittenSection kDefinitionSearchLines = Section(nullptr, 0, 0, kDefinitionSearch);
 const WrittenSection kGeneralAnalysisSection =
     Section("[General Analysis]", 1, 0, kGeneralAnalysisLines);
-const WrittenSection kBulletsSection = Section("[Bullets]", 2, 0, kBulletsLines, kBulletsConditionCount);
+const WrittenSection kBulletsSection =
+    Section("[Bullets]", 2, 0, kBulletsLines, kBulletsConditionCount);
 const WrittenSection kHeadingsSection = Section("[Headings]", 2, 0, kHeadingsLines);
 const WrittenSection kPreformattedTextSection =
     Section("[Pre-formatted text]", 2, 0, kPreformattedTextLines);

@@ -4,10 +4,10 @@ namespace vpg {
 
 // How the line of a member policy is written in a policy file.
 enum WrittenLineForm {
-    kKindLine,          // the writer of the policy's kind: when writing all or set
-    kIntOrNoneLine,     // an integer, "(none)" for none: when writing all or set
-    kSetOnlyLine,       // only when the policy is set, whatever writeAll says
-    kPageMarkerLine,    // as kKindLine, and only while "Input file has page markers" is on
+    kKindLine,       // the writer of the policy's kind: when writing all or set
+    kIntOrNoneLine,  // an integer, "(none)" for none: when writing all or set
+    kSetOnlyLine,    // only when the policy is set, whatever writeAll says
+    kPageMarkerLine, // as kKindLine, and only while "Input file has page markers" is on
 };
 
 // Where a line stands among the groups of its section. A group may open with

@@ -21,11 +21,20 @@ constexpr int kDosRootLength = 5;
 // The family sections in the order a line is offered to them ([Control] is
 // never offered).
 constexpr FamilySection kFamilyReadOrder[] = {
-    kSkimmSection,          kSkimmTablesSection,         kTagManipulationSection,
-    kTextFormattingSection, kTextHeadersFootersSection,  kTextHyperlinksSection,
-    kTextTablesSection,     kDataExtractionSection,      kMailTidySection,
-    kRtfHelpFilesSection,   kPdfHeadersFootersSection,   kPdfTypesettingSection,
-    kTextConversionSection, kConversionCharacteristicsSection,
+    kSkimmSection,
+    kSkimmTablesSection,
+    kTagManipulationSection,
+    kTextFormattingSection,
+    kTextHeadersFootersSection,
+    kTextHyperlinksSection,
+    kTextTablesSection,
+    kDataExtractionSection,
+    kMailTidySection,
+    kRtfHelpFilesSection,
+    kPdfHeadersFootersSection,
+    kPdfTypesettingSection,
+    kTextConversionSection,
+    kConversionCharacteristicsSection,
 };
 
 constexpr const char* kInputFileTypes[] = {"plain text", "text table", "comma-delimited table",
@@ -33,13 +42,13 @@ constexpr const char* kInputFileTypes[] = {"plain text", "text table", "comma-de
 
 // The declaration rows of the four runs of member policies, found once.
 struct ReadOrderRows {
-    std::vector<int> document = FindMemberPolicyRows(kDocumentReadOrder.names,
-                                                     kDocumentReadOrder.count);
-    std::vector<int> headings = FindMemberPolicyRows(kHeadingsReadOrder.names,
-                                                     kHeadingsReadOrder.count);
+    std::vector<int> document =
+        FindMemberPolicyRows(kDocumentReadOrder.names, kDocumentReadOrder.count);
+    std::vector<int> headings =
+        FindMemberPolicyRows(kHeadingsReadOrder.names, kHeadingsReadOrder.count);
     std::vector<int> input = FindMemberPolicyRows(kInputReadOrder.names, kInputReadOrder.count);
-    std::vector<int> general = FindMemberPolicyRows(kGeneralReadOrder.names,
-                                                    kGeneralReadOrder.count);
+    std::vector<int> general =
+        FindMemberPolicyRows(kGeneralReadOrder.names, kGeneralReadOrder.count);
 };
 
 const ReadOrderRows& GetReadOrderRows() {
@@ -151,7 +160,8 @@ void PolicyLineReader::OfferAlternativeNames() {
 }
 
 void PolicyLineReader::NoteExpectedBullets() {
-    if (policies_.expectNumberedBullets.GetValue() || policies_.expectAlphabeticBullets.GetValue() ||
+    if (policies_.expectNumberedBullets.GetValue() ||
+        policies_.expectAlphabeticBullets.GetValue() ||
         policies_.expectRomanNumeralBullets.GetValue()) {
         policies_.bulletsExpected = 1;
     }

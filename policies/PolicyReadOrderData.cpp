@@ -260,8 +260,7 @@ constexpr const char* kGeneralNames[] = {
     "Max length of candidate table lines",
 };
 
-template <int N>
-constexpr PolicyNameList List(const char* const (&names)[N]) {
+template <int N> constexpr PolicyNameList List(const char* const (&names)[N]) {
     return PolicyNameList{names, N};
 }
 

@@ -13,8 +13,8 @@ class TextLine;
 // A text file that delivers source lines into line objects: a raw line cut
 // at the file's 10,000-character limit is joined again, a form feed starts a
 // line of its own, and each line passes through the line's reading hooks
-// (character-set counting, raw-line preparation, tab expansion, tidying). Lines queued as pending are delivered before the next
-// line of the file.
+// (character-set counting, raw-line preparation, tab expansion, tidying). Lines queued as pending
+// are delivered before the next line of the file.
 class LineFile : public TextFile {
 public:
     LineFile() = default;

@@ -45,18 +45,19 @@ protected:
 };
 
 TEST_F(PolicyFileReaderTest, AGoodFileIsTakenWhole) {
-    const std::string path = Write("good.pol", "! written by hand\r\n"
-                                               "[General Analysis]\r\n"
-                                               "\r\n"
-                                               "Page Width                                : 100\r\n"
-                                               "Indent position(s)               : 0 4 \r\n"
-                                               "[Table generation]\n"
-                                               "Default TABLE delimiter character         : 'TAB'\n");
+    const std::string path =
+        Write("good.pol", "! written by hand\r\n"
+                          "[General Analysis]\r\n"
+                          "\r\n"
+                          "Page Width                                : 100\r\n"
+                          "Indent position(s)               : 0 4 \r\n"
+                          "[Table generation]\n"
+                          "Default TABLE delimiter character         : 'TAB'\n");
     EXPECT_EQ(1, Load(path));
     EXPECT_EQ(100, policies.pageWidth.GetValue());
     EXPECT_EQ(2, policies.indentPositionCount);
-    EXPECT_STREQ("\t",
-                 policies.pGetDefaultTabPolicy()->defaultTableDelimiterCharacter.GetText().GetText());
+    EXPECT_STREQ(
+        "\t", policies.pGetDefaultTabPolicy()->defaultTableDelimiterCharacter.GetText().GetText());
     EXPECT_TRUE(ShownMessages().empty());
 }
 

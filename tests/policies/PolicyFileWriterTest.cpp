@@ -29,13 +29,13 @@ std::string PolicyLineStart(const char* name) {
 
 TEST(PolicyFileWriterTest, EveryNameOfTheLayoutIsAMemberPolicyOfItsKind) {
     const WrittenSection* sections[] = {
-        &kMessagesSection,     &kQuistelSection,          &kTaggingSection,
-        &kDefinitionSearchLines, &kGeneralAnalysisSection, &kBulletsSection,
-        &kHeadingsSection,     &kPreformattedTextSection, &kConfigFilesSection,
-        &kAddedHtmlSection,    &kAddedRtfSection,         &kCompositionUnitsSection,
-        &kFramesSection,       &kHyperlinksSection,       &kFileGenerationSection,
-        &kContentsSection,     &kDirectoryPageSection,    &kPreprocessorSection,
-        &kStyleSection,        &kPageFormattingSection};
+        &kMessagesSection,       &kQuistelSection,          &kTaggingSection,
+        &kDefinitionSearchLines, &kGeneralAnalysisSection,  &kBulletsSection,
+        &kHeadingsSection,       &kPreformattedTextSection, &kConfigFilesSection,
+        &kAddedHtmlSection,      &kAddedRtfSection,         &kCompositionUnitsSection,
+        &kFramesSection,         &kHyperlinksSection,       &kFileGenerationSection,
+        &kContentsSection,       &kDirectoryPageSection,    &kPreprocessorSection,
+        &kStyleSection,          &kPageFormattingSection};
     for (const WrittenSection* section : sections) {
         for (int i = 0; i < section->count; ++i) {
             const WrittenPolicy& entry = section->lines[i];
@@ -63,21 +63,20 @@ TEST(PolicyFileWriterTest, WriteAllOfAFreshSetMatchesTheSampleFile) {
     FC policies;
     const std::string expected = ReadBytes(VPG_TEST_DATA_DIR "/FreshPolicyFile.pol");
     TemporaryFolder folder;
-    EXPECT_EQ(expected, testing::WritePolicyFile(policies, 1,
-                                                 (folder.GetPath() / "all.pol").string()));
+    EXPECT_EQ(expected,
+              testing::WritePolicyFile(policies, 1, (folder.GetPath() / "all.pol").string()));
 }
 
 TEST(PolicyFileWriterTest, WriteAllKeepsTheSetOnlyPartsOut) {
     FC policies;
     const Lines lines = WrittenLines(policies, 1);
-    for (const char* absent :
-         {"[Added HTML]", "[Added RTF]", "[Frames]", "[Directory Page]", "[Quistel]", "[Skimm]",
-          "[PDF headers and footers]", "[Control]"}) {
+    for (const char* absent : {"[Added HTML]", "[Added RTF]", "[Frames]", "[Directory Page]",
+                               "[Quistel]", "[Skimm]", "[PDF headers and footers]", "[Control]"}) {
         EXPECT_EQ(0, CountLine(lines, absent)) << absent;
     }
-    for (const char* absent : {"Fragments file", "PDF page header", "PDF page footer",
-                               "Conversion Mode", "Scope COLOUR tags globally",
-                               "Input directory", "Display messages"}) {
+    for (const char* absent :
+         {"Fragments file", "PDF page header", "PDF page footer", "Conversion Mode",
+          "Scope COLOUR tags globally", "Input directory", "Display messages"}) {
         EXPECT_EQ(-1, FindLineStart(lines, PolicyLineStart(absent))) << absent;
     }
     EXPECT_EQ(1, CountLine(lines, "Rule set to be used              : (none)"));
@@ -227,19 +226,18 @@ TEST(PolicyFileWriterTest, PageHeadersAndFootersAreWrittenWhenSet) {
     const int header = FindLineStart(lines, "[PDF headers and footers]");
     ASSERT_GE(header, 0);
     EXPECT_LT(header, FindLineStart(lines, "[PDF typesetting]"));
-    EXPECT_GE(FindLineStart(lines, PolicyLineStart(section.GetPolicyAt(0).GetName().GetText())),
-              0);
+    EXPECT_GE(FindLineStart(lines, PolicyLineStart(section.GetPolicyAt(0).GetName().GetText())), 0);
 }
 
 // Every member policy that policy files can set keeps its setting when the
 // set is saved.
 TEST(PolicyFileWriterTest, EverySetMemberPolicyGetsItsLine) {
     const std::set<std::string> notWritten = {
-        "<P> inside list usage code",   // never read from a policy file
-        "Folio block structure",         // declared only by another product
-        "Colour REDLINE sections",       // declared only by another product
-        "Page marker size (in lines)",   // only while page markers are looked for
-        "Link Dictionary file",          // see the link dictionary test
+        "<P> inside list usage code",  // never read from a policy file
+        "Folio block structure",       // declared only by another product
+        "Colour REDLINE sections",     // declared only by another product
+        "Page marker size (in lines)", // only while page markers are looked for
+        "Link Dictionary file",        // see the link dictionary test
     };
     for (int row = 1; row <= kMemberPolicyRowCount; ++row) {
         const char* name = kMemberPolicyRows[row - 1].name;
@@ -259,9 +257,9 @@ TEST(PolicyFileWriterTest, PageMarkerSizeOnlyWithPageMarkers) {
     EXPECT_EQ(-1, FindLineStart(WrittenLines(policies, 0),
                                 PolicyLineStart("Page marker size (in lines)")));
     policies.inputFileHasPageMarkers.SetValue(1);
-    EXPECT_GE(FindLineStart(WrittenLines(policies, 0),
-                            PolicyLineStart("Page marker size (in lines)")),
-              0);
+    EXPECT_GE(
+        FindLineStart(WrittenLines(policies, 0), PolicyLineStart("Page marker size (in lines)")),
+        0);
 }
 
 TEST(PolicyFileWriterTest, LinkDefinitionsStandInForAnEmptyDictionaryFile) {
@@ -269,8 +267,8 @@ TEST(PolicyFileWriterTest, LinkDefinitionsStandInForAnEmptyDictionaryFile) {
     LinkDictionary& dictionary = *policies.pGetLinkDictionary();
     dictionary.Add(policies, String("Velupage"), String("the converter"),
                    String("http://example.org/"), String(), 0, 0);
-    dictionary.Add(policies, String("spec"), String("its notes"), String("notes.html"), String(),
-                   0, 0);
+    dictionary.Add(policies, String("spec"), String("its notes"), String("notes.html"), String(), 0,
+                   0);
     TemporaryFolder folder;
     const std::string bytes =
         testing::WritePolicyFile(policies, 0, (folder.GetPath() / "links.pol").string());
@@ -296,7 +294,8 @@ TEST(PolicyFileWriterTest, TableGenerationEndsWithTheCandidateLength) {
     const Lines lines = WrittenLines(policies, 0);
     const int header = FindLineStart(lines, "[Table generation]");
     ASSERT_GE(header, 0);
-    EXPECT_EQ(header + 3, FindLineStart(lines, PolicyLineStart("Max length of candidate table lines")));
+    EXPECT_EQ(header + 3,
+              FindLineStart(lines, PolicyLineStart("Max length of candidate table lines")));
 }
 
 TEST(PolicyFileWriterTest, WritingTwiceGivesTheSameLines) {

@@ -75,14 +75,22 @@ TEST_F(PolicyLineReaderTest, OutcomesOfLinesThatAreNotTaken) {
         const char* resultText;
         Messages messages;
     } cases[] = {
-        {"Unknown policy : 5", kLineNotTaken, "LoadPolicyLine - unknown policy: Unknown policy : 5",
+        {"Unknown policy : 5",
+         kLineNotTaken,
+         "LoadPolicyLine - unknown policy: Unknown policy : 5",
          {}},
-        {"Page Width", kLineValueRefused, "LoadPolicyLine - invalid value: ",
+        {"Page Width",
+         kLineValueRefused,
+         "LoadPolicyLine - invalid value: ",
          {"POLICY: Ignored - Missing colon in \"Page Width\""}},
-        {"List markup code : 3", kLineValueRefused, "LoadPolicyLine - invalid value: 3",
+        {"List markup code : 3",
+         kLineValueRefused,
+         "LoadPolicyLine - invalid value: 3",
          {"POLICY: Ignored - Value 3 is outside allowed range (0:2)"}},
-        {"Folio block structure : x", kLineNotTaken,
-         "LoadPolicyLine - unknown policy: Folio block structure : x", {}},
+        {"Folio block structure : x",
+         kLineNotTaken,
+         "LoadPolicyLine - unknown policy: Folio block structure : x",
+         {}},
         {"\x01\x02\xff\x80 junk : \x7f\xfe", kLineNotTaken, nullptr, {}},
         {"Heading level 9 = \"\" N at indent 0", kLineNotTaken, nullptr, {}},
         {"Rule set to be used : other", kLineValueRefused, nullptr, {}},
@@ -205,8 +213,8 @@ TEST_F(PolicyLineReaderTest, BulletCharacters) {
     EXPECT_TRUE(policies.recogniseOAsABullet.IsSet());
     EXPECT_EQ(1, policies.bulletCharsSet);
     EXPECT_EQ(kLineValueRefused, Load(policies, "bullet char : no quotes").result);
-    for (const char* more : {"bullet char : '+'", "bullet char : '#'", "bullet char : '='",
-                             "bullet char : '~'"}) {
+    for (const char* more :
+         {"bullet char : '+'", "bullet char : '#'", "bullet char : '='", "bullet char : '~'"}) {
         Load(policies, more);
     }
     EXPECT_EQ(6, policies.bulletCharCount);
@@ -253,8 +261,8 @@ TEST_F(PolicyLineReaderTest, KeyedLinesAreNamedByTheirNamePart) {
     EXPECT_EQ(kLineTaken, Load(policies, "Heading key phrases : Indent position(s) none").result);
     EXPECT_EQ(0, policies.indentPositionsSet);
     EXPECT_STREQ("Indent position(s) none", policies.headingKeyPhrases.GetText().GetText());
-    EXPECT_EQ(kLineTaken, Load(policies, "Document Title : Definition Char ':' bullet char '*'")
-                              .result);
+    EXPECT_EQ(kLineTaken,
+              Load(policies, "Document Title : Definition Char ':' bullet char '*'").result);
     EXPECT_EQ(0, policies.definitionCharsSet);
     EXPECT_EQ(0, policies.bulletCharsSet);
 }
