@@ -2,6 +2,7 @@
 
 #include "engine/context/AnalysisStatistics.h"
 #include "foundation/TextFile.h"
+#include "tests/foundation/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ std::string ReadWhole(const std::string& path) {
 }
 
 std::string WriteReport(AnalysisStatistics& statistics) {
-    const std::string path = ::testing::TempDir() + "analysis_report_test.stats";
+    // Tests run in parallel processes: each report gets a folder of its own.
+    TemporaryFolder folder;
+    const std::string path = (folder.GetPath() / "analysis_report_test.stats").string();
     TextFile out;
     EXPECT_EQ(out.OpenWrite(path.c_str(), 0, 1), 1);
     WriteAnalysisReport(statistics, out);
