@@ -34,11 +34,14 @@ void ParseAllowCommand(FC& policies, AllowState& state, const char* text, int al
     if (context != nullptr) {
         const String& directive =
             context->directiveTags.Text(allow ? Directive::ALLOW : Directive::DISALLOW);
-        commands.Replace(0, directive.GetText(), "", 1, 1, nullptr, nullptr);
+        commands.Replace(0, directive.GetText(), "", 1, 0, nullptr, nullptr);
     }
     commands.Trim(0, nullptr);
+    // An empty list is one empty word.
+    const int words = commands.CountChar(',') + 1;
     String word;
-    for (int n = 1; commands.GetField(n, ',', word); ++n) {
+    for (int n = 1; n <= words; ++n) {
+        commands.GetField(n, ',', word);
         word.Trim(0, nullptr);
         if (word.Equals("Headings", 0, 0)) {
             SetSwitches(state, AllowNumberedHeadings, kHeadingSwitches, allow);
@@ -48,7 +51,7 @@ void ParseAllowCommand(FC& policies, AllowState& state, const char* text, int al
             SetSwitches(state, 0, kAllowSwitches, allow);
         } else if (word.Equals("Reset", 0, 0)) {
             SetSwitches(state, 0, kAllowSwitches, allow ? 0 : 1);
-        } else if (word.GetLength() > 0 && IsOutputAnalysis(context)) {
+        } else if (IsOutputAnalysis(context)) {
             ReportUnknownWord(policies, word, allow);
         }
     }

@@ -93,22 +93,25 @@ int FindValuedAttribute(Context& context, const char* name, const String& tagTex
     return 1;
 }
 
-// The attribute written without a value: what follows its name up to the
-// next '>', and the first word of that as the pattern to cut.
-int FindBareAttribute(Context& context, const char* name, const String& tagText, String& value,
-                      String& removal) {
-    String subject(" ");
-    subject += tagText;
-    subject += " dummy >";
-    String startPattern("?W");
-    startPattern += name;
-    startPattern += "*W";
-    if (!FindTextBetween(context, subject, startPattern.GetText(), ">", value)) {
-        return 0;
+int IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The position of the attribute written without a value: the name as a
+// whole word, after white space (or at the start) and before white space, a
+// '>' or the end of the text; -1 when there is none.
+int FindBareAttribute(const char* name, const String& tagText) {
+    const int length = static_cast<int>(std::strlen(name));
+    const char* text = tagText.GetText();
+    int position = -1;
+    for (int start = 0; tagText.Find(start, name, position, 0, 0); start = position + 1) {
+        const char after = text[position + length];
+        if ((position == 0 || IsWhiteSpace(text[position - 1])) &&
+            (after == '\0' || after == '>' || IsWhiteSpace(after))) {
+            return position;
+        }
     }
-    value.Trim(0, nullptr);
-    value.GetField(1, ' ', removal);
-    return 1;
+    return -1;
 }
 
 void RemoveAttribute(Context& context, const String& removal, String& tagText) {
@@ -174,14 +177,20 @@ int GetTagAttribute(Context& context, const char* name, String& tagText, String&
         return 0;
     }
     String removal;
-    int present = FindValuedAttribute(context, name, tagText, out, removal);
-    if (!present || out.GetLength() == 0) {
-        present = FindBareAttribute(context, name, tagText, out, removal);
+    if (FindValuedAttribute(context, name, tagText, out, removal)) {
+        if (remove) {
+            RemoveAttribute(context, removal, tagText);
+        }
+        return 1;
     }
-    if (present && remove) {
-        RemoveAttribute(context, removal, tagText);
+    const int position = FindBareAttribute(name, tagText);
+    if (position < 0) {
+        return 0;
     }
-    return present;
+    if (remove) {
+        tagText.ReplaceRange(position, static_cast<int>(std::strlen(name)), "");
+    }
+    return 1;
 }
 
 } // namespace vpg

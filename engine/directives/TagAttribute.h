@@ -20,8 +20,10 @@ int FindTextCallback(PatternMatcher* matcher, MatchPattern* pattern, MatchState*
 // Reads the attribute name=value (no regard to case, blanks allowed around
 // the '=') from the text of a tag: a value in double or single quotes whole,
 // else up to the next blank without a trailing ','. An attribute written
-// without a value counts as present. With remove, the attribute is cut out of
-// the tag text. 1 when the attribute is present, else 0.
+// without a value (the name as a whole word, no '=') counts as present with
+// an empty value. With remove, the attribute is cut out of the tag text: its
+// name, '=' and value, or only the name when it has no value. 1 when the
+// attribute is present, else 0.
 int GetTagAttribute(Context& context, const char* name, String& tagText, String& out, int remove);
 
 } // namespace vpg

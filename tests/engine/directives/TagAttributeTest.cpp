@@ -54,7 +54,26 @@ TEST_F(TagAttributeTest, AnAttributeWithoutValueIsPresentButEmpty) {
     tag = "name=x nowrap >";
     EXPECT_EQ(Read("nowrap"), "");
     tag = "nowrap name=x>";
-    EXPECT_EQ(Read("nowrap"), "name=x");
+    EXPECT_EQ(Read("nowrap"), "");
+    tag = "nowrapped=1>";
+    EXPECT_EQ(Read("nowrap", 0, 0), "");
+}
+
+TEST_F(TagAttributeTest, RemovingAnAttributeWithoutValueCutsOnlyItsName) {
+    struct Case {
+        const char* tag;
+        const char* left;
+    } cases[] = {
+        {"nowrap name=x>", " name=x>"},
+        {"name=x NOWRAP size=3>", "name=x  size=3>"},
+        {"name=x nowrap>", "name=x >"},
+        {"xnowrap nowrap", "xnowrap "},
+    };
+    for (const Case& c : cases) {
+        tag = c.tag;
+        EXPECT_EQ(Read("nowrap", 1), "") << c.tag;
+        EXPECT_STREQ(tag.GetText(), c.left) << c.tag;
+    }
 }
 
 TEST_F(TagAttributeTest, TextBetweenTwoPatterns) {
