@@ -44,7 +44,9 @@ TEST_F(TaggedDefinitionTest, AlarmErrors) {
         {"name=x type=lt column_value=3x", "TAG ERROR: Invalid value for \"COLUMN_VALUE\" - 3x\""},
         {"name=x type=lt colour=red", "TAG ERROR: unknown alarm attributes - colour=red"},
         {"type=lt name ", "TAG ERROR: no value given for \"NAME\""},
-        {"type=lt name", "TAG ERROR: unknown alarm attributes - name"},
+        // An attribute written without a value is present and empty.
+        {"type=lt name", "TAG ERROR: no value given for \"NAME\""},
+        {"type=lt name name2=y", "TAG ERROR: no value given for \"NAME\""},
         {"name=x", nullptr},
     };
     for (const auto& c : cases) {
