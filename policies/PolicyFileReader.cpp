@@ -64,7 +64,7 @@ void PolicyFileReader::ReadLines() {
     scratch.AttachContext(context);
     TextLine line;
     String text;
-    while (reader_.ReadSourceLine(line, scratch, context)) {
+    while (reader_.ReadSourceLine(line, scratch, context, 0)) {
         text = line;
         HandleLine(text);
         line.Clear();

@@ -1,5 +1,6 @@
 #include "engine/context/LineFile.h"
 
+#include "engine/context/ConverterServices.h"
 #include "engine/context/Context.h"
 #include "engine/lines/TextLine.h"
 #include "policies/FC.h"
@@ -8,92 +9,185 @@ namespace vpg {
 namespace {
 
 constexpr char kFormFeed = '\f';
-// "Preserve all white space from the original source" of [Text formatting].
-constexpr int kPreserveAllWhiteSpace = 100;
+constexpr char kNewline = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kNoBreakSpace = static_cast<char>(160);
+constexpr int kPlainTextOutput = 2;
+// "Preserve all white space from the original source" in [Text formatting].
+constexpr int kPreserveWhiteSpacePolicy = 100;
+
+bool IsPlainTextOutput(FC& fc) {
+    return fc.pGetContext() != nullptr && fc.pGetContext()->outputType == kPlainTextOutput;
+}
+
+bool KeepsWhiteSpace(FC& fc) {
+    return fc.familyPolicies.Section(kTextFormattingSection).GetBool(kPreserveWhiteSpacePolicy) ||
+           fc.ruleSet == kQuistelRuleSet || fc.ruleSet == kZuzRuleSet;
+}
 
 } // namespace
 
-int LineFile::ReadSourceLine(TextLine& line, FC& policies, Context* context) {
+int LineFile::WriteLine(TextLine& line) {
+    if (IsReading()) {
+        return 0;
+    }
+    return WriteWrappedLine(this, line, 0, 0, 0);
+}
+
+int LineFile::ReadSourceLine(TextLine& line, FC& fc, Context* context, int applyTextCommands) {
     int result = 0;
     if (formFeedRemainderPending) {
         line.Assign(formFeedRemainder.GetText());
-        formFeedRemainder.Clear();
-        formFeedRemainderPending = 0;
         result = 1;
+        formFeedRemainderPending = 0;
+        formFeedRemainder.Clear();
     } else if (pendingReadIndex < pendingLines.GetCount()) {
-        result = TakePendingLine(line, policies);
+        result = TakePendingLine(line, fc);
     }
-    while (result == 0) {
-        int truncated = 0;
-        if (!ReadLineInto(rawText_, &truncated)) {
-            endOfInputHandled = 1;
-            if (pendingReadIndex >= pendingLines.GetCount()) {
-                break;
-            }
-            result = TakePendingLine(line, policies);
-            continue;
-        }
-        if (linesToSkip > 0) {
-            --linesToSkip;
-            continue;
-        }
-        line.Append(rawText_.GetText());
-        result = line.CountCharsetStatistics(policies);
-        if (truncated) {
-            result = 0; // the rest of the raw line follows
-        }
+    if (result == 0) {
+        result = ReadPhysicalLines(line, fc);
     }
+    SplitAtFormFeed(line);
+    BlankControlCharacters(line, fc);
     if (result == 0) {
         return 0;
     }
-    SplitAtFormFeed(line);
-    PrepareLine(line, policies, context);
-    return 1;
+    FinishLine(line, fc, context, applyTextCommands);
+    return result;
 }
 
-int LineFile::TakePendingLine(TextLine& line, FC& policies) {
+int LineFile::TakePendingLine(TextLine& line, FC& fc) {
+    if (pendingReadIndex >= pendingLines.GetCount()) {
+        return 0;
+    }
     line.Append(pendingLines.GetItem(pendingReadIndex)->GetText());
     ++pendingReadIndex;
     if (pendingReadIndex >= pendingLines.GetCount()) {
         pendingLines.RemoveAll();
         pendingReadIndex = 0;
     }
-    return line.CountCharsetStatistics(policies);
+    return line.CountCharsetStatistics(fc);
 }
 
-// The text before the first form feed stays (a lone form feed when the line
-// begins with one); the rest, form feed first, is delivered next.
+int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
+    int result = 0;
+    int skippingPieces = 0; // the rest of a skipped line cut at the length limit
+    while (result == 0) {
+        int truncated = 0;
+        if (!ReadLineInto(workText, &truncated)) {
+            if (!endOfInputHandled) {
+                AppendEndPreDirective(fc, *this);
+                endOfInputHandled = 1;
+            }
+            if (pendingReadIndex >= pendingLines.GetCount()) {
+                break;
+            }
+            result = TakePendingLine(line, fc);
+            continue;
+        }
+        if (skippingPieces || linesToSkip > 0) {
+            if (!skippingPieces) {
+                --linesToSkip;
+            }
+            skippingPieces = truncated;
+            continue;
+        }
+        line.Append(workText.GetText());
+        result = line.CountCharsetStatistics(fc);
+        if (truncated) {
+            result = 0;
+        }
+    }
+    return result;
+}
+
 void LineFile::SplitAtFormFeed(TextLine& line) {
     int position = -1;
     if (!line.FindChar(0, kFormFeed, position, 1)) {
         return;
     }
-    const int pieceLength = position == 0 ? 1 : position;
-    String piece;
-    piece.AssignSubstring(line.GetText(), 0, pieceLength);
-    formFeedRemainder.AssignSubstring(line.GetText(), position == 0 ? 1 : position, -1);
-    formFeedRemainderPending = formFeedRemainder.GetLength() > 0;
-    line.Assign(piece.GetText());
+    // The text before the form feed is delivered now; the form feed stays
+    // at the front of the rest, which a later read delivers as a line of its
+    // own. A line that begins with a form feed gives the lone form feed.
+    int pieceLength = position == 0 ? 1 : position;
+    formFeedRemainder.AssignSubstring(line.GetText(), pieceLength, -1);
+    formFeedRemainderPending = formFeedRemainder.GetLength() > 0 ? 1 : 0;
+    line.Truncate(pieceLength);
 }
 
-void LineFile::PrepareLine(TextLine& line, FC& policies, Context* context) {
-    if (!IsUtf16LittleEndian() && !IsUtf8()) {
-        line.ReplaceChar(0, '\r', ' ', 0);
+void LineFile::BlankControlCharacters(TextLine& line, FC& fc) {
+    if (IsUtf16LittleEndian() || IsUtf8()) {
+        return;
     }
-    if (context != nullptr && context->outputType == 2) {
-        line.ReplaceChar(0, static_cast<char>(0xA0), ' ', 0);
+    line.ReplaceChar(0, kCarriageReturn, ' ', 0);
+    if (IsPlainTextOutput(fc)) {
+        line.ReplaceChar(0, kNoBreakSpace, ' ', 0);
     }
-    line.PrepareRawLine(policies);
+}
+
+void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTextCommands) {
+    line.PrepareRawLine(fc);
+    if (applyTextCommands && context != nullptr) {
+        line.ApplyTextCommands(fc, context->tagWorkArea);
+        if (line.ContainsChar(kNewline)) {
+            String piece;
+            for (int n = 2; line.GetField(n, kNewline, piece); ++n) {
+                pendingLines.Add(piece.GetText());
+            }
+            line.GetField(1, kNewline, line);
+        }
+    }
     line.RawText = line;
-    const int preserveWhiteSpace =
-        policies.familyPolicies.Section(kTextFormattingSection).GetBool(kPreserveAllWhiteSpace);
-    if (!preserveWhiteSpace && policies.ruleSet != kQuistelRuleSet &&
-        policies.ruleSet != kZuzRuleSet) {
-        line.ExpandTabs(policies);
+    if (!KeepsWhiteSpace(fc)) {
+        line.ExpandTabs(fc);
     }
     if (context != nullptr) {
-        line.TidyLine(this, policies, *context);
+        line.TidyLine(this, fc, *context);
     }
+}
+
+int WriteWrappedLine(LineFile* file, TextLine& line, int noWrap, int japanese,
+                     int avoidTagBreaks) {
+    if (file == nullptr || !file->IsOpen()) {
+        return 0;
+    }
+    if (line.GetLength() == 0 || noWrap) {
+        return WriteTextFileLine(file, line.GetText());
+    }
+    int leadingBlanks = 0;
+    while (leadingBlanks < line.GetLength() && line.GetText()[leadingBlanks] == ' ') {
+        ++leadingBlanks;
+    }
+    String piece;
+    String written;
+    int start = 0;
+    int failed = 0;
+    int first = 1;
+    while (start < line.GetLength()) {
+        int nextStart = start;
+        if (!line.GetWrappedPiece(file->wrapWidth, start, file->breakAt.GetText(),
+                                  file->secondBreakSet.GetText(), file->thirdBreakSet.GetText(),
+                                  piece, nextStart, japanese, avoidTagBreaks)) {
+            break;
+        }
+        written.Clear();
+        if (!first && leadingBlanks > 0) {
+            for (int i = 0; i < leadingBlanks; ++i) {
+                written.AppendChar(' ');
+            }
+        }
+        written += piece;
+        if (!WriteTextFileLine(file, written.GetText())) {
+            failed = 1;
+            break;
+        }
+        first = 0;
+        if (nextStart <= start) {
+            break; // no progress: never loop on the same piece
+        }
+        start = nextStart;
+    }
+    return failed ? 0 : 1;
 }
 
 } // namespace vpg

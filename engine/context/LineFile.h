@@ -10,40 +10,60 @@ class Context;
 class FC;
 class TextLine;
 
-// A text file that delivers source lines into line objects: a raw line cut
-// at the file's 10,000-character limit is joined again, a form feed starts a
-// line of its own, and each line passes through the line's reading hooks
-// (character-set counting, raw-line preparation, tab expansion, tidying). Lines queued as pending
-// are delivered before the next line of the file.
+// A text file that delivers source lines into line objects and writes lines
+// wrapped at a width. Before the next line of the file it delivers the lines
+// of its queue: built-in definition lines, the lines it generates itself and
+// the pieces of lines it has split.
 class LineFile : public TextFile {
 public:
     LineFile() = default;
+    ~LineFile() override = default;
 
-    // 1 and the next source line appended to the line's text (the caller
-    // passes an empty line); 0 at the end of the input. The context may be
-    // null (the line's tidying is then left out). Text commands are not
-    // applied here yet.
-    int ReadSourceLine(TextLine& line, FC& policies, Context* context);
+    using TextFile::WriteLine;
+    // 0 while the file is being read; else the line wrapped at the wrap width.
+    virtual int WriteLine(TextLine& line);
+    // The next line into the line object (whose text the caller has
+    // emptied): queued lines first, then the file, with the lines to skip
+    // dropped, pieces cut at 10,000 characters joined, a line split at its
+    // first form feed, raw-line preparation, text commands (when asked and
+    // with a context), tab expansion and the line's own tidying. 1 and the
+    // line, or 0 at the end of the input. The context may be null (a policy
+    // set without one): no text commands and no tidying then.
+    virtual int ReadSourceLine(TextLine& line, FC& fc, Context* context, int applyTextCommands);
 
-    // Lines to deliver before the next line of the file, and the next one
-    // to deliver.
+    // Line wrapping: break after any of the first set, after any of the
+    // second unless a full stop follows, before any of the third.
+    String breakAt = "\n\t ";
+    String secondBreakSet = ")]}>,;";
+    String thirdBreakSet = "([{<!=+-\"";
+    int wrapWidth = 80;
+    // Lines to deliver before the next line of the file, from the read index on.
     StringList pendingLines;
     int pendingReadIndex = 0;
-    // The end of the file has been met.
+    // The end-of-input lines have been queued.
     int endOfInputHandled = 0;
-    // Lines of the file still to be skipped at its start.
+    // Lines of the file still to be dropped at its start.
     int linesToSkip = 0;
-    // The part of a line after its first form feed, delivered by the next read.
+    // The rest of a line after its first form feed, delivered by the next read.
     int formFeedRemainderPending = 0;
     String formFeedRemainder;
+    String workText;
 
 private:
-    // Appends the next pending line; 0 when none is left.
-    int TakePendingLine(TextLine& line, FC& policies);
+    // Appends the next queued line to the line; 0 when the queue is empty,
+    // else the line's verdict on it.
+    int TakePendingLine(TextLine& line, FC& fc);
+    // Appends physical lines until the line is complete; 0 at the end.
+    int ReadPhysicalLines(TextLine& line, FC& fc);
     void SplitAtFormFeed(TextLine& line);
-    void PrepareLine(TextLine& line, FC& policies, Context* context);
-
-    String rawText_;
+    void BlankControlCharacters(TextLine& line, FC& fc);
+    void FinishLine(TextLine& line, FC& fc, Context* context, int applyTextCommands);
 };
+
+// Writes the line to the file: whole when it is empty or noWrap is set, else
+// cut at the file's wrap width, each piece after the first indented by the
+// line's leading blanks. 0 when the file is missing or not open or a write
+// failed.
+int WriteWrappedLine(LineFile* file, TextLine& line, int noWrap, int japanese, int avoidTagBreaks);
 
 } // namespace vpg

@@ -1,0 +1,185 @@
+#include "engine/context/Context.h"
+#include "engine/context/ConverterServices.h"
+#include "engine/context/OutputConverter.h"
+#include "engine/context/ProtectedPolicies.h"
+#include "engine/directives/AllowCommand.h"
+#include "engine/directives/TagScanning.h"
+#include "engine/lines/OutputEscapes.h"
+#include "engine/lines/SourceLine.h"
+#include "policies/FC.h"
+
+namespace vpg {
+namespace {
+
+constexpr int kHtmlOutput = 0;
+constexpr int kRtfOutput = 1;
+constexpr int kPlainTextOutput = 2;
+constexpr int kPdfOutput = 3;
+constexpr int kAllowTagType = 1030;
+constexpr int kDisallowTagType = 1031;
+constexpr int kPolicyChangeTagType = 1008;
+
+bool UsesRuleSet(const FC& fc) {
+    return fc.ruleSet == kQuistelRuleSet || fc.ruleSet == kZuzRuleSet;
+}
+
+// Directive lines whose in-line tags are not executed.
+bool IsUncheckedTagType(int tagType) {
+    return (tagType >= 1001 && tagType <= 1016) || (tagType >= 1029 && tagType <= 1034);
+}
+
+// Region formats whose simple output is converted from the tidied text.
+bool IsConvertedSimpleFormat(int format) {
+    return format == 0 || format == 1 || format == 4;
+}
+
+void AttachMessage(Context& context, SourceLine& line, const String& text, int level) {
+    line.ReportMessage(context, text.GetText(), level);
+}
+
+void AppendAnnotation(SourceLine& source, const SourceLine& workLine) {
+    if (!workLine.Annotation) {
+        return;
+    }
+    if (!source.Annotation) {
+        source.Annotation = std::make_unique<String>();
+    } else {
+        source.Annotation->AppendChar('\n');
+    }
+    *source.Annotation += *workLine.Annotation;
+}
+
+} // namespace
+
+void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter* converter,
+                                       SourceLine* source, int& statementType,
+                                       SourceLine& workLine, int& value) {
+    policyChangeText.Clear();
+    messageText.Clear();
+    convertedCopy.Clear();
+    if (!context.directiveTags.IsBuilt()) {
+        context.BuildDirectiveTags(&fc, nullptr);
+    }
+    workLine.CopyFrom(source);
+    if (fc.simpleOutput) {
+        PrepareSimpleStatement(fc, context, source, workLine);
+    } else if (source != nullptr && source->HasFlag(InHtmlSection)) {
+        workLine.Assign(source->OutputText.GetText());
+    } else if (source != nullptr) {
+        ConvertStatement(fc, context, converter, *source, statementType, workLine, value);
+    }
+    if (source == nullptr) {
+        return;
+    }
+    workLine.PreformattedKind = source->PreformattedKind;
+    if (source->TagType == kAllowTagType || source->TagType == kDisallowTagType) {
+        ParseAllowCommand(fc, *context.pGetTracker(), source->TagText.GetText(),
+                          source->TagType == kAllowTagType ? 1 : 0);
+    }
+    AppendAnnotation(*source, workLine);
+}
+
+void OutputConverter::ApplyOutputEscapes(FC& fc, Context& context, SourceLine& workLine) {
+    if (context.outputType == kHtmlOutput) {
+        EncodeEntities(fc, context, workLine);
+        workLine.AnalysisText = workLine;
+    } else if (context.outputType == kRtfOutput) {
+        EscapeRtfText(fc, workLine);
+    }
+}
+
+void OutputConverter::PrepareSimpleStatement(FC& fc, Context& context, SourceLine* source,
+                                             SourceLine& workLine) {
+    if (source == nullptr) {
+        workLine.Clear();
+        return;
+    }
+    if (!IsConvertedSimpleFormat(source->RegionFormat)) {
+        workLine.Assign(source->RawText.GetText());
+        return;
+    }
+    workLine.Assign(source->TagText.GetText());
+    ApplyOutputEscapes(fc, context, workLine);
+    workLine.ConvertForOutput(fc, context, nullptr, 1, 0, 0, 0, 0, 0);
+}
+
+void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter* converter,
+                                       SourceLine& source, int& statementType,
+                                       SourceLine& workLine, int& value) {
+    int messageLevel = -1;
+    workLine.Assign(source.TagText.GetText());
+    ApplyOutputEscapes(fc, context, workLine);
+    workLine.ConvertForOutput(fc, context, &source, 1, 0, 1, 1, 1, UsesRuleSet(fc) ? 0 : 1);
+    if (!IsUncheckedTagType(source.TagType)) {
+        CheckInlineTagDelimiters(0, converter, workLine, fc, context, messageText, messageLevel);
+    }
+    if (!UsesRuleSet(fc) && context.outputType != kRtfOutput &&
+        context.outputType != kPlainTextOutput) {
+        workLine.Trim(0, nullptr);
+    }
+    convertedCopy = workLine;
+    if (context.outputType != kRtfOutput && context.outputType != kPdfOutput) {
+        ScanLineForTags(fc, context, "<!--", "-->", nullptr, nullptr, convertedCopy, convertedCopy);
+    }
+    SettleBlankStatementType(context, source, workLine, statementType, value);
+    if (workLine.TagType != kNoType) {
+        if (workLine.TagType != source.Type) {
+            String text("INFO: Changing statement type to ");
+            text.AppendNumber('1', workLine.TagType, 0);
+            AttachMessage(context, source, text, 4);
+        }
+        source.Type = workLine.TagType;
+        source.TagType = workLine.TagType;
+        statementType = workLine.TagType;
+    }
+    if (messageLevel >= 0) {
+        AttachMessage(context, source, messageText, messageLevel);
+    }
+    if (source.TagType == kPolicyChangeTagType) {
+        ApplyPolicyChange(fc, context, source);
+    }
+}
+
+void OutputConverter::SettleBlankStatementType(Context& context, SourceLine& source,
+                                               SourceLine& workLine, int& statementType,
+                                               int& value) {
+    Tracker& output = context.trackers.trackers[OutputLocation - 1];
+    int listsOpen = output.listDepth > 0;
+    int hasText = workLine.GetLength() > 0;
+    int hasConvertedText = convertedCopy.GetLength() > 0;
+    int type = source.Type;
+    if (type == kBulletBlankWithTagsType && source.TagText.FindNoCase("FOLIO") != nullptr) {
+        type = kBulletBlankWithCommentType;
+    } else if (type == kBlankType && listsOpen) {
+        type = !hasText            ? kBulletBlankType
+               : hasConvertedText ? kBulletBlankWithTagsType
+                                  : kBulletBlankWithCommentType;
+    } else if (type == kBlankType && hasText) {
+        type = kTextType;
+    } else if (type == kBulletBlankType && hasText) {
+        type = hasConvertedText ? kBulletBlankWithTagsType : kBulletBlankWithCommentType;
+    }
+    if (type != source.Type) {
+        source.Type = type;
+        statementType = type;
+        value = 0;
+    }
+}
+
+void OutputConverter::ApplyPolicyChange(FC& fc, Context& context, SourceLine& source) {
+    policyChangeText.Assign(source.AnalysisText.GetText());
+    RemoveDirective(fc, policyChangeText, context.directiveTags.Text(Directive::CHANGE_POLICY).GetText());
+    policyChangeText.Trim(0, nullptr);
+    if (IsProtectedPolicyLine(policyChangeText)) {
+        ReportIgnoredPolicyChange(fc, policyChangeText);
+        return;
+    }
+    String text("POLICY: Changed - ");
+    text += policyChangeText;
+    AttachMessage(context, source, text, 7);
+    int category = 0;
+    fc.LoadPolicyLine(policyChangeText, category, 0, nullptr);
+    fc.ApplyRuleSetDefaults(0, 0);
+}
+
+} // namespace vpg
