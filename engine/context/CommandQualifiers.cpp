@@ -215,27 +215,48 @@ void RecordValueQualifier(QualifierId id, const String& value, Context& context)
 int* pGetFlag(QualifierId id, Context& context) {
     ConversionOptions& options = context.options;
     switch (id) {
-    case kCommaQualifier: return &options.commaTable;
-    case kConcatQualifier: return &options.concatenate;
-    case kConsoleQualifier: return &options.console;
-    case kContentsQualifier: return &options.contents;
-    case kCuQualifier: return &options.compositionUnit;
-    case kDebugQualifier: return &options.debug;
-    case kSkimmQualifier: return &options.markupRemoval;
-    case kDosQualifier: return &options.dosNames;
-    case kFramesQualifier: return &options.frames;
-    case kHelpQualifier: return &options.help;
-    case kQuestionQualifier: return &options.help;
-    case kHtmlQualifier: return &options.htmlSource;
-    case kListQualifier: return &options.list;
-    case kRtfQualifier: return &options.rtf;
-    case kSimpleQualifier: return &options.simple;
-    case kSubfoldersQualifier: return &context.fileLists.subFolders;
-    case kTabbedQualifier: return &options.tabTable;
-    case kTableQualifier: return &options.textTable;
-    case kTagsQualifier: return &options.tags;
-    case kTreeQualifier: return &options.tree;
-    default: return nullptr;
+    case kCommaQualifier:
+        return &options.commaTable;
+    case kConcatQualifier:
+        return &options.concatenate;
+    case kConsoleQualifier:
+        return &options.console;
+    case kContentsQualifier:
+        return &options.contents;
+    case kCuQualifier:
+        return &options.compositionUnit;
+    case kDebugQualifier:
+        return &options.debug;
+    case kSkimmQualifier:
+        return &options.markupRemoval;
+    case kDosQualifier:
+        return &options.dosNames;
+    case kFramesQualifier:
+        return &options.frames;
+    case kHelpQualifier:
+        return &options.help;
+    case kQuestionQualifier:
+        return &options.help;
+    case kHtmlQualifier:
+        return &options.htmlSource;
+    case kListQualifier:
+        return &options.list;
+    case kRtfQualifier:
+        return &options.rtf;
+    case kSimpleQualifier:
+        return &options.simple;
+    case kSubfoldersQualifier:
+        return &context.fileLists.subFolders;
+    case kTabbedQualifier:
+        return &options.tabTable;
+    case kTableQualifier:
+        return &options.textTable;
+    case kTagsQualifier:
+        return &options.tags;
+    case kTreeQualifier:
+        return &options.tree;
+    default:
+        return nullptr;
     }
 }
 

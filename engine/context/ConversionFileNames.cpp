@@ -31,8 +31,8 @@ void CutAtDoubleQuote(String& text) {
 
 // With TREE: the output folder follows the input file's place below the
 // folder of the input specification.
-void MakeTreeOutputFolder(const String& inputFolder, const String& inputSpecification,
-                          FC& policies, const ConversionOptions& options, String& outputFolder) {
+void MakeTreeOutputFolder(const String& inputFolder, const String& inputSpecification, FC& policies,
+                          const ConversionOptions& options, String& outputFolder) {
     String folder;
     String name;
     String extension;

@@ -9,7 +9,7 @@ namespace vpg {
 
 void RemoveDirective(FC& fc, String& text, const char* directive) {
     int removed = 0;
-    text.Replace(0, directive, "", 1, 1, nullptr, &removed);
+    text.Replace(0, directive, "", 1, 0, nullptr, &removed);
     Context* context = fc.pGetContext();
     if (removed > 0 || context == nullptr) {
         return;

@@ -7,7 +7,8 @@ class LineFile;
 class SourceLine;
 class String;
 
-// Cuts the first exact-case occurrence of the directive out of the text; a
+// Cuts the first occurrence of the directive out of the text, without
+// regard to case (directives are recognised that way); a
 // miss is reported only by HTML-like and RTF-like passes.
 void RemoveDirective(FC& fc, String& text, const char* directive);
 // When a table is open: reports the missing end of the table on the line and

@@ -1,7 +1,7 @@
 #include "engine/context/LineFile.h"
 
-#include "engine/context/ConverterServices.h"
 #include "engine/context/Context.h"
+#include "engine/context/ConverterServices.h"
 #include "engine/lines/TextLine.h"
 #include "policies/FC.h"
 
@@ -146,8 +146,7 @@ void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTex
     }
 }
 
-int WriteWrappedLine(LineFile* file, TextLine& line, int noWrap, int japanese,
-                     int avoidTagBreaks) {
+int WriteWrappedLine(LineFile* file, TextLine& line, int noWrap, int japanese, int avoidTagBreaks) {
     if (file == nullptr || !file->IsOpen()) {
         return 0;
     }

@@ -142,11 +142,16 @@ char TypeMark(const SourceLine& line) {
         return 'a';
     }
     switch (line.Type) {
-    case kIgnoredType: return 'i';
-    case kAppendedNullType: return 'n';
-    case kHeaderNullType: return 'l';
-    case kEndMarkerType: return '*';
-    default: return ' ';
+    case kIgnoredType:
+        return 'i';
+    case kAppendedNullType:
+        return 'n';
+    case kHeaderNullType:
+        return 'l';
+    case kEndMarkerType:
+        return '*';
+    default:
+        return ' ';
     }
 }
 

@@ -38,25 +38,25 @@ const QualifierRow kQualifierRows[kQualifierCount] = {
 };
 
 const QualifierId kParseOrder[] = {
-    kLogQualifier,      kOutputQualifier,      kTocOutQualifier,     kConcatQualifier,
-    kContentsQualifier, kConsoleQualifier,     kCuQualifier,         kCtxInQualifier,
-    kCtxOutQualifier,   kDebugQualifier,       kSkimmQualifier,      kDosQualifier,
-    kFramesQualifier,   kIndexQualifier,       kListQualifier,       kLinksQualifier,
-    kOverwriteQualifier, kSamplePolicyQualifier, kRtfQualifier,      kRulesetQualifier,
-    kSimpleQualifier,   kSubfoldersQualifier,  kSilentQualifier,     kCommaQualifier,
-    kTabbedQualifier,   kTableQualifier,       kTagsQualifier,       kTreeQualifier,
+    kLogQualifier,       kOutputQualifier,       kTocOutQualifier, kConcatQualifier,
+    kContentsQualifier,  kConsoleQualifier,      kCuQualifier,     kCtxInQualifier,
+    kCtxOutQualifier,    kDebugQualifier,        kSkimmQualifier,  kDosQualifier,
+    kFramesQualifier,    kIndexQualifier,        kListQualifier,   kLinksQualifier,
+    kOverwriteQualifier, kSamplePolicyQualifier, kRtfQualifier,    kRulesetQualifier,
+    kSimpleQualifier,    kSubfoldersQualifier,   kSilentQualifier, kCommaQualifier,
+    kTabbedQualifier,    kTableQualifier,        kTagsQualifier,   kTreeQualifier,
 };
 const int kParseOrderCount = static_cast<int>(sizeof(kParseOrder) / sizeof(kParseOrder[0]));
 
 const QualifierId kUsageOrder[] = {
-    kCommaQualifier,   kConcatQualifier,   kConsoleQualifier,   kContentsQualifier,
-    kCuQualifier,      kCtxInQualifier,    kCtxOutQualifier,    kDebugQualifier,
-    kSkimmQualifier,   kDosQualifier,      kFramesQualifier,    kHelpQualifier,
-    kHtmlQualifier,    kIndexQualifier,    kLogQualifier,       kListQualifier,
-    kLinksQualifier,   kOutputQualifier,   kOverwriteQualifier, kSamplePolicyQualifier,
-    kRtfQualifier,     kRulesetQualifier,  kSilentQualifier,    kSimpleQualifier,
-    kSubfoldersQualifier, kTagsQualifier,  kTableQualifier,     kTabbedQualifier,
-    kTocOutQualifier,  kTreeQualifier,
+    kCommaQualifier,      kConcatQualifier,  kConsoleQualifier,   kContentsQualifier,
+    kCuQualifier,         kCtxInQualifier,   kCtxOutQualifier,    kDebugQualifier,
+    kSkimmQualifier,      kDosQualifier,     kFramesQualifier,    kHelpQualifier,
+    kHtmlQualifier,       kIndexQualifier,   kLogQualifier,       kListQualifier,
+    kLinksQualifier,      kOutputQualifier,  kOverwriteQualifier, kSamplePolicyQualifier,
+    kRtfQualifier,        kRulesetQualifier, kSilentQualifier,    kSimpleQualifier,
+    kSubfoldersQualifier, kTagsQualifier,    kTableQualifier,     kTabbedQualifier,
+    kTocOutQualifier,     kTreeQualifier,
 };
 const int kUsageOrderCount = static_cast<int>(sizeof(kUsageOrder) / sizeof(kUsageOrder[0]));
 

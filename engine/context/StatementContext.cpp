@@ -22,8 +22,8 @@ void OutputConverter::UpdateStatementContext(SourceLine* line, FC& fc,
                                              StatementSummary& lastContent,
                                              StatementSummary& lastNonBlank,
                                              StatementSummary& nextSignificant,
-                                             StatementSummary& previous,
-                                             StatementSummary& current, StatementSummary& next) {
+                                             StatementSummary& previous, StatementSummary& current,
+                                             StatementSummary& next) {
     previous = current;
     previous.Line = nullptr;
     if (!IsBlankLike(previous.Type)) {

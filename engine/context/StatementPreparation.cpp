@@ -4,6 +4,7 @@
 #include "engine/context/ProtectedPolicies.h"
 #include "engine/directives/AllowCommand.h"
 #include "engine/directives/TagScanning.h"
+#include "engine/lines/LineTypeCode.h"
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
@@ -52,8 +53,8 @@ void AppendAnnotation(SourceLine& source, const SourceLine& workLine) {
 } // namespace
 
 void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter* converter,
-                                       SourceLine* source, int& statementType,
-                                       SourceLine& workLine, int& value) {
+                                       SourceLine* source, int& statementType, SourceLine& workLine,
+                                       int& value) {
     policyChangeText.Clear();
     messageText.Clear();
     convertedCopy.Clear();
@@ -104,8 +105,8 @@ void OutputConverter::PrepareSimpleStatement(FC& fc, Context& context, SourceLin
 }
 
 void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter* converter,
-                                       SourceLine& source, int& statementType,
-                                       SourceLine& workLine, int& value) {
+                                       SourceLine& source, int& statementType, SourceLine& workLine,
+                                       int& value) {
     int messageLevel = -1;
     workLine.Assign(source.TagText.GetText());
     ApplyOutputEscapes(fc, context, workLine);
@@ -119,7 +120,8 @@ void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter
     }
     convertedCopy = workLine;
     if (context.outputType != kRtfOutput && context.outputType != kPdfOutput) {
-        ScanLineForTags(fc, context, "<!--", "-->", nullptr, nullptr, convertedCopy, convertedCopy);
+        ScanLineForTags(fc, &context, "<!--", "-->", nullptr, nullptr, convertedCopy,
+                        convertedCopy);
     }
     SettleBlankStatementType(context, source, workLine, statementType, value);
     if (workLine.TagType != kNoType) {
@@ -151,7 +153,7 @@ void OutputConverter::SettleBlankStatementType(Context& context, SourceLine& sou
     if (type == kBulletBlankWithTagsType && source.TagText.FindNoCase("FOLIO") != nullptr) {
         type = kBulletBlankWithCommentType;
     } else if (type == kBlankType && listsOpen) {
-        type = !hasText            ? kBulletBlankType
+        type = !hasText           ? kBulletBlankType
                : hasConvertedText ? kBulletBlankWithTagsType
                                   : kBulletBlankWithCommentType;
     } else if (type == kBlankType && hasText) {
@@ -168,7 +170,8 @@ void OutputConverter::SettleBlankStatementType(Context& context, SourceLine& sou
 
 void OutputConverter::ApplyPolicyChange(FC& fc, Context& context, SourceLine& source) {
     policyChangeText.Assign(source.AnalysisText.GetText());
-    RemoveDirective(fc, policyChangeText, context.directiveTags.Text(Directive::CHANGE_POLICY).GetText());
+    RemoveDirective(fc, policyChangeText,
+                    context.directiveTags.Text(Directive::CHANGE_POLICY).GetText());
     policyChangeText.Trim(0, nullptr);
     if (IsProtectedPolicyLine(policyChangeText)) {
         ReportIgnoredPolicyChange(fc, policyChangeText);

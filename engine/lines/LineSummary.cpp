@@ -32,8 +32,8 @@ int OutputEndOf(const SourceLine& line) {
 
 } // namespace
 
-void FillLineSummary(FC& fc, LineSummary& summary, SourceLine* line) {
-    summary = LineSummary();
+void FillLineSummary(FC& fc, StatementSummary& summary, SourceLine* line) {
+    summary = StatementSummary();
     if (line == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 
 namespace vpg {
 
+class OutputConverter;
 class TagWorkArea;
 
 // What the passes found about a source line: the bits of SourceLine::Flags.
@@ -101,6 +102,21 @@ public:
     int FindWrapPoint(int start, int width, const char* breakAfter,
                       const char* breakAfterUnlessFullStop, const char* breakBefore, int& position,
                       int& insideTag, int doubleByte, int markup) override;
+    // Runs one embedded tag of the line: the placement and the converter
+    // (none for ordinary text) pass through to the tag actions; messages are
+    // appended to message and level is raised to theirs.
+    virtual void ExecuteEmbeddedTag(int placement, OutputConverter* converter,
+                                    const String& tagText, FC& fc, TagWorkArea& workArea,
+                                    String& message, int& level);
+    // Handles one in-line tag that the tag actions did not handle.
+    virtual void ExpandInlineTags(const String& tagText, FC& fc, TagWorkArea& workArea);
+    // Converts the text of this copy of a line for the output type: word
+    // conversions, references, emphasis (and pending emphasis), the link
+    // dictionary and trimming, each when its switch is on. source is the
+    // ring line the copy was made from, or null.
+    void ConvertForOutput(FC& fc, Context& context, SourceLine* source, int wordConversions,
+                          int references, int emphasis, int pendingEmphasis, int linkDictionary,
+                          int trim);
 
     // The bullet type 210-215 with which the line starts a list item, or 0.
     int GetBulletType(FC& fc);

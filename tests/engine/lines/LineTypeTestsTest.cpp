@@ -15,7 +15,7 @@ namespace {
 class LineTypeTestsTest : public ::testing::Test, public LineTestBase {};
 
 TEST_F(LineTypeTestsTest, SummaryOfNoLineAndOfALine) {
-    LineSummary summary;
+    StatementSummary summary;
     summary.Type = 99;
     FillLineSummary(fc, summary, nullptr);
     EXPECT_EQ(summary.Type, 1);
@@ -43,7 +43,7 @@ TEST_F(LineTypeTestsTest, SummaryOfNoLineAndOfALine) {
 }
 
 TEST_F(LineTypeTestsTest, ListItemsDependOnTheTaggedListLevel) {
-    LineSummary summary;
+    StatementSummary summary;
     auto chain = Chain({{"", 1004}, {"", 1005}});
     chain[0]->Type = 1004;
     FillLineSummary(fc, summary, chain[0]);
