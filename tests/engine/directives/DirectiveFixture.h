@@ -22,6 +22,7 @@ protected:
         context.logSink.SetInfoCallback(&Collect);
         policies.AttachContext(&context);
         policies.errorReportingLevel.SetValue(10);
+        context.logSink.SetReportingLevel(10);
     }
 
     static std::vector<std::string>& messages() {
