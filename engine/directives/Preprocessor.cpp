@@ -35,6 +35,9 @@ int Preprocessor::Run() {
                    HandleInclude() || HandleChangePolicy();
     }
     UpdateAllowState(policies_, &ReaderTracker(), &line_, line_.TagType);
+    if (executeTag_) {
+        ExecuteTocTag();
+    }
     if (!handled_ && !ignoring_ && IsOutputPass()) {
         Report(String("ERROR: Unknown command /") + text_ + "/", kErrorLevel);
     }

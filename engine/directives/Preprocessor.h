@@ -37,6 +37,8 @@ private:
     int HandleUserTable();
     int HandleBlock();
     int HandleMarkedCommand();
+    // The tag of a TOC line, run in the contents pass.
+    void ExecuteTocTag();
     // Document texts and records (PreprocessorTexts.cpp).
     int HandleDocumentText();
     int HandleHtmlLine();
@@ -82,6 +84,7 @@ private:
     int handled_ = 0;
     int ignoring_ = 0;
     int result_ = 1;
+    int executeTag_ = 0;
 };
 
 } // namespace vpg

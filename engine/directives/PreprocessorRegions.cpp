@@ -190,6 +190,7 @@ int Preprocessor::HandleMarkedCommand() {
         }
         if (command.keyword == Directive::TOC) {
             context_.fileState.tocDirectiveSeen = 1;
+            executeTag_ = IsContentsPass();
         } else if (command.keyword == Directive::CONTENTS_LIST) {
             context_.fileState.contentsListDirectiveSeen = 1;
         }
@@ -203,6 +204,15 @@ int Preprocessor::HandleMarkedCommand() {
         }
     }
     return 0;
+}
+
+void Preprocessor::ExecuteTocTag() {
+    String message;
+    int level = -1;
+    line_.ExecuteEmbeddedTag(0, nullptr, text_, policies_, context_.tagWorkArea, message, level);
+    if (level >= 0) {
+        Report(message, level);
+    }
 }
 
 } // namespace vpg

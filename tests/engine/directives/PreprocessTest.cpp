@@ -9,9 +9,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vpg {
 namespace {
+
+// A line that records the tags it is asked to run.
+class TagRunningLine : public SourceLine {
+public:
+    void ExecuteEmbeddedTag(int, OutputConverter*, const String& tagText, FC&, TagWorkArea&,
+                            String& message, int& level) override {
+        ran.push_back(tagText.GetText());
+        message = "INFO: ran";
+        level = 5;
+    }
+    std::vector<std::string> ran;
+};
 
 class PreprocessTest : public DirectiveFixture {
 protected:
@@ -28,7 +41,7 @@ protected:
     // The type of a delivered line, or -99 for a consumed one.
     int Delivered(const char* text) { return Run(text) ? -99 : line.TagType; }
 
-    SourceLine line;
+    TagRunningLine line;
     int htmlLine = 0;
     TextFile reader;
     std::unique_ptr<FC> privatePolicies;
@@ -217,6 +230,14 @@ TEST_F(PreprocessTest, MarkedCommands) {
     EXPECT_EQ(context.fileState.contentsListDirectiveSeen, 1);
     // ALLOW and DISALLOW changed the reader's switches.
     EXPECT_EQ(context.trackers.trackers[0].allow[AllowNumberedBullets], 0);
+}
+
+TEST_F(PreprocessTest, TheTagOfATocLineRunsInTheContentsPassOnly) {
+    for (Pass pass : {Analysis, Contents, Output}) {
+        SetPass(pass);
+        EXPECT_EQ(Delivered("$_$_TOC 2, Summary"), kTaggedToc);
+    }
+    EXPECT_EQ(line.ran, std::vector<std::string>{"$_$_TOC 2, Summary"});
 }
 
 TEST_F(PreprocessTest, ContentsListsAndBlocks) {
