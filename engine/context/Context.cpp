@@ -210,6 +210,7 @@ void Context::ResetFileLists() {
     fileLists.firstFile = 0;
     fileLists.lastFile = 0;
     fileLists.subFolders = 0;
+    fileLists.ruleSet = kNoRuleSet;
     fileLists.indexFlag = 0;
     for (String& text : fileLists.tagWorkTexts) {
         text.Clear();

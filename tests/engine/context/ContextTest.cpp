@@ -161,10 +161,12 @@ TEST_F(ContextTest, CarriedPoliciesAndFileListsAreCleared) {
 
     context.fileLists.inputNames.Add("a.txt");
     context.fileLists.fileIndex = 4;
+    context.fileLists.ruleSet = kZuzRuleSet;
     context.options.overwrite = 1;
     context.ResetFileLists();
     EXPECT_EQ(context.fileLists.inputNames.GetCount(), 0);
     EXPECT_EQ(context.fileLists.fileIndex, 0);
+    EXPECT_EQ(context.fileLists.ruleSet, kNoRuleSet);
     EXPECT_EQ(context.fileLists.overwrite, 1);
 }
 
