@@ -2,6 +2,8 @@
 
 #include "engine/context/TableDataDefinition.h"
 #include "engine/tables/TabPolicyData.h"
+#include "engine/tables/TableDefinition.h"
+#include "engine/tables/TableLayout.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
@@ -16,6 +18,20 @@ constexpr const char* kTabName = "TAB";
 
 // The value of a delimiter line: the text between the first two
 // apostrophes, or the text before the first one; "TAB" is a tab character.
+// Each set policy of the group into the policy it completes, unless that
+// one is set and overwrite is off.
+template <class Target>
+void Complete(const TabPolicy& group, Target& target, const TablePolicyCompletion* completions,
+              int count, int overwrite) {
+    for (int i = 0; i < count; ++i) {
+        const PolicyValue& source = group.GetPolicy(completions[i].row);
+        PolicyValue& policy = target.GetPolicy(completions[i].targetRow);
+        if (source.IsSet() && (overwrite || !policy.IsSet())) {
+            policy.CopyValue(source);
+        }
+    }
+}
+
 String DelimiterValue(const String& value) {
     String result(value);
     int position = -1;
@@ -221,6 +237,44 @@ void TabPolicy::ReadDelimiterLine(PolicyLine& line) {
     }
     line.changed = 1;
     policy.SetSetFlag(1);
+}
+
+void TabPolicy::ApplyToTable(FC& policies, int overwrite, TableLayout* layout,
+                             TableDefinition* definition) const {
+    if (layout != nullptr) {
+        Complete(*this, *layout, kTableLayoutCompletions, kTableLayoutCompletionCount, overwrite);
+    }
+    ApplyDirectiveLines(policies, layout, definition);
+    if (layout != nullptr) {
+        for (const auto& data : tableDataDefinitions_) {
+            layout->AddTableDataDefinition(new TableDataDefinition(*data));
+        }
+    }
+    if (definition != nullptr) {
+        Complete(*this, *definition, kTableDefinitionCompletions, kTableDefinitionCompletionCount,
+                 overwrite);
+    }
+}
+
+// The tag name of a line is its first word without the directive prefix.
+void TabPolicy::ApplyDirectiveLines(FC& policies, TableLayout* layout,
+                                    TableDefinition* definition) const {
+    const String& prefix = policies.directiveDelimiter.GetText();
+    for (int i = 0; i < directiveLines.GetCount(); ++i) {
+        String line(*directiveLines.GetItem(i));
+        line.Trim(0, nullptr);
+        String tagName;
+        line.GetField(1, ' ', tagName);
+        if (prefix.GetLength() > 0) {
+            tagName.ReplaceAll(prefix.GetText(), "", 0, 1);
+        }
+        if (layout != nullptr) {
+            layout->ApplyTableTag(policies, nullptr, tagName, line);
+        }
+        if (definition != nullptr) {
+            definition->SetUpFromTag(policies, tagName, line);
+        }
+    }
 }
 
 } // namespace vpg

@@ -16,6 +16,8 @@ namespace vpg {
 class FC;
 class PolicyLine;
 class TableDataDefinition;
+class TableDefinition;
+class TableLayout;
 class TextFile;
 
 // The number of policies of a table-policy group.
@@ -62,6 +64,14 @@ public:
     void WriteSection(TextFile& writer, int writeAll, const BoolPolicy& attemptTables) const;
     // Offers a policy-file line to the policies, then to their other names.
     void ReadPolicyLine(const FC& policies, PolicyLine& line);
+
+    // Completes a table's layout and definition (either may be null) from
+    // the group: each set policy of the group fills the policy of the table
+    // that it stands for, only where that one is not set unless overwrite is
+    // on; the directive lines are handed to both, copies of the table data
+    // definitions to the layout.
+    void ApplyToTable(FC& policies, int overwrite, TableLayout* layout,
+                      TableDefinition* definition) const;
 
     const String& GetName() const { return name_; }
     // The policy of a 1-based row of the declaration order.
@@ -119,6 +129,8 @@ private:
     void WriteDelimiterLine(TextFile& writer, int writeAll) const;
     void ReadDelimiterLine(PolicyLine& line);
     int HasWrittenPolicySet() const;
+
+    void ApplyDirectiveLines(FC& policies, TableLayout* layout, TableDefinition* definition) const;
 
     // Deletes its own definitions and keeps copies of the other's.
     void CopyTableDataDefinitions(const TabPolicy& other);

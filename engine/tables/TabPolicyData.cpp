@@ -96,4 +96,31 @@ const TablePolicySynonym kTablePolicySynonyms[] = {
 };
 const int kTablePolicySynonymCount = sizeof(kTablePolicySynonyms) / sizeof(kTablePolicySynonyms[0]);
 
+// "header rows", "header cols", "delimiter character", "Expect sparse tables",
+// "Minimum TABLE column separation", "Table extending factor", "Column
+// merging factor", "Could be blank line separated", "Ignore table header
+// during analysis", "layout", "Column boundaries have zero width", "Expect
+// mutiple COLSPAN values".
+const TablePolicyCompletion kTableLayoutCompletions[] = {
+    {4, 1},  {5, 2},  {12, 3}, {15, 4},  {16, 5},  {17, 6},
+    {18, 7}, {19, 8}, {22, 9}, {23, 10}, {24, 11}, {25, 12},
+};
+const int kTableLayoutCompletionCount =
+    sizeof(kTableLayoutCompletions) / sizeof(kTableLayoutCompletions[0]);
+
+// "Cell alignment", "Alignment", "Border size", "Cell spacing", "Cell
+// padding", "Caption", "Width", "HTML attributes", "HTML cell attributes",
+// "Use <CODE>..</CODE> markup", "Convert TABLE X-refs to links", "Add TABLE
+// WIDTH markup", "Use percentage widths in tables", "Colour data rows", the
+// four colours, "Colour tables with DOT_LEADERS" and the definition's own
+// policies from "Keep original table lines in output" on.
+const TablePolicyCompletion kTableDefinitionCompletions[] = {
+    {1, 7},   {2, 8},   {3, 9},   {6, 10},  {7, 11},  {8, 12},  {9, 13},
+    {10, 14}, {11, 15}, {13, 16}, {14, 17}, {20, 18}, {21, 19}, {26, 1},
+    {27, 2},  {28, 3},  {29, 4},  {30, 5},  {31, 6},  {32, 20}, {33, 21},
+    {34, 22}, {35, 23}, {36, 24}, {37, 25}, {38, 26}, {39, 27}, {40, 28},
+};
+const int kTableDefinitionCompletionCount =
+    sizeof(kTableDefinitionCompletions) / sizeof(kTableDefinitionCompletions[0]);
+
 } // namespace vpg

@@ -42,4 +42,15 @@ struct TablePolicySynonym {
 extern const TablePolicySynonym kTablePolicySynonyms[];
 extern const int kTablePolicySynonymCount;
 
+// Which policy of a table's layout or definition each table policy completes:
+// the row in the group and the row in the layout or definition.
+struct TablePolicyCompletion {
+    int row;
+    int targetRow;
+};
+extern const TablePolicyCompletion kTableLayoutCompletions[];
+extern const int kTableLayoutCompletionCount;
+extern const TablePolicyCompletion kTableDefinitionCompletions[];
+extern const int kTableDefinitionCompletionCount;
+
 } // namespace vpg

@@ -1,9 +1,25 @@
 #include "engine/tables/TableDefinition.h"
 
+#include "engine/tables/TableDirective.h"
 #include "engine/tables/TablePolicyReading.h"
+#include "policies/FC.h"
 #include "policies/PolicyLine.h"
 
+#include <climits>
+#include <cmath>
+
 namespace vpg {
+namespace {
+
+constexpr int kErrorLevel = 10;
+constexpr double kPointsPerInch = 72;
+constexpr double kPointsPerCentimetre = 28.346456692913385;
+
+void RemoveFirst(String& text, const char* unit) {
+    text.Replace(0, unit, "", 1, 1, nullptr, nullptr);
+}
+
+} // namespace
 
 TableDefinition::TableDefinition(const char* name)
     : name(name), policies_{&colourDataRows,
@@ -41,7 +57,130 @@ void TableDefinition::DefinePolicies() {
     for (int row = 1; row <= kTableDefinitionPolicyCount; ++row) {
         DefinePolicyRow(GetPolicy(row), kTableDefinitionRows[row - 1]);
     }
+    columns.clear();
     textCommands.Clear();
+}
+
+void TableDefinition::CopyValues(FC&, const TableDefinition& other) {
+    if (&other == this) {
+        return;
+    }
+    for (int row = 1; row <= kTableDefinitionPolicyCount; ++row) {
+        GetPolicy(row).CopyValue(other.GetPolicy(row));
+    }
+    textCommands.Clear();
+    textCommands.AppendCopies(other.textCommands);
+}
+
+void TableDefinition::AddColumn() {
+    columns.push_back(std::make_unique<ColumnDefinition>());
+}
+
+void TableDefinition::SetColumnHeaders(FC& policies, const String& text) {
+    SetColumnField(policies, text, "TABLE_COLUMN_HEADERS", kHeaderField);
+}
+
+void TableDefinition::SetColumnAlignments(FC& policies, const String& text) {
+    SetColumnField(policies, text, "TABLE_COLUMN_ALIGNMENTS", kAlignmentField);
+}
+
+void TableDefinition::SetColumnFormats(FC& policies, const String& text) {
+    SetColumnField(policies, text, "TABLE_COLUMN_FORMATS", kFormatField);
+}
+
+void TableDefinition::SetColumnWidths(FC& policies, const String& text) {
+    SetColumnField(policies, text, "TABLE_COLUMN_WIDTHS", kWidthField);
+}
+
+void TableDefinition::SetColumnField(FC& policies, const String& text, const char* directive,
+                                     ColumnField field) {
+    TableDirective tag(policies);
+    if (!tag.ParseNamed(text, directive)) {
+        return;
+    }
+    for (int n = 1; n <= tag.GetArgumentCount(); ++n) {
+        while (GetColumnCount() < n) {
+            AddColumn();
+        }
+        ColumnDefinition& column = *columns[static_cast<std::size_t>(n - 1)];
+        String value;
+        int alignmentCode = 0;
+        switch (field) {
+        case kAlignmentField:
+            if (tag.GetAlignment(n, alignmentCode)) {
+                column.alignment = alignmentCode;
+            }
+            break;
+        case kHeaderField:
+            if (tag.GetText(n, value)) {
+                column.header = value;
+            }
+            break;
+        case kFormatField:
+            if (tag.GetText(n, value)) {
+                column.formatName = value;
+            }
+            break;
+        case kWidthField:
+            if (tag.GetText(n, value)) {
+                column.width = value;
+            }
+            break;
+        }
+    }
+    if (field == kHeaderField) {
+        columnHeadersGiven = 1;
+    }
+}
+
+void TableDefinition::SetUpFromTag(FC& policies, const String& tagName,
+                                   const String& directiveText) {
+    if (directiveText.GetLength() == 0) {
+        return;
+    }
+    if (!IsTableBeginTag(tagName)) {
+        ReportTableTagNotUsed(policies, nullptr, tagName, directiveText);
+        return;
+    }
+    TableDirective tag(policies);
+    const int parsed = tag.Parse(directiveText);
+    int code = 0;
+    if (tag.GetAlignment(1, code)) {
+        alignment.SetValue(code);
+        alignment.SetSetFlag(1);
+    }
+    String margin;
+    if (parsed && tag.GetText(2, margin)) {
+        ReadTableMargin(policies, margin);
+    }
+}
+
+// "pt", "pts" and "px" are points; "in" and "ins" inches; "cm" centimetres.
+void TableDefinition::ReadTableMargin(FC& policies, String margin) {
+    double perUnit = 1;
+    if (margin.FindNoCase("pt") != nullptr) {
+        RemoveFirst(margin, "pts");
+        RemoveFirst(margin, "pt");
+    }
+    if (margin.FindNoCase("px") != nullptr) {
+        RemoveFirst(margin, "px");
+    }
+    if (margin.FindNoCase("in") != nullptr) {
+        RemoveFirst(margin, "ins");
+        RemoveFirst(margin, "in");
+        perUnit = kPointsPerInch;
+    }
+    if (margin.FindNoCase("cm") != nullptr) {
+        RemoveFirst(margin, "cm");
+        perUnit = kPointsPerCentimetre;
+    }
+    double value = 0;
+    if (!margin.ParseReal(&value) || !std::isfinite(value * perUnit) ||
+        value * perUnit >= INT_MAX || value * perUnit <= INT_MIN) {
+        policies.Message("TAG ERROR: Unable to read table margin", kErrorLevel);
+        return;
+    }
+    tableMargin = static_cast<int>(value * perUnit);
 }
 
 void TableDefinition::ReadPolicyLine(FC& policies, PolicyLine& line) {
