@@ -287,3 +287,33 @@ TEST_F(PolicyLineReaderTest, AMegabyteLineIsRefusedWhole) {
 
 } // namespace
 } // namespace vpg
+
+namespace vpg {
+namespace {
+
+TEST(PolicyLineParseTest, PreparesLinesForOtherReaders) {
+    testing::RecordingSink sink;
+    PolicyLine line;
+    PolicyLine::Parse(line, &sink, 1, String("  Border size :  (none) "));
+    EXPECT_STREQ("  Border size :  (none) ", line.lineText.GetText());
+    EXPECT_STREQ("(none)", line.valueText.GetText());
+    EXPECT_EQ(1, line.noneFlag);
+    EXPECT_EQ(1, line.reportRepeats);
+    EXPECT_EQ(0, line.matched);
+    EXPECT_EQ(&sink, line.sink);
+
+    PolicyLine::Parse(line, &sink, 0, String("# a comment"));
+    EXPECT_EQ(1, line.matched);
+    EXPECT_EQ(0, line.category);
+    PolicyLine::Parse(line, &sink, 0, String("caption"));
+    PolicyLine::Parse(line, &sink, 0, String("[Table generation]"));
+    PolicyLine::Parse(line, &sink, 0, String("We have 2  recognised headings"));
+    ASSERT_EQ(1u, sink.messages.size());
+    EXPECT_EQ("POLICY: Ignored - Missing colon in \"caption\"", sink.messages[0].first);
+    EXPECT_EQ(10, sink.messages[0].second);
+    PolicyLine::Parse(line, nullptr, 0, String("caption"));
+    EXPECT_EQ(0, line.matched);
+}
+
+} // namespace
+} // namespace vpg
