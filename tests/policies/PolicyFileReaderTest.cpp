@@ -144,12 +144,12 @@ TEST_F(PolicyFileReaderTest, LinkDictionaryFilesAndLinkDefinitions) {
     EXPECT_EQ(1, policies.linkDictionaryLoaded);
 }
 
-// A set written whole, read back into a fresh set and written whole again
-// gives the same file.
-void ExpectRoundTrip(FC& original, const TemporaryFolder& folder) {
+// A set written (whole, or only what is set), read back into a fresh set and
+// written again the same way gives the same file.
+void ExpectRoundTrip(FC& original, const TemporaryFolder& folder, int writeAll = 1) {
     const std::string first = (folder.GetPath() / "first.pol").string();
     const std::string second = (folder.GetPath() / "second.pol").string();
-    const std::string written = testing::WritePolicyFile(original, 1, first);
+    const std::string written = testing::WritePolicyFile(original, writeAll, first);
     FC copy;
     RecordOwnMessages(copy);
     LineFile reader;
@@ -157,7 +157,7 @@ void ExpectRoundTrip(FC& original, const TemporaryFolder& folder) {
     EXPECT_EQ(1, copy.LoadPolicyFile(reader, nullptr, 0));
     reader.CloseAll();
     EXPECT_EQ(Messages{}, ShownMessages());
-    EXPECT_EQ(written, testing::WritePolicyFile(copy, 1, second));
+    EXPECT_EQ(written, testing::WritePolicyFile(copy, writeAll, second));
 }
 
 TEST(PolicyFileRoundTripTest, AFreshSet) {
@@ -211,6 +211,7 @@ TEST(PolicyFileRoundTripTest, ASetWithManyChanges) {
     policies.familyPolicies.Section(kPdfHeadersFootersSection).GetPolicyAt(0).SetSetFlag(1);
     policies.familyPolicies.Section(kSkimmSection).GetPolicyAt(1).SetSetFlag(1);
     ExpectRoundTrip(policies, folder);
+    ExpectRoundTrip(policies, folder, 0);
 }
 
 } // namespace
