@@ -1,6 +1,7 @@
 #include "engine/context/Context.h"
 
 #include "engine/lines/OutputEscapes.h"
+#include "engine/lines/SectionNumberText.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
@@ -106,13 +107,18 @@ int Context::FindSectionReference(FC& policies, int headingType, const String& r
     extension.Clear();
     int wantedType = EndsWithLevelZero(reference) ? headingType - 1 : headingType;
     int secondWords = policies.expectSecondWordHeadings.GetValue();
+    // The heading list keeps section numbers as section-number texts ("4.0"
+    // reads "4"), so the reference is compared in that form too.
+    SourceLine workLine;
+    String number;
+    GetSectionNumberText(policies, workLine, reference, number);
     for (int i = 0; i < fileState.headingList.GetCount(); ++i) {
         const HeadingEntry& entry = *fileState.headingList.pGetEntry(i);
         if (entry.type != wantedType) {
             continue;
         }
-        if (SameWord(reference, entry.sectionNumber) ||
-            (secondWords && SameWord(reference, entry.secondWord))) {
+        if (SameWord(number, entry.sectionNumber) ||
+            (secondWords && SameWord(number, entry.secondWord))) {
             link = entry.anchorName;
             extension = policies.outputExtension;
             return 1;

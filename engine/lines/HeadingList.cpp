@@ -1,8 +1,28 @@
 #include "engine/lines/HeadingList.h"
 
+#include "engine/context/Context.h"
+#include "engine/lines/LinePassState.h"
+#include "engine/lines/SectionNumberText.h"
+#include "engine/lines/SourceLine.h"
+#include "engine/lines/TaggedFileDetails.h"
+#include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
+#include "foundation/TagRemoval.h"
+#include "policies/FC.h"
+#include "policies/TextOutputOptions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace vpg {
 
 namespace {
+
+constexpr int kListStep = 256;
+constexpr int kFarthestSearched = 100;
+constexpr int kFarthestNear = 6;
+constexpr int kLongestShownHeading = 20;
+constexpr int kShownHeadingPart = 17;
 
 void TakeTidied(const String& text, String& out) {
     out = text;
@@ -10,41 +30,231 @@ void TakeTidied(const String& text, String& out) {
     out.Trim(0, nullptr);
 }
 
+bool IsNumberedHeading(int type) {
+    return type >= 101 && type <= 106;
+}
+
+// FNV-1a over the length and the case-folded characters other than blanks.
+std::uint64_t KeyHash(const String& key) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    };
+    const int length = key.GetLength();
+    for (int shift = 0; shift < 32; shift += 8) {
+        mix(static_cast<unsigned char>(length >> shift));
+    }
+    for (const char* p = key.GetText(); *p != '\0'; ++p) {
+        if (!IsBlankOrTab(*p)) {
+            mix(static_cast<unsigned char>(AsciiToLower(*p)));
+        }
+    }
+    return hash;
+}
+
+// The full text without HTML tags (e-mail addresses in angle brackets kept).
+void RemoveHtmlTags(FC& policies, const String& text, String& out) {
+    Context* context = policies.pGetContext();
+    if (context == nullptr || !text.ContainsChar('<')) {
+        out = text;
+        return;
+    }
+    MessageSink quiet;
+    quiet.SetFilters(0, 0, 0, 0, 0, 0);
+    TextOutputOptions options;
+    RemoveTags(context->tagWorkArea, context->markupTables, quiet, options, 0, 0, text, out);
+}
+
+// The output file of a heading at the output position: the file named by the
+// nearest FILENAME or NEWFILE tag, else by the tag before it, else the input
+// file's.
+void TakeFileName(FC& policies, String& fileName) {
+    fileName.Clear();
+    Context* context = policies.pGetContext();
+    if (context == nullptr) {
+        return;
+    }
+    TaggedFileDetails details;
+    GetTaggedFileDetails(policies, context->tagWorkArea, details);
+    if (details.nearestName.GetLength() > 0) {
+        fileName = details.nearestFolder;
+        fileName += details.nearestName;
+    } else if (details.precedingName.GetLength() > 0) {
+        fileName = details.precedingFolder;
+        fileName += details.precedingName;
+    } else {
+        fileName = context->fileState.inputNamePart;
+    }
+}
+
+void ReportDuplicate(FC& policies, int count, const String& headingText, const LinePosition& found,
+                     const LinePosition& position) {
+    String shown(headingText);
+    shown.Trim(0, nullptr);
+    if (shown.GetLength() > kLongestShownHeading) {
+        shown.Truncate(kShownHeadingPart);
+        shown.Append("...");
+    }
+    String& message = policies.messageBuffer;
+    message = "WARNING: ";
+    message += count;
+    message.Append(" duplicate heading(s) \"");
+    message += shown;
+    message.Append("\" found at ");
+    message += found.block;
+    message.Append("/");
+    message += found.line;
+    message.Append(" and ");
+    message += position.block;
+    message.Append("/");
+    message += position.line;
+    ReportPassMessage(policies, message.GetText(), 5);
+}
+
+bool IsBeyond(const LinePosition& entry, const LinePosition& position, int lines) {
+    return entry.block == position.block && std::abs(entry.line - position.line) > lines;
+}
+
 } // namespace
 
-void HeadingList::Add(FC&, const int& lineType, const String& fullText, const String& headingText,
-                      const String& anchorName, const LinePosition& position, String& a, String& b,
-                      String& c) {
-    auto entry = std::make_unique<HeadingEntry>();
-    entry->type = lineType;
-    TakeTidied(fullText, entry->fullText);
-    TakeTidied(headingText, entry->headingText);
-    entry->headingText.GetField(1, ' ', entry->sectionNumber);
-    entry->headingText.GetField(2, ' ', entry->secondWord);
-    entry->title = entry->headingText;
-    if (lineType >= 101 && lineType <= 106) {
-        entry->title.Replace(0, entry->sectionNumber.GetText(), "", 1, 1, nullptr, nullptr);
-        entry->title.Trim(0, nullptr);
+HeadingList::HeadingList() = default;
+HeadingList::~HeadingList() = default;
+
+void HeadingList::MakeKey(FC& policies, const String& text, String& key) {
+    key = text;
+    if (key.GetLength() == 0) {
+        return;
     }
-    TakeTidied(anchorName, entry->anchorName);
-    entry->callerTexts[0] = a;
-    entry->callerTexts[1] = b;
-    entry->callerTexts[2] = c;
+    key.SmartQuotesToAscii(policies.GetOutputType() == 0 ? 1 : 0);
+    char* bytes = key.pGetBuffer();
+    int kept = 0;
+    for (int i = 0; i < key.GetLength(); ++i) {
+        switch (bytes[i]) {
+        case '<':
+        case '>':
+        case '&':
+        case '`':
+        case '\'':
+        case '"':
+        case '*':
+        case '_':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+            break;
+        default:
+            bytes[kept++] = bytes[i];
+        }
+    }
+    key.Truncate(kept);
+    key.Trim(0, nullptr);
+    key.CollapseBlanks();
+    key.ToLower();
+}
+
+void HeadingList::Add(FC& policies, const int& lineType, const String& fullText,
+                      const String& headingText, const String& anchorName,
+                      const LinePosition& position, String& a, String& b, String& c) {
+    auto entry = std::make_unique<HeadingEntry>();
+    TakeFileName(policies, entry->fileName);
+    String anchor(anchorName);
+    if (policies.ruleSet == kQuistelRuleSet || policies.ruleSet == kZuzRuleSet) {
+        anchor = entry->fileName;
+        anchor.Append("_");
+        anchor += anchorName;
+    }
+    if (!noDuplicateCheck) {
+        int index = -1;
+        int count = 0;
+        const HeadingEntry* found =
+            FindBest(policies, headingText, anchor, 0, LinePosition(), index, count);
+        if (found != nullptr && found->position == position) {
+            return;
+        }
+        if (found != nullptr) {
+            ReportDuplicate(policies, count, headingText, found->position, position);
+            entry->duplicateNumber = count;
+        }
+    }
+    FillEntry(policies, *entry, lineType, fullText, headingText, anchor, a, b, c);
     entry->position = position;
     Reserve(count_ + 1);
     entry->index = count_ + 1;
-    entries_[count_++] = std::move(entry);
+    entries_[count_] = std::move(entry);
+    IndexEntry(count_++);
+}
+
+void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineType,
+                            const String& fullText, const String& headingText,
+                            const String& anchorName, String& a, String& b, String& c) {
+    if (!workLine_) {
+        workLine_ = std::make_unique<SourceLine>();
+    }
+    entry.type = lineType;
+    TakeTidied(fullText, entry.fullText);
+    TakeTidied(headingText, entry.headingText);
+    String word;
+    entry.headingText.GetField(1, ' ', word);
+    GetSectionNumberText(policies, *workLine_, word, entry.sectionNumber);
+    entry.title = entry.headingText;
+    if (IsNumberedHeading(lineType) && word.GetLength() > 0) {
+        entry.title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
+        entry.title.Trim(0, nullptr);
+    }
+    entry.headingText.GetField(2, ' ', word);
+    GetSectionNumberText(policies, *workLine_, word, entry.secondWord);
+    TakeTidied(anchorName, entry.anchorName);
+    entry.callerTexts[0] = a;
+    entry.callerTexts[1] = b;
+    entry.callerTexts[2] = c;
+    MakeKey(policies, entry.fullText, entry.fullTextKey);
+    String untagged;
+    RemoveHtmlTags(policies, entry.fullText, untagged);
+    MakeKey(policies, untagged, entry.untaggedKey);
+    MakeKey(policies, entry.headingText, entry.headingKey);
+    MakeKey(policies, entry.anchorName, entry.anchorKey);
+    MakeKey(policies, entry.title, entry.titleKey);
+    entry.fullTextKeyIsHeadingKey = entry.fullTextKey == entry.headingKey;
+    entry.titleKeyIsHeadingKey = entry.titleKey == entry.headingKey;
+    entry.anchorKeyIsHeadingKey = entry.anchorKey == entry.headingKey;
+    entry.untaggedKeyIsHeadingKey = entry.untaggedKey == entry.headingKey;
+    if (entry.duplicateNumber > 0) {
+        entry.anchorName.Append("_");
+        entry.anchorName += entry.duplicateNumber;
+    }
+}
+
+void HeadingList::IndexEntry(int index) {
+    const HeadingEntry& entry = *entries_[index];
+    std::uint64_t hashes[] = {KeyHash(entry.headingKey), KeyHash(entry.fullTextKey),
+                              KeyHash(entry.untaggedKey), KeyHash(entry.anchorKey)};
+    for (int i = 0; i < 4; ++i) {
+        if (std::find(hashes, hashes + i, hashes[i]) == hashes + i) {
+            index_[hashes[i]].push_back(index);
+        }
+    }
+}
+
+void HeadingList::FindCandidates(const String& key, std::vector<int>& candidates) const {
+    candidates.clear();
+    const auto found = index_.find(KeyHash(key));
+    if (found != index_.end()) {
+        candidates = found->second;
+    }
 }
 
 void HeadingList::Reserve(int n) {
     if (n < GetCapacity()) {
         return;
     }
-    entries_.resize(((n + 1) / 256 + 1) * 256);
+    entries_.resize(((n + 1) / kListStep + 1) * kListStep);
 }
 
 void HeadingList::Clear() {
     entries_.clear();
+    index_.clear();
     count_ = 0;
 }
 
@@ -53,6 +263,73 @@ HeadingEntry* HeadingList::pGetEntry(int index) const {
         return nullptr;
     }
     return entries_[index].get();
+}
+
+void HeadingList::FindInRange(FC& policies, int strictness, int keyLevel, int useDistance,
+                              const String& text, const LinePosition& position, int& nearMatch,
+                              int& farMatch, int& count) const {
+    nearMatch = -1;
+    farMatch = -1;
+    count = 0;
+    String key;
+    MakeKey(policies, text, key);
+    std::vector<int> candidates;
+    FindCandidates(key, candidates);
+    const bool distance = useDistance && position.line > 0;
+    for (int i : candidates) {
+        const HeadingEntry& entry = *entries_[i];
+        if (distance && IsBeyond(entry.position, position, kFarthestSearched)) {
+            continue;
+        }
+        if (!entry.Matches(strictness, keyLevel, key)) {
+            continue;
+        }
+        ++count;
+        if (distance && IsBeyond(entry.position, position, kFarthestNear)) {
+            farMatch = i;
+        } else if (nearMatch < 0) {
+            nearMatch = i;
+        }
+    }
+}
+
+HeadingEntry* HeadingList::FindBest(FC& policies, const String& text, const String& secondText,
+                                    int useDistance, const LinePosition& position, int& index,
+                                    int& count) const {
+    index = -1;
+    count = 0;
+    if (count_ == 0) {
+        return nullptr;
+    }
+    String key;
+    String secondKey;
+    MakeKey(policies, text, key);
+    MakeKey(policies, secondText, secondKey);
+    const int strictness = key.CountChar(' ') > 1 ? 1 : 0;
+    const int keyLevel = secondText.GetLength() == 0 ? 1 : 0;
+    int nearMatch = -1;
+    int farMatch = -1;
+    FindInRange(policies, strictness, keyLevel, useDistance, text, position, nearMatch, farMatch,
+                count);
+    int secondNear = -1;
+    int secondFar = -1;
+    int secondCount = 0;
+    if (nearMatch < 0 && !key.Equals(secondKey, 1, 0)) {
+        FindInRange(policies, strictness, 1, useDistance, secondText, position, secondNear,
+                    secondFar, secondCount);
+    }
+    if (nearMatch >= 0) {
+        index = nearMatch;
+    } else if (secondNear >= 0) {
+        index = secondNear;
+        count = secondCount;
+    } else if (farMatch >= 0) {
+        index = farMatch;
+    } else if (secondFar >= 0) {
+        index = secondFar;
+        count = secondCount;
+    }
+    return index >= 0 ? entries_[index].get() : nullptr;
 }
 
 } // namespace vpg

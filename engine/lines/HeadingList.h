@@ -2,21 +2,32 @@
 
 #include "engine/lines/HeadingEntry.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vpg {
 
 class FC;
+class SourceLine;
 
 // The headings, contents-list lines or anchors of an input file in the order
-// they were added.
+// they were added, looked up by normalised keys of their texts: exactly, or
+// ignoring blanks, preferring an entry near the line that asks.
 class HeadingList {
 public:
-    // Adds an entry for a heading line: its full text, heading text and
-    // anchor name with runs of blanks collapsed and trimmed, its section
-    // number and second word (the first two words of the heading text), the
-    // three caller texts and the position.
+    HeadingList();
+    ~HeadingList();
+    HeadingList(const HeadingList&) = delete;
+    HeadingList& operator=(const HeadingList&) = delete;
+
+    // Adds an entry for a heading: its output file from the FILENAME and
+    // NEWFILE tags near it, its texts tidied, its section number and second
+    // word as section-number texts, its keys. Unless the duplicate check is
+    // off, a heading whose text is known already is not added again at the
+    // same position and is reported and added as a numbered duplicate ("_n"
+    // after its anchor name) elsewhere.
     void Add(FC& policies, const int& lineType, const String& fullText, const String& headingText,
              const String& anchorName, const LinePosition& position, String& a, String& b,
              String& c);
@@ -24,6 +35,26 @@ public:
     void Reserve(int n);
     // Deletes every entry; the duplicate-check switch stays.
     void Clear();
+
+    // The key of a text: Windows punctuation made ASCII, the characters
+    // < > & ` ' " * _ ( ) [ ] deleted, trimmed, blank runs collapsed,
+    // lower-cased.
+    static void MakeKey(FC& policies, const String& text, String& key);
+
+    // Visits every entry that matches the key of the text. With useDistance
+    // and a position whose line is above 0, entries of the same block more
+    // than 100 lines away are passed over and those more than 6 lines away
+    // are far: farMatch is the last far one, nearMatch the first other one
+    // (0-based indices, -1 for none); count counts the matches.
+    void FindInRange(FC& policies, int strictness, int keyLevel, int useDistance,
+                     const String& text, const LinePosition& position, int& nearMatch,
+                     int& farMatch, int& count) const;
+    // The best entry for a text and a second text (an anchor name, or
+    // empty), or null; index is its 0-based index or -1, count the matches
+    // of the search that found it.
+    HeadingEntry* FindBest(FC& policies, const String& text, const String& secondText,
+                           int useDistance, const LinePosition& position, int& index,
+                           int& count) const;
 
     int GetCount() const { return count_; }
     int GetCapacity() const { return static_cast<int>(entries_.size()); }
@@ -33,8 +64,20 @@ public:
     int noDuplicateCheck = 0; // 1: duplicates are kept without a check
 
 private:
+    void FillEntry(FC& policies, HeadingEntry& entry, const int& lineType, const String& fullText,
+                   const String& headingText, const String& anchorName, String& a, String& b,
+                   String& c);
+    void IndexEntry(int index);
+    // The entries that may match a key, ascending.
+    void FindCandidates(const String& key, std::vector<int>& candidates) const;
+
     std::vector<std::unique_ptr<HeadingEntry>> entries_;
     int count_ = 0;
+    // Entries by a hash of the length and blank-free text of each key: only
+    // entries with a key of the same hash can match.
+    std::unordered_map<std::uint64_t, std::vector<int>> index_;
+    // Lends its work strings to the section-number texts.
+    std::unique_ptr<SourceLine> workLine_;
 };
 
 } // namespace vpg

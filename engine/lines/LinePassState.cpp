@@ -30,4 +30,12 @@ AnalysisStatistics* pGetStatistics(FC& fc) {
     return context != nullptr ? &context->fileState.statistics : nullptr;
 }
 
+void ReportPassMessage(FC& fc, const char* text, int level) {
+    if (IsContentsPass(fc)) {
+        fc.ReportMessage(text, level);
+    } else {
+        fc.Message(text, level);
+    }
+}
+
 } // namespace vpg

@@ -17,5 +17,9 @@ int GetCodeLocation(FC& fc);
 Tracker* pGetCurrentTracker(FC& fc);
 // The statistics of the current file, or null.
 AnalysisStatistics* pGetStatistics(FC& fc);
+// A message that the contents pass may raise: during that pass it goes to
+// the log directly (through a line it would only be annotated); otherwise
+// FC::Message reports it.
+void ReportPassMessage(FC& fc, const char* text, int level);
 
 } // namespace vpg

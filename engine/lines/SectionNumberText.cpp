@@ -87,7 +87,8 @@ void ParseSectionNumber(FC& fc, SourceLine& work, const String& text, int parse,
     valid = separators >= 0 ? 1 : 0;
     depth = valid ? separators + (trailingSeparator ? 1 : 0) : -1;
     if (checkDepth) {
-        withinDepth = valid && clean.GetLength() <= fc.recognisedHeadingLevels ? 1 : 0;
+        // The number's depth, not its length, decides: "1.10" is as deep as "1.1".
+        withinDepth = valid && depth < fc.recognisedHeadingLevels ? 1 : 0;
     }
 }
 

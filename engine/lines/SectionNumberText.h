@@ -12,8 +12,8 @@ class String;
 // trailing separator), or -1 and -1 with valid 0 for an invalid number (no
 // digit, a letter, a part of more than 3 characters, no separator at all,
 // more than 5 separators, or a leading separator). With checkDepth,
-// withinDepth tells that a valid text is no longer than the number of
-// recognised heading levels. work lends its work strings.
+// withinDepth tells that a valid number lies at one of the recognised
+// heading levels (its depth below their number). work lends its work strings.
 void ParseSectionNumber(FC& fc, SourceLine& work, const String& text, int parse, int checkDepth,
                         String& out, int& separators, int& depth, int& valid, int& withinDepth);
 

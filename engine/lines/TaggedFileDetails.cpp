@@ -50,7 +50,7 @@ const TagEntry* pChoose(const TagEntry* filename, const TagEntry* newfile, bool 
 bool ReadFileName(FC& fc, TagWorkArea& workArea, const TagEntry& tag, String& name) {
     String argument;
     if (!GetTagArgumentText(fc, workArea, tag.text, 1, argument, 0, nullptr)) {
-        fc.Message("TAG ERROR: Pailed to parse FILENAME tag", 10);
+        ReportPassMessage(fc, "TAG ERROR: Pailed to parse FILENAME tag", 10);
         return false;
     }
     return TakeTaggedFileName(fc, argument, name) != 0;
@@ -87,7 +87,10 @@ void GetTaggedFileDetails(FC& fc, TagWorkArea& workArea, TaggedFileDetails& deta
         }
     }
     if (preceding == nullptr) {
-        fc.Message("INFO: Failed to get filename from FILENAME tag", 7);
+        // Only a document that names files somewhere is told so.
+        if (following != nullptr) {
+            ReportPassMessage(fc, "INFO: Failed to get filename from FILENAME tag", 7);
+        }
         return;
     }
     if (ReadFileName(fc, workArea, *preceding, name)) {

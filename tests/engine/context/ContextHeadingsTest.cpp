@@ -81,7 +81,8 @@ TEST_F(ContextHeadingsTest, ASectionReferenceFindsTheHeadingOfItsNumber) {
     EXPECT_EQ(FindReference(103, "3.2."), 1);
     EXPECT_STREQ(link.GetText(), "anchor");
     EXPECT_STREQ(extension.GetText(), ".pdf");
-    EXPECT_EQ(FindReference(102, "3.2"), 0);
+    EXPECT_EQ(FindReference(102, "3.2"), 1); // the list keeps the number as "3.2"
+    EXPECT_EQ(FindReference(101, "3.2"), 0);
     EXPECT_EQ(link.GetLength(), 0);
     EXPECT_EQ(extension.GetLength(), 0);
     EXPECT_EQ(FindReference(102, "3.2."), 0);

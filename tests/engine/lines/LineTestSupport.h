@@ -6,16 +6,19 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vpg {
 
 // A policy set attached to a context of PDF output, in the analysis pass
-// with the analysis code location, and a chain of hand-built lines.
+// with the analysis code location, and a chain of hand-built lines. What
+// reaches the context's log sink is collected in Reported().
 class LineTestBase {
 public:
     LineTestBase() : context(3, 3) {
-        context.logSink.SetReportCallback([](const char*) {});
+        Reported().clear();
+        context.logSink.SetReportCallback([](const char* text) { Reported().push_back(text); });
         fc.AttachContext(&context);
         SetPass(Analysis);
     }
@@ -50,6 +53,11 @@ public:
             result.push_back(line.get());
         }
         return result;
+    }
+
+    static std::vector<std::string>& Reported() {
+        static std::vector<std::string> reported;
+        return reported;
     }
 
     Context context;

@@ -1,0 +1,28 @@
+#include "engine/lines/HeadingEntry.h"
+
+namespace vpg {
+
+namespace {
+
+bool SameKey(const String& key, const String& own, int strictness) {
+    if (own.GetLength() != key.GetLength() || own.GetLength() == 0) {
+        return false;
+    }
+    return own.Equals(key, 0, 0) || (strictness == 1 && own.Equals(key, 0, 1));
+}
+
+} // namespace
+
+int HeadingEntry::Matches(int strictness, int keyLevel, const String& key) const {
+    if (key.GetLength() == 0) {
+        return 0;
+    }
+    const bool matches =
+        SameKey(key, headingKey, strictness) ||
+        (!fullTextKeyIsHeadingKey && SameKey(key, fullTextKey, strictness)) ||
+        (!untaggedKeyIsHeadingKey && SameKey(key, untaggedKey, strictness)) ||
+        (keyLevel == 1 && !anchorKeyIsHeadingKey && SameKey(key, anchorKey, strictness));
+    return matches ? 1 : 0;
+}
+
+} // namespace vpg
