@@ -15,6 +15,11 @@ int IsContentsPass(FC& fc) {
     return context != nullptr && context->fileState.contentsPass ? 1 : 0;
 }
 
+int IsOutputPass(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr && context->fileState.outputPass ? 1 : 0;
+}
+
 int GetCodeLocation(FC& fc) {
     Context* context = fc.pGetContext();
     return context != nullptr ? context->trackers.codeLocation : 0;

@@ -136,6 +136,27 @@ public:
     void GetSequenceFlags(FC& fc, int depth, int& firstAtLevels, int& startNumbers,
                           int& noLowerMinimum);
 
+    // The heading type that word (word wordNumber of the line; decoration is
+    // stripped from it) gives the line. underlineClass -1 asks for a numbered
+    // heading: 101-106, or 151-156 for an entry of a contents list; 0 to 3
+    // asks whether the line above an underline of that class is a heading:
+    // 111-114. 0 for no heading; a rejected candidate is flagged Ambiguous.
+    // allowedInText 0 refuses chapter headings (101) run into the text.
+    int GetHeadingType(FC& fc, Context& context, String& word, int wordNumber, int underlineClass,
+                       int allowedInText);
+    // Whether a chapter number follows the last chapter heading too closely:
+    // 4 consecutive numbered lines (the earlier one stops being a heading), 5
+    // a chapter too soon after the last one, else 0.
+    int CheckChaptersTooClose(FC& fc, Context& context, int depth, int contentsMode, int report);
+    // How SectionNumber continues the numbers of the levels seen so far: a
+    // HeadingCheck; a repeated or skipped number is accepted (0).
+    int CheckSectionProgression(FC& fc, int contentsMode, int depth, int report);
+    // Whether the number starts or ends a contents list or may begin the
+    // numbering: a HeadingCheck (0, 6, 7, 9 and 10 accept the line).
+    int CheckContentsSequence(FC& fc, Context& context, int depth, int contentsMode,
+                              int changeTooSmall, int firstAtLevels, int startNumbers,
+                              int noLowerMinimum);
+
     SourceLine* pGetPrevious() const { return static_cast<SourceLine*>(Previous); }
     SourceLine* pGetNext() const { return static_cast<SourceLine*>(Next); }
 
