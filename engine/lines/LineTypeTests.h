@@ -5,6 +5,7 @@ namespace vpg {
 class FC;
 class SourceLine;
 class String;
+struct LineSummary;
 
 // After a bullet (210-215): up to three blank lines between it and an
 // earlier line of the bullet family become bullet blank lines (217).
@@ -25,5 +26,16 @@ int FindEmbeddedHeading(FC& fc, SourceLine* line, String& out);
 // A term followed by a definition separator near the start of the line: 230
 // when the line is a definition (DefinitionTerm is set), else -3.
 int FindDefinitionTerm(FC& fc, SourceLine* line, int previousType);
+
+// Whether line, a rule of '-', '=', '*', '_' and the like, underlines the
+// line before it: -2 when it does (the caller makes it a null line of the
+// heading; an ordinary line above it may have become an underlined heading),
+// 4 for a rule line of its own, -3 when it is no rule. The summaries are
+// those of the line two back, the line before, the line itself and the next
+// line; firstWordLength is the line's. A rule of mixed characters becomes
+// pre-formatted. scratch lends its work strings.
+int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const LineSummary& previous2,
+                  const LineSummary& previous, const LineSummary& self, const LineSummary& next,
+                  int firstWordLength);
 
 } // namespace vpg
