@@ -5,7 +5,7 @@ namespace vpg {
 class FC;
 class SourceLine;
 class String;
-struct LineSummary;
+struct StatementSummary;
 
 // After a bullet (210-215): up to three blank lines between it and an
 // earlier line of the bullet family become bullet blank lines (217).
@@ -34,8 +34,8 @@ int FindDefinitionTerm(FC& fc, SourceLine* line, int previousType);
 // those of the line two back, the line before, the line itself and the next
 // line; firstWordLength is the line's. A rule of mixed characters becomes
 // pre-formatted. scratch lends its work strings.
-int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const LineSummary& previous2,
-                  const LineSummary& previous, const LineSummary& self, const LineSummary& next,
+int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const StatementSummary& previous2,
+                  const StatementSummary& previous, const StatementSummary& self, const StatementSummary& next,
                   int firstWordLength);
 
 } // namespace vpg

@@ -66,6 +66,10 @@ public:
     // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
     int HasNoLowerCase() const override;
     int GetLineLimit() const override;
+    // The reading-time tidying (reading code location only): columns, the
+    // clean-ups that the input's policies ask for in the output pass, quotes,
+    // the text variants and the escaping of the output type.
+    void TidyLine(LineFile* reader, FC& fc, Context& context) override;
     // Removes a final carriage return, turns form feeds in front of text into
     // NEW_PAGE tags and, under rule sets 1 and 2, word-processor marks into
     // tags. Returns the resulting length.

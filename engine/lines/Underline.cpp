@@ -30,7 +30,7 @@ bool InSet(const char* set, char c) {
 
 // The line is a candidate: ordinary text whose first word may be the whole
 // line (unless it holds "- ", as a rule of dashes and blanks does).
-bool Qualifies(const String& text, const LineSummary& self, int b) {
+bool Qualifies(const String& text, const StatementSummary& self, int b) {
     if (self.Type != kTextType) {
         return false;
     }
@@ -67,7 +67,7 @@ RuleScan ScanRule(const String& text) {
     return scan;
 }
 
-bool IsAlignedWith(const LineSummary& self, const LineSummary& previous) {
+bool IsAlignedWith(const StatementSummary& self, const StatementSummary& previous) {
     const int xs[] = {self.EndColumn, self.OutputEnd};
     const int ys[] = {previous.EndColumn, previous.OutputEnd,
                       std::min(previous.AnalysisLength, kLongestAlignment)};
@@ -101,7 +101,7 @@ int ScoreOf(FC& fc, SourceLine* line, SourceLine* before) {
     return line != nullptr ? line->GetPreformattedScore(fc, before, 0) : 0;
 }
 
-void AbsorbRuleAbove(const LineSummary& previous2) {
+void AbsorbRuleAbove(const StatementSummary& previous2) {
     if (previous2.Line != nullptr && previous2.Type == kRuleType) {
         previous2.Line->Type = kHeaderNullType;
     }
@@ -110,7 +110,7 @@ void AbsorbRuleAbove(const LineSummary& previous2) {
 // The line above the underline becomes an underlined heading when the
 // heading test agrees (its type becomes what the test says).
 void MakeUnderlinedHeading(FC& fc, Context& context, SourceLine& scratch, const String& rule,
-                           const LineSummary& previous2, const LineSummary& previous) {
+                           const StatementSummary& previous2, const StatementSummary& previous) {
     SourceLine& above = *previous.Line;
     scratch.workLeading = above;
     scratch.workLeading.Trim(0, nullptr);
@@ -126,8 +126,8 @@ void MakeUnderlinedHeading(FC& fc, Context& context, SourceLine& scratch, const 
 
 } // namespace
 
-int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const LineSummary& previous2,
-                  const LineSummary& previous, const LineSummary& self, const LineSummary& next,
+int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const StatementSummary& previous2,
+                  const StatementSummary& previous, const StatementSummary& self, const StatementSummary& next,
                   int firstWordLength) {
     scratch.workTrimmed.Clear();
     scratch.workFirstWord.Clear();

@@ -16,7 +16,7 @@ protected:
     // TestUnderline on the third of the lines (line two back, line before,
     // the candidate, next line).
     int Test(std::vector<SourceLine*>& chain) {
-        LineSummary summaries[4];
+        StatementSummary summaries[4];
         for (int i = 0; i < 4; ++i) {
             FillLineSummary(fc, summaries[i],
                             i < static_cast<int>(chain.size()) ? chain[i] : nullptr);

@@ -1,0 +1,117 @@
+#include "engine/context/LineFile.h"
+
+#include "LineTestSupport.h"
+#include "tests/foundation/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vpg {
+namespace {
+
+class TidyLineTest : public ::testing::Test, public LineTestBase {
+protected:
+    TidyLineTest() { context.trackers.codeLocation = ReaderLocation; }
+
+    // The line as read by the reader: its text and text as read set, then tidied.
+    SourceLine& Tidy(const char* text, LineFile* reader = nullptr) {
+        line.SetText(text);
+        line.TagText.Clear();
+        line.AnalysisText.Clear();
+        line.OutputText.Clear();
+        line.TidyLine(reader, fc, context);
+        return line;
+    }
+
+    void SetOutputPass() {
+        SetPass(Output);
+        context.trackers.codeLocation = ReaderLocation;
+    }
+
+    SourceLine line;
+};
+
+TEST_F(TidyLineTest, ColumnsAndTextVariants) {
+    const struct {
+        const char* text;
+        int indent, end;
+    } cases[] = {{"   abc   ", 3, 9}, {"abc", 0, 3}, {"    ", 0, 4}, {"", 0, 0}};
+    for (const auto& c : cases) {
+        Tidy(c.text);
+        EXPECT_EQ(line.Indent, c.indent) << "[" << c.text << "]";
+        EXPECT_EQ(line.EndColumn, c.end) << "[" << c.text << "]";
+        EXPECT_STREQ(line.TagText.GetText(), c.text);
+        EXPECT_STREQ(line.AnalysisText.GetText(), c.text);
+        EXPECT_STREQ(line.OutputText.GetText(), c.text);
+    }
+}
+
+TEST_F(TidyLineTest, OnlyWhileReading) {
+    context.trackers.codeLocation = AnalysisLocation;
+    Tidy("text");
+    EXPECT_EQ(line.TagText.GetLength(), 0);
+}
+
+TEST_F(TidyLineTest, InputCleanUpsRunInTheOutputPassOnly) {
+    fc.inputFileContainsDosCharacters.SetValue(1);
+    fc.inputFileContainsMimeEncoding.SetValue(1);
+    Tidy("caf\x82 na=69ve");
+    EXPECT_STREQ(line.GetText(), "caf\x82 na=69ve");
+    SetOutputPass();
+    Tidy("caf\x82 na=69ve");
+    EXPECT_STREQ(line.GetText(), "caf\xE9 naive");
+    EXPECT_STREQ(line.RawText.GetText(), "caf\xE9 naive");
+    EXPECT_STREQ(line.OutputText.GetText(), "caf\xE9 naive");
+}
+
+TEST_F(TidyLineTest, PclCodesAreRemovedInTheOutputPass) {
+    fc.inputFileContainsPclCodes.SetValue(1);
+    SetOutputPass();
+    Tidy("A\x1B(s3BBold");
+    EXPECT_EQ(std::string(line.GetText()).find('\x1B'), std::string::npos);
+}
+
+TEST_F(TidyLineTest, SmartQuotesBecomeAsciiAfterTheAnalysisPass) {
+    Tidy("\x93quoted\x94");
+    EXPECT_STREQ(line.GetText(), "\x93quoted\x94");
+    SetPass(Contents);
+    context.trackers.codeLocation = ReaderLocation;
+    Tidy("\x93quoted\x94");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "\"quoted\"");
+    fc.characterEncoding.SetText("windows-1251");
+    Tidy("\x93quoted\x94");
+    EXPECT_STREQ(line.GetText(), "\x93quoted\x94");
+}
+
+TEST_F(TidyLineTest, UnicodeInputKeepsItsQuotes) {
+    TemporaryFolder folder;
+    const std::string name = folder.Write("in.txt", "\xEF\xBB\xBF\x93quoted\x94\n");
+    SetPass(Contents);
+    context.trackers.codeLocation = ReaderLocation;
+    LineFile reader;
+    ASSERT_EQ(reader.OpenRead(name.c_str()), 1);
+    SourceLine read;
+    ASSERT_EQ(reader.ReadSourceLine(read, fc, &context, 0), 1);
+    EXPECT_STREQ(read.AnalysisText.GetText(), "\x93quoted\x94");
+}
+
+TEST_F(TidyLineTest, EscapingByOutputType) {
+    context.outputType = 0;
+    Tidy("a < b");
+    EXPECT_STREQ(line.OutputText.GetText(), "a &lt; b");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "a < b");
+    context.pGetTracker()->insideHtmlSection = 1;
+    Tidy("a < b");
+    EXPECT_STREQ(line.OutputText.GetText(), "a < b");
+    context.outputType = 1;
+    Tidy("{x}");
+    EXPECT_STREQ(line.OutputText.GetText(), "\\'7bx\\'7d");
+    context.outputType = 7;
+    Tidy("x");
+    ASSERT_FALSE(Reported().empty());
+    EXPECT_EQ(Reported().back(), "UNSUPPORTED CASE: Output Format in TidyLine");
+}
+
+} // namespace
+} // namespace vpg
