@@ -1,0 +1,83 @@
+#include "engine/tables/RegionTextConversion.h"
+
+#include "engine/context/Context.h"
+#include "engine/lines/OutputEscapes.h"
+#include "engine/lines/SourceLine.h"
+#include "engine/tables/PreForm.h"
+#include "engine/tables/TableDefinition.h"
+#include "policies/FC.h"
+
+namespace vpg {
+
+void EscapeRegionText(PreForm& region, String& text) {
+    if (region.htmlMarkup && region.context != nullptr) {
+        EncodeEntities(*region.fc, *region.context, text);
+    } else if (region.rtfMarkup) {
+        EscapeRtfText(*region.fc, text);
+    }
+}
+
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words,
+                       int references, int emphasis, int trim) {
+    if (region.context == nullptr) {
+        return;
+    }
+    work.SetText(text.GetText());
+    work.ConvertForOutput(*region.fc, *region.context, nullptr, words, references, emphasis, 0, 0,
+                          trim);
+    text = work.GetText();
+}
+
+void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
+                    const String& line) {
+    String linked;
+    if (region.fc->ApplyLinkDictionaryToCell(where, &text, 0, first, last, line, linked)) {
+        text = linked;
+    }
+}
+
+void ExtractTaggedText(PreForm& region, String& text) {
+    if (region.converter == nullptr) {
+        return;
+    }
+    SourceLine work;
+    work.SetText(text.GetText());
+    region.converter->ExtractInlineTaggedText(work, *region.fc, *region.workArea);
+    text = work.GetText();
+}
+
+void WriteRegionLine(PreForm& region, const char* text) {
+    if (region.converter != nullptr) {
+        region.converter->WriteOutputLine(*region.fc, region.converter, text);
+    }
+}
+
+void ExecuteLineTags(PreForm& region, SourceLine& line, int mode, String& message, int& level) {
+    if (region.converter != nullptr && region.context != nullptr) {
+        region.converter->CheckInlineTagDelimiters(mode, region.converter, line, *region.fc,
+                                                   *region.context, message, level);
+    }
+}
+
+void RemoveChangePolicyDirective(PreForm& region, String& text) {
+    if (region.context != nullptr) {
+        RemoveDirective(*region.fc, text,
+                        region.context->directiveTags.Text(Directive::CHANGE_POLICY).GetText());
+    }
+}
+
+void ExpandTagForEffects(PreForm& region, const String& tagText) {
+    SourceLine work;
+    work.ExpandInlineTags(tagText, *region.fc, *region.workArea);
+}
+
+int ConvertsReferences(const PreForm& region) {
+    return region.definition && region.definition->convertTableXRefsToLinks.GetValue() &&
+           !region.IsAnyCodeSample();
+}
+
+int ConvertsEmphasis(const PreForm& region) {
+    return !region.IsAnyCodeSample() && !region.IsAnyDiagram();
+}
+
+} // namespace vpg

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace vpg {
+
+class LinePosition;
+class PreForm;
+class SourceLine;
+class String;
+
+// The conversion of a table cell's or a region line's text for output: the
+// markup escapes of the output type, the word conversions with references
+// and emphasis as asked, then (when asked) the link dictionary of table
+// cells over the columns first..last of the line. work is the scratch line.
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words,
+                       int references, int emphasis, int trim);
+// The policy set's link dictionary for table cells over one cell's part
+// (columns first to last) of a line; the text is replaced when it changed.
+void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
+                    const String& line);
+// The escapes of the markup: entities with HTML markup, RTF escapes with RTF
+// markup.
+void EscapeRegionText(PreForm& region, String& text);
+
+// The text of a cell with its in-line tagged parts handed to the
+// converter's tag handling, for measuring.
+void ExtractTaggedText(PreForm& region, String& text);
+// Writes one line of the region's output through the converter.
+void WriteRegionLine(PreForm& region, const char* text);
+// Executes the in-line tags of the line in a mode through the converter;
+// message and level receive what the tags reported.
+void ExecuteLineTags(PreForm& region, SourceLine& line, int mode, String& message, int& level);
+// Cuts the CHANGE_POLICY directive out of a policy line's text.
+void RemoveChangePolicyDirective(PreForm& region, String& text);
+// Executes an in-line tag of a region line for its effects only.
+void ExpandTagForEffects(PreForm& region, const String& tagText);
+
+// Whether the region's cells convert cross-references and emphasis.
+int ConvertsReferences(const PreForm& region);
+int ConvertsEmphasis(const PreForm& region);
+
+} // namespace vpg

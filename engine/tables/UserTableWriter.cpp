@@ -1,0 +1,188 @@
+#include "engine/tables/UserTableWriter.h"
+
+#include "engine/context/Context.h"
+#include "engine/tables/CellMeasurement.h"
+#include "engine/tables/PreForm.h"
+#include "engine/tables/RegionTextConversion.h"
+#include "engine/tables/UserTableGrid.h"
+#include "output/pdf/PdfDocument.h"
+#include "output/pdf/TextStyle.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vpg {
+
+namespace {
+
+constexpr int kColumnGap = 2;
+
+// The lines of a cell as plain text: its breaks become line ends.
+std::vector<String> GetCellLines(PreForm& region, const TableCell& cell) {
+    String text(cell.outputText);
+    if (region.context != nullptr) {
+        const InlineTagTable& tags = region.context->inlineTags;
+        if (region.context->fileState.htmlLike) {
+            text.ReplaceAll("<BR>", "\n", 0, 0);
+        }
+        if (region.context->fileState.rtfLike) {
+            text.ReplaceAll("\\par ", "\n", 0, 1);
+        }
+        text.ReplaceAll(tags.Complete(InlineTag::BR).GetText(), "\n", 0, 0);
+        text.ReplaceAll(tags.Complete(InlineTag::TU).GetText(), "\n", 0, 0);
+        text.ReplaceAll(tags.Complete(InlineTag::TU2).GetText(), "\n", 0, 0);
+    }
+    MakePlainCellText(region, text, kRemoveRtfBreaks);
+    std::vector<String> lines;
+    String line;
+    for (int n = 1; text.GetField(n, '\n', line); ++n) {
+        line.Trim(0, " \t");
+        lines.push_back(line);
+    }
+    while (lines.size() > 1 && lines.back().GetLength() == 0) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+int GetWidestLine(const std::vector<String>& lines) {
+    int widest = 0;
+    for (const String& line : lines) {
+        widest = std::max(widest, line.GetLength());
+    }
+    return widest;
+}
+
+// The width in characters of the columns first..first + span - 1.
+int GetSpanWidth(const std::vector<int>& widths, int first, int span) {
+    int width = 0;
+    for (int c = first; c < first + span && c <= static_cast<int>(widths.size()); ++c) {
+        width += widths[c - 1] + (c > first ? kColumnGap : 0);
+    }
+    return width;
+}
+
+void AppendAligned(String& out, const String& text, int width, int alignment) {
+    int room = std::max(width - text.GetLength(), 0);
+    int before = alignment == 3 ? room : alignment == 2 ? room / 2 : 0;
+    for (int i = 0; i < before; ++i) {
+        out.AppendChar(' ');
+    }
+    out += text;
+    for (int i = before; i < room; ++i) {
+        out.AppendChar(' ');
+    }
+}
+
+void AppendBlanks(String& out, int count) {
+    for (int i = 0; i < count; ++i) {
+        out.AppendChar(' ');
+    }
+}
+
+struct CellLines {
+    TableCell* cell;
+    std::vector<String> lines;
+};
+
+// The anchored cells of the grid with their lines, row by row.
+std::vector<std::vector<CellLines>> CollectRows(PreForm& region, const UserTableGrid& grid) {
+    std::vector<std::vector<CellLines>> rows;
+    for (int r = grid.GetFirstRow(); r <= grid.GetLastRow(); ++r) {
+        rows.emplace_back();
+        for (int c = 1; c <= grid.GetColumnCount(); ++c) {
+            TableCell* cell = grid.GetCode(r, c) == -1 ? grid.pGetCellAt(r, c) : nullptr;
+            if (cell != nullptr) {
+                rows.back().push_back({cell, GetCellLines(region, *cell)});
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<int> MeasureColumns(const std::vector<std::vector<CellLines>>& rows, int count) {
+    std::vector<int> widths(static_cast<size_t>(count), 0);
+    for (const auto& row : rows) {
+        for (const CellLines& entry : row) {
+            if (entry.cell->columnSpan == 1) {
+                int& width = widths[entry.cell->column - 1];
+                width = std::max(width, GetWidestLine(entry.lines));
+            }
+        }
+    }
+    for (const auto& row : rows) {
+        for (const CellLines& entry : row) {
+            int span = std::min(entry.cell->columnSpan, count - entry.cell->column + 1);
+            int missing = GetWidestLine(entry.lines) - GetSpanWidth(widths, entry.cell->column, span);
+            if (span > 1 && missing > 0) {
+                widths[entry.cell->column + span - 2] += missing;
+            }
+        }
+    }
+    return widths;
+}
+
+void EmitLine(PreForm& region, const String& text) {
+    if (region.pdfOutput) {
+        if (region.pdfDocument != nullptr) {
+            TextStyle style;
+            style.statementType = 0;
+            style.preformatted = 1;
+            region.pdfDocument->AddStatement(style, text.GetText(), 1);
+        }
+    } else {
+        WriteRegionLine(region, text.GetText());
+    }
+}
+
+} // namespace
+
+void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
+    std::vector<std::vector<CellLines>> rows = CollectRows(region, grid);
+    std::vector<int> widths = MeasureColumns(rows, grid.GetColumnCount());
+    std::vector<String> output;
+    for (const auto& row : rows) {
+        size_t height = 0;
+        for (const CellLines& entry : row) {
+            height = std::max(height, entry.lines.size());
+            entry.cell->written = 1;
+        }
+        for (size_t k = 0; k < height; ++k) {
+            String line;
+            int next = 1;
+            for (const CellLines& entry : row) {
+                int column = entry.cell->column;
+                for (int skipped = next; skipped < column; ++skipped) {
+                    AppendBlanks(line, (skipped > 1 ? kColumnGap : 0) + widths[skipped - 1]);
+                }
+                if (column > 1) {
+                    AppendBlanks(line, kColumnGap);
+                }
+                int span = std::min(entry.cell->columnSpan, grid.GetColumnCount() - column + 1);
+                String text = k < entry.lines.size() ? entry.lines[k] : String();
+                AppendAligned(line, text, GetSpanWidth(widths, column, span),
+                              entry.cell->alignment);
+                next = column + span;
+            }
+            line.Trim(1, " ");
+            output.push_back(line);
+        }
+    }
+    if (region.pdfOutput && region.pdfDocument != nullptr && !output.empty()) {
+        TextStyle style;
+        style.statementType = 0;
+        style.preformatted = 1;
+        region.pdfDocument->BeginPreformattedBlock(style, static_cast<int>(output.size()));
+    }
+    for (const String& line : output) {
+        EmitLine(region, line);
+    }
+}
+
+void WriteEndOfTableText(PreForm& region) {
+    if (region.endOfTableCell.outputText.GetLength() > 0) {
+        EmitLine(region, region.endOfTableCell.outputText);
+    }
+}
+
+} // namespace vpg

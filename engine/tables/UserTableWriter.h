@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vpg {
+
+class PreForm;
+class UserTableGrid;
+
+// Writes the placed rows of a tag-built table as fixed-pitch text: one
+// output line per line of its tallest cell, each cell's lines aligned in
+// the width of the columns it spans, columns two blanks apart. In PDF
+// output the rows form one pre-formatted block. Every cell written is
+// marked so.
+void WriteUserTableRows(PreForm& region, const UserTableGrid& grid);
+
+// Writes the text that was moved to the end of a tag-built table.
+void WriteEndOfTableText(PreForm& region);
+
+} // namespace vpg
