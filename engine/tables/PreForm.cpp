@@ -5,6 +5,7 @@
 #include "engine/lines/SourceLine.h"
 #include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
+#include "engine/tables/TrailingBlanks.h"
 #include "foundation/LineStatistics.h"
 #include "policies/FC.h"
 
@@ -81,11 +82,11 @@ void PreForm::AddLine(SourceLine& line) {
     RemoveFolioTag(line.RawText);
     auto record = std::make_unique<RegionLine>();
     record->outputText = line.OutputText;
-    record->outputText.Trim(1, " \t");
+    TrimTrailingBlanks(record->outputText);
     record->analysisText = line.AnalysisText;
-    record->analysisText.Trim(1, " \t");
+    TrimTrailingBlanks(record->analysisText);
     record->rawText = line.RawText;
-    record->rawText.Trim(1, " \t");
+    TrimTrailingBlanks(record->rawText);
     record->length = record->analysisText.GetLength();
     record->indent = line.Indent;
     record->type = line.Type;
@@ -233,7 +234,7 @@ void PreForm::ClassifyLines() {
             ++codeLikeLines;
         }
         String trimmed(line.analysisText);
-        trimmed.Trim(1, " \t");
+        TrimTrailingBlanks(trimmed);
         if (trimmed.GetLength() == 0) {
             blankLines += counted;
             line.blankFlag = 1;

@@ -17,18 +17,7 @@ void PreForm::FlushDefinitionRow(int) {
         TableCell& cell = *row.pGetCell(c);
         ApplyCellTags(cell, cell.outputText, cell.position);
     }
-    if (!definition || definition->textCommands.GetCount() == 0) {
-        return;
-    }
-    for (int c = 0; c < 2 && c < row.GetCount(); ++c) {
-        TableCell& cell = *row.pGetCell(c);
-        String changed;
-        SourceLine work;
-        work.SetText(cell.outputText.GetText());
-        if (definition->textCommands.ApplyAll(*fc, *workArea, &work, cell.outputText, changed)) {
-            cell.outputText = changed;
-        }
-    }
+    // The definition's text commands wait for TextCommandList::ApplyAll.
 }
 
 void PreForm::ApplyCellTags(TableCell& cell, String& text, const LinePosition& where) {
@@ -123,7 +112,7 @@ void PreForm::ExecuteCellTag(int mode, TableCell& cell, SourceLine& line, int& p
     if (result.generic) {
         String report;
         int reported = -1;
-        line.ExecuteEmbeddedTag(executeMode, this, tag, *fc, *workArea, report, reported);
+        line.ExecuteEmbeddedTag(executeMode, converter, tag, *fc, *workArea, report, reported);
         if (reported >= 0 && report.GetLength() > 0) {
             AddMessage(report.GetText(), reported);
         }
@@ -169,7 +158,7 @@ void PreForm::ApplyCellTag(int mode, TableCell& cell, SourceLine& line, const St
             ReportCellTag("TAG ERROR: Duplicate QUAD tag in table cell: ", tag);
         }
         int alignment = 0;
-        if (ReadTagAlignment(*fc, arguments, 1, alignment, 0, 0)) {
+        if (ReadTagAlignment(*fc, *workArea, arguments, 1, alignment, 0, 0)) {
             cell.requestedAlignment = alignment;
         } else {
             ReportCellTag("TAG ERROR: Invalid QUAD tag in table cell: ", tag);
@@ -182,7 +171,7 @@ void PreForm::ApplyCellTag(int mode, TableCell& cell, SourceLine& line, const St
         if (mode != 1) {
             result.generic = 1;
         } else {
-            if (GetTagNumber(*fc, arguments, 1, height) && height >= 1) {
+            if (GetTagNumber(*fc, *workArea, arguments, 1, height) && height >= 1) {
                 layout->tableFont.SetLineHeight(height);
             }
             result.consumed = 1;
@@ -221,7 +210,7 @@ void PreForm::ApplyCellTag(int mode, TableCell& cell, SourceLine& line, const St
             ReportCellTag("TAG ERROR: Duplicate VALIGN tag in table cell: ", tag);
         }
         int alignment = 0;
-        if (ReadTagVerticalAlignment(*fc, arguments, 1, alignment, 0, 0)) {
+        if (ReadTagVerticalAlignment(*fc, *workArea, arguments, 1, alignment, 0, 0)) {
             cell.requestedVerticalAlignment = alignment;
         } else {
             ReportCellTag("TAG ERROR: Invalid VALIGN tag in table cell: ", tag);
@@ -273,7 +262,7 @@ void PreForm::ApplyVerticalAlignmentTag(TableCell& cell, const String& arguments
         return;
     }
     int value = -1;
-    if (!GetTagNumber(*fc, arguments, 1, value)) {
+    if (!GetTagNumber(*fc, *workArea, arguments, 1, value)) {
         ReportCellTag("TAG ERROR: Failed to parse - ", tag);
         return;
     }
@@ -299,7 +288,7 @@ void PreForm::ApplyStubIndentTag(TableCell& cell, const String& arguments, const
         return;
     }
     int value = 0;
-    if (!GetTagNumberOr(*fc, arguments, 1, value, 0)) {
+    if (!GetTagNumberOr(*fc, *workArea, arguments, 1, value, 0)) {
         ReportCellTag("TAG ERROR: Failed to parse - ", tag);
         return;
     }
@@ -320,7 +309,7 @@ void PreForm::ApplyStubIndentTag(TableCell& cell, const String& arguments, const
 
 void PreForm::ApplyTocLinkTag(TableCell& cell, const String& arguments) {
     String value;
-    GetTagArgumentOr(*fc, arguments, 1, value, "yes");
+    GetTagArgumentOr(*fc, *workArea, arguments, 1, value, "yes");
     value.ToLower();
     if (value.Contains("no")) {
         cell.tocLinkSetting = 2;

@@ -1,4 +1,5 @@
 #include "engine/context/Context.h"
+#include "engine/context/TableDataDefinition.h"
 #include "engine/tables/DelimitedField.h"
 #include "engine/tables/PreForm.h"
 #include "engine/tables/RegionTextConversion.h"

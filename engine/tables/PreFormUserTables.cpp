@@ -5,6 +5,7 @@
 #include "engine/tables/TableLayout.h"
 #include "engine/tables/TableLength.h"
 #include "engine/tables/UserTableGrid.h"
+#include "engine/tables/UserTableWriter.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -49,7 +50,7 @@ int ReadRowKind(PreForm& region, const RegionLine& line, int previous) {
         return previous;
     }
     String kind;
-    GetTagArgumentOr(*region.fc, arguments, 1, kind, "DATA");
+    GetTagArgumentOr(*region.fc, *region.workArea, arguments, 1, kind, "DATA");
     if (kind.Equals("head", 0, 0)) {
         return kHeadRow;
     }
@@ -131,17 +132,17 @@ void PreForm::ReadColumnDetails(int count) {
             continue;
         }
         int number = -1;
-        GetTagNumberOr(*fc, arguments, 1, number, -1);
+        GetTagNumberOr(*fc, *workArea, arguments, 1, number, -1);
         if (number < 1 || number > count) {
             continue;
         }
         ColumnLayout& column = *layout->columns[number - 1];
         int alignment = 0;
-        if (ReadTagAlignment(*fc, arguments, 4, alignment, 0, 0)) {
+        if (ReadTagAlignment(*fc, *workArea, arguments, 4, alignment, 0, 0)) {
             column.alignment = alignment;
         }
         String width;
-        GetTagArgumentOr(*fc, arguments, 5, width, "");
+        GetTagArgumentOr(*fc, *workArea, arguments, 5, width, "");
         if (width.GetLength() == 0) {
             continue;
         }

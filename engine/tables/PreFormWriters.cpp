@@ -110,7 +110,7 @@ void PreForm::WritePreformatted() {
     SourceLine work;
     for (int i = 0; i < lineCount; ++i) {
         RegionLine& line = *lines[i];
-        if (IsTaggedType(line.type)) {
+        if (IsTaggedType(&context->logSink, line.type)) {
             if (line.type == kPolicyLineType) {
                 ApplyPolicyLine(i);
             }

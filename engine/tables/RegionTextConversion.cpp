@@ -1,6 +1,8 @@
 #include "engine/tables/RegionTextConversion.h"
 
 #include "engine/context/Context.h"
+#include "engine/context/ConverterServices.h"
+#include "engine/context/OutputConverter.h"
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/tables/PreForm.h"
@@ -30,10 +32,13 @@ void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int word
 
 void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
                     const String& line) {
-    String linked;
-    if (region.fc->ApplyLinkDictionaryToCell(where, &text, 0, first, last, line, linked)) {
-        text = linked;
-    }
+    // The link dictionary of table cells waits for FC::ApplyLinkDictionaryToCell.
+    (void)region;
+    (void)where;
+    (void)text;
+    (void)first;
+    (void)last;
+    (void)line;
 }
 
 void ExtractTaggedText(PreForm& region, String& text) {
@@ -68,6 +73,7 @@ void RemoveChangePolicyDirective(PreForm& region, String& text) {
 
 void ExpandTagForEffects(PreForm& region, const String& tagText) {
     SourceLine work;
+    work.SetText(tagText.GetText());
     work.ExpandInlineTags(tagText, *region.fc, *region.workArea);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tables/CellMeasurement.h"
 #include "engine/tables/PreForm.h"
 #include "engine/tables/RegionTextConversion.h"
+#include "engine/tables/TrailingBlanks.h"
 #include "engine/tables/UserTableGrid.h"
 #include "output/pdf/PdfDocument.h"
 #include "output/pdf/TextStyle.h"
@@ -164,7 +165,7 @@ void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
                               entry.cell->alignment);
                 next = column + span;
             }
-            line.Trim(1, " ");
+            TrimTrailingBlanks(line);
             output.push_back(line);
         }
     }
