@@ -32,13 +32,10 @@ void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int word
 
 void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
                     const String& line) {
-    // The link dictionary of table cells waits for FC::ApplyLinkDictionaryToCell.
-    (void)region;
-    (void)where;
-    (void)text;
-    (void)first;
-    (void)last;
-    (void)line;
+    String linked;
+    if (region.fc->ApplyLinkDictionaryToCell(where, &text, 0, first, last, line, linked)) {
+        text = linked;
+    }
 }
 
 void ExtractTaggedText(PreForm& region, String& text) {
