@@ -69,8 +69,8 @@ void MakePlainCellText(PreForm& region, String& text, int rtfBreaks) {
 int MeasureCellText(PreForm& region, const String& text, const FontSpec& font, int pointSize,
                     int bold, int italic) {
     int size = pointSize > 0 ? pointSize : RoundToHtmlFontPoints(*region.fc, font.GetSize());
-    int width = TextWidthPoints(text.GetText(), size, GetCellFontStretch(*region.fc, font), 0,
-                                bold, italic, 1);
+    int width = TextWidthPoints(text.GetText(), size, GetCellFontStretch(*region.fc, font), 0, bold,
+                                italic, 1);
     if (region.GetOutputType() == 0) {
         width = width * 134 / 100;
     }

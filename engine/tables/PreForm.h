@@ -38,10 +38,10 @@ enum SpecialFormatCode {
 
 // Parse types of PreForm::ParseTable.
 enum ParseType {
-    kDryRunParse = 0,          // decides whether two columns are a definition list
-    kTableParse = 1,           //
-    kDefinitionListParse = 2,  //
-    kIndentedBlockParse = 3,   //
+    kDryRunParse = 0,         // decides whether two columns are a definition list
+    kTableParse = 1,          //
+    kDefinitionListParse = 2, //
+    kIndentedBlockParse = 3,  //
 };
 
 // How a row is filled from a line: cell texts converted for output, or as

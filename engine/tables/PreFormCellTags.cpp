@@ -78,8 +78,8 @@ int IsName(const String& name, const char* candidate) {
 
 } // namespace
 
-void PreForm::ExecuteCellTag(int mode, TableCell& cell, SourceLine& line, int& position,
-                             int start, int end, const String& tag, int& handled) {
+void PreForm::ExecuteCellTag(int mode, TableCell& cell, SourceLine& line, int& position, int start,
+                             int end, const String& tag, int& handled) {
     handled = 0;
     String name;
     String arguments;

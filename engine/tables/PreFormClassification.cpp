@@ -172,7 +172,7 @@ void PreForm::ClassifyRegion() {
             return;
         }
         int step = mergeCount == 0 ? WidenWithoutMerges(separation)
-                                            : WidenAfterMerges(separation, mergeCount);
+                                   : WidenAfterMerges(separation, mergeCount);
         if (step == kWidenReturn) {
             return;
         }

@@ -180,7 +180,8 @@ void PreForm::AddGapColumns(int separation, int positions) {
             wide = wide && isGap(k);
         }
         int observations = characterColumns[best]->observations;
-        if (wide && (observations < 1 || strength(best) / static_cast<double>(observations) > 0.6)) {
+        if (wide &&
+            (observations < 1 || strength(best) / static_cast<double>(observations) > 0.6)) {
             AddColumn(i, best, strength(best));
         }
         best = -1;

@@ -377,8 +377,8 @@ void PreForm::FlushRow(int parseType, int lineIndex) {
         if (first == nullptr) {
             return;
         }
-        int beforeRule = lineIndex < 4 && lineIndex < lineCount - 1 &&
-                         IsRuleLineAt(*this, lineIndex + 1);
+        int beforeRule =
+            lineIndex < 4 && lineIndex < lineCount - 1 && IsRuleLineAt(*this, lineIndex + 1);
         if (first->lineCount > (beforeRule ? 2 : 1)) {
             isDefinitionList = 0;
         }

@@ -176,7 +176,8 @@ void PreForm::ApplyColumnFormat(ColumnDefinition& column) {
         if (name.GetLength() == 0) {
             continue;
         }
-        auto* alarm = static_cast<AlarmDefinition*>(context->alarmDefinitions.pFind(name.GetText()));
+        auto* alarm =
+            static_cast<AlarmDefinition*>(context->alarmDefinitions.pFind(name.GetText()));
         if (alarm != nullptr) {
             column.alarms.push_back(alarm);
         } else {

@@ -133,8 +133,7 @@ void PreForm::ProcessUserTableGroup(int& notFirst, UserRowGroup& group) {
 }
 
 void PreForm::PrepareUserTableGroup(UserRowGroup& group) {
-    if ((group.headerCells.GetCount() == 0 && group.dataCells.GetCount() == 0) ||
-        group.prepared) {
+    if ((group.headerCells.GetCount() == 0 && group.dataCells.GetCount() == 0) || group.prepared) {
         return;
     }
     for (TableCellList* list : {&group.headerCells, &group.dataCells}) {

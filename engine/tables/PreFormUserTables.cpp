@@ -25,9 +25,9 @@ int GetUserTableDirective(const PreForm& region, const RegionLine& line) {
     if (prefix.GetLength() == 0 || !line.outputText.Contains(prefix.GetText())) {
         return kNotDirective;
     }
-    static const Directive kDirectives[] = {Directive::NEW_ROW, Directive::NEW_CELL,
+    static const Directive kDirectives[] = {Directive::NEW_ROW,        Directive::NEW_CELL,
                                             Directive::COLUMN_DETAILS, Directive::BEGIN_USER_TABLE,
-                                            Directive::LINERULE, Directive::CHANGE_POLICY};
+                                            Directive::LINERULE,       Directive::CHANGE_POLICY};
     String text(line.outputText);
     text.Trim(0, " \t");
     for (Directive directive : kDirectives) {

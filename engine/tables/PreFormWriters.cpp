@@ -20,7 +20,8 @@ struct BlockComments {
 
 BlockComments GetBlockComments(const PreForm& region) {
     if (region.userCodeSample) {
-        return {"<!-- User-specified CODE sample -->", "<!-- end of user-specified CODE sample -->"};
+        return {"<!-- User-specified CODE sample -->",
+                "<!-- end of user-specified CODE sample -->"};
     }
     if (region.isCodeSample) {
         return {"<!-- Automatically detected CODE sample -->",
@@ -64,8 +65,8 @@ int GetBlockFontSize(PreForm& region, int warn) {
         return -1;
     }
     const PdfLayout& pageLayout = region.pdfDocument->GetLayout();
-    int size = static_cast<int>(pageLayout.usableWidth * 10.0 / (region.maximumLength * 6.0) +
-                                0.25);
+    int size =
+        static_cast<int>(pageLayout.usableWidth * 10.0 / (region.maximumLength * 6.0) + 0.25);
     if (size < pageLayout.minimumFontSize) {
         size = pageLayout.minimumFontSize;
         if (warn) {
@@ -164,17 +165,17 @@ void PreForm::WriteCodeSample() {
             }
             WriteRegionLine(*this, indent.GetText());
         }
-        work.SetText(line.analysisText.GetText());
-        work.ApplyLinkDictionary(*fc, *workArea);
-        String text(work.GetText());
+        String text(line.analysisText);
+        ApplyLineLinks(*this, work, text);
         EmphasiseCodeComment(*this, text);
         text += htmlMarkup ? "<BR>" : rtfMarkup ? "\\par" : "";
         WriteRegionLine(*this, text.GetText());
     }
     if (htmlMarkup) {
         WriteRegionLine(*this, "</CODE>");
-        WriteRegionLine(*this, userCodeSample ? "<!-- End of user-specified CODE sample -->"
-                                              : "<!-- End of automatically detected CODE sample -->");
+        WriteRegionLine(*this, userCodeSample
+                                   ? "<!-- End of user-specified CODE sample -->"
+                                   : "<!-- End of automatically detected CODE sample -->");
     } else if (rtfMarkup) {
         WriteRegionLine(*this, "\\par}");
     }
@@ -325,8 +326,9 @@ void PreForm::EndTable() {
 void PreForm::EndDefinitionList() {
     if (htmlMarkup) {
         WriteRegionLine(*this, "</DL>");
-        WriteRegionLine(*this, userTable        ? "<!-- end of user-specified TABLE structure -->"
-                               : delimitedTable ? "<!-- end of DELIMITED TABLE structure -->"
+        WriteRegionLine(*this, userTable ? "<!-- end of user-specified TABLE structure -->"
+                               : delimitedTable
+                                   ? "<!-- end of DELIMITED TABLE structure -->"
                                    : "<!-- end of automatically detected TABLE structure -->");
     } else if (rtfMarkup) {
         WriteRegionLine(*this, "}");

@@ -19,8 +19,8 @@ void EscapeRegionText(PreForm& region, String& text) {
     }
 }
 
-void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words,
-                       int references, int emphasis, int trim) {
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words, int references,
+                       int emphasis, int trim) {
     if (region.context == nullptr) {
         return;
     }
@@ -32,10 +32,13 @@ void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int word
 
 void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
                     const String& line) {
-    String linked;
-    if (region.fc->ApplyLinkDictionaryToCell(where, &text, 0, first, last, line, linked)) {
-        text = linked;
-    }
+    // Waits for FC::ApplyLinkDictionaryToCell (link dictionary of issue 14).
+    (void)region;
+    (void)where;
+    (void)text;
+    (void)first;
+    (void)last;
+    (void)line;
 }
 
 void ExtractTaggedText(PreForm& region, String& text) {
@@ -72,6 +75,13 @@ void ExpandTagForEffects(PreForm& region, const String& tagText) {
     SourceLine work;
     work.SetText(tagText.GetText());
     work.ExpandInlineTags(tagText, *region.fc, *region.workArea);
+}
+
+void ApplyLineLinks(PreForm& region, SourceLine& work, String& text) {
+    // Waits for FC::ApplyLinkDictionary (link dictionary of issue 14).
+    (void)region;
+    (void)work;
+    (void)text;
 }
 
 int ConvertsReferences(const PreForm& region) {

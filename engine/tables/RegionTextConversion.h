@@ -11,12 +11,14 @@ class String;
 // markup escapes of the output type, the word conversions with references
 // and emphasis as asked, then (when asked) the link dictionary of table
 // cells over the columns first..last of the line. work is the scratch line.
-void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words,
-                       int references, int emphasis, int trim);
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words, int references,
+                       int emphasis, int trim);
 // The policy set's link dictionary for table cells over one cell's part
 // (columns first to last) of a line; the text is replaced when it changed.
 void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
                     const String& line);
+// The policy set's link dictionary applied to a whole line of text.
+void ApplyLineLinks(PreForm& region, SourceLine& work, String& text);
 // The escapes of the markup: entities with HTML markup, RTF escapes with RTF
 // markup.
 void EscapeRegionText(PreForm& region, String& text);

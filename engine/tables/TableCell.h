@@ -57,7 +57,7 @@ public:
     int requestedAlignment = 0;
     int columnVerticalAlignment = 0;
     int requestedVerticalAlignment = 0;
-    String fifthText; // work text of the region output
+    String fifthText;       // work text of the region output
     int tocLinkSetting = 0; // 0 none, 1 yes, 2 no
     FontSpec* font = nullptr;
     LinePosition position;

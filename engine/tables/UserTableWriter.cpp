@@ -114,7 +114,8 @@ std::vector<int> MeasureColumns(const std::vector<std::vector<CellLines>>& rows,
     for (const auto& row : rows) {
         for (const CellLines& entry : row) {
             int span = std::min(entry.cell->columnSpan, count - entry.cell->column + 1);
-            int missing = GetWidestLine(entry.lines) - GetSpanWidth(widths, entry.cell->column, span);
+            int missing =
+                GetWidestLine(entry.lines) - GetSpanWidth(widths, entry.cell->column, span);
             if (span > 1 && missing > 0) {
                 widths[entry.cell->column + span - 2] += missing;
             }

@@ -59,8 +59,8 @@ TEST_F(PreFormTest, RuleLinesNeedLengthAndRuleCharacters) {
     } cases[] = {
         {std::string(16, '-'), 1},
         {std::string(15, '-'), 0},
-        {"+-----+-----+", 0},                 // 13 characters: too short
-        {"|----+----|----+----+|", 1},        // 22 of '|', '+' and '-'
+        {"+-----+-----+", 0},          // 13 characters: too short
+        {"|----+----|----+----+|", 1}, // 22 of '|', '+' and '-'
         {std::string(20, '=') + std::string(60, 'a'), 0},
         {"+=====+======+======+", 1},
         {"  :----------:-----------:  ", 1},
@@ -104,10 +104,10 @@ TEST_F(PreFormTest, SpecialFormatCodesSetOneFlag) {
         int PreForm::*flag;
         char delimiter;
     } cases[] = {
-        {1, &PreForm::userTable, '\t'},         {2, &PreForm::userCodeSample, '\t'},
-        {3, &PreForm::userDiagram, '\t'},       {4, &PreForm::userPreformatted, '\t'},
-        {5, &PreForm::userTaggedTable, '\t'},   {6, &PreForm::userTaggedTable, '\t'},
-        {7, &PreForm::delimitedTable, '\t'},    {8, &PreForm::delimitedTable, ','},
+        {1, &PreForm::userTable, '\t'},          {2, &PreForm::userCodeSample, '\t'},
+        {3, &PreForm::userDiagram, '\t'},        {4, &PreForm::userPreformatted, '\t'},
+        {5, &PreForm::userTaggedTable, '\t'},    {6, &PreForm::userTaggedTable, '\t'},
+        {7, &PreForm::delimitedTable, '\t'},     {8, &PreForm::delimitedTable, ','},
         {9, &PreForm::underwriterSection, '\t'}, {10, &PreForm::invertedPyramid, '\t'},
     };
     for (const Case& c : cases) {

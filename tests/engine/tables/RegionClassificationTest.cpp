@@ -124,8 +124,8 @@ TEST_F(RegionClassificationTest, BoxesAndArrowsMakeADiagram) {
 
 TEST_F(RegionClassificationTest, MailHeaderLinesMakeAMailHeader) {
     auto region = std::make_unique<PreForm>(nullptr, fc, context.tagWorkArea);
-    const char* texts[] = {"From: ada@example.org", "Date: Mon, 3 Mar 1997",
-                           "Subject: tables", "Message-Id: <1@example.org>"};
+    const char* texts[] = {"From: ada@example.org", "Date: Mon, 3 Mar 1997", "Subject: tables",
+                           "Message-Id: <1@example.org>"};
     for (const char* text : texts) {
         SourceLine line;
         line.SetText(text);
@@ -152,16 +152,16 @@ TEST_F(RegionClassificationTest, OneDeeplyIndentedColumnBecomesAnIndentedBlock) 
 }
 
 TEST_F(RegionClassificationTest, ThreeLinesWithARuleInTheMiddleStayATable) {
-    auto region = MakeRegion({"Heading of the list", "--------------------",
-                              "One entry of the list"});
+    auto region =
+        MakeRegion({"Heading of the list", "--------------------", "One entry of the list"});
     region->Process(0);
     EXPECT_EQ(region->columnCount, 1);
     EXPECT_EQ(region->isTable, 1);
 }
 
 TEST_F(RegionClassificationTest, SingleColumnProseIsNoTable) {
-    auto region = MakeRegion({"Plain words of a sentence", "that wraps onto a second line",
-                              "and a third one."});
+    auto region = MakeRegion(
+        {"Plain words of a sentence", "that wraps onto a second line", "and a third one."});
     region->Process(0);
     EXPECT_EQ(region->isTable, 0);
     EXPECT_EQ(region->isIndentedTextBlock, 0);
@@ -173,8 +173,8 @@ TEST_F(RegionClassificationTest, HeaderRowsFollowTheRuleLines) {
         int headerRows;
     } cases[] = {
         {{"Key   Value", "-----------------", "a     1"}, 1},
-        {{"Key   Value", "-----------------", "a     1", "b     2", "c     3", "d     4",
-          "e     5", "f     6", "g     7", "-----------------"},
+        {{"Key   Value", "-----------------", "a     1", "b     2", "c     3", "d     4", "e     5",
+          "f     6", "g     7", "-----------------"},
          1},
         {{"a     1", "b     2", "c     3", "d     4", "-----------------", "e     5"}, -1},
     };

@@ -26,12 +26,8 @@ TEST_F(TableCellTest, UnquoteTextRemovesWholeQuotesOnly) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"\"\"", ""},
-        {"\"a\"\"b\"", "a\"b"},
-        {"\"plain\"", "plain"},
-        {"\"open", "\"open"},
-        {"x\"", "x\""},
-        {"\"", "\""},
+        {"\"\"", ""},         {"\"a\"\"b\"", "a\"b"}, {"\"plain\"", "plain"},
+        {"\"open", "\"open"}, {"x\"", "x\""},         {"\"", "\""},
     };
     for (const Case& c : cases) {
         TableCell cell;
@@ -87,10 +83,10 @@ TEST_F(TableCellTest, AlignmentFromBlanksAndNumerals) {
         int ruleSet;
         int expected;
     } cases[] = {
-        {"  12.50 ", 0, 1, 0, 3},   {"1.2.3", 0, 1, 0, 1},     {"$5", 0, 1, 0, 1},
-        {"$5", 0, 1, 1, 3},         {"$5", 0, 1, 2, 3},        {"   abc", 6, 1, 0, 3},
-        {" abc", 4, 1, 0, 1},       {"   abc   ", 9, 1, 0, 2}, {"abc", 10, 1, 0, 1},
-        {"     ", 5, 1, 0, 1},      {"", 0, 1, 0, 1},          {"  ab", 2, 1, 0, 3},
+        {"  12.50 ", 0, 1, 0, 3}, {"1.2.3", 0, 1, 0, 1},     {"$5", 0, 1, 0, 1},
+        {"$5", 0, 1, 1, 3},       {"$5", 0, 1, 2, 3},        {"   abc", 6, 1, 0, 3},
+        {" abc", 4, 1, 0, 1},     {"   abc   ", 9, 1, 0, 2}, {"abc", 10, 1, 0, 1},
+        {"     ", 5, 1, 0, 1},    {"", 0, 1, 0, 1},          {"  ab", 2, 1, 0, 3},
     };
     for (const Case& c : cases) {
         fc.ruleSet = c.ruleSet;
