@@ -50,11 +50,15 @@ TextFile::~TextFile() {
 }
 
 int TextFile::CloseAll() {
+    int closed = 1;
     while (!files_.empty()) {
-        Pop();
+        closed = Pop() && closed;
+    }
+    if (toStandardOutput_ && (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)) {
+        closed = 0;
     }
     Clear();
-    return 1;
+    return closed;
 }
 
 int TextFile::OpenWrite(const char* name, int toStandardOutput, int binary) {
@@ -194,11 +198,12 @@ int TextFile::Clear() {
 }
 
 int TextFile::Pop() {
+    int closed = 1;
     if (!files_.empty()) {
-        files_.back().Close();
+        closed = files_.back().Close();
         files_.pop_back();
     }
-    return 1;
+    return closed;
 }
 
 int TextFile::Push(std::FILE* stream, const char* name) {

@@ -32,7 +32,8 @@ public:
     TextFile& operator=(const TextFile&) = delete;
     virtual ~TextFile();
 
-    // Closes every stacked file, then Clear; 1.
+    // Closes every stacked file, then Clear; 0 when a file could not be
+    // completed (a write or close failed: an output keeps its old contents).
     virtual int CloseAll();
     virtual int OpenWrite(const char* name, int toStandardOutput, int binary);
     virtual int OpenAppend(const char* name, int createIfMissing);
@@ -44,7 +45,8 @@ public:
     // Forgets every stacked file without closing it and detaches the
     // in-memory lists; 1.
     virtual int Clear();
-    // Closes and removes the innermost file; 1.
+    // Closes and removes the innermost file; 0 when an output could not be
+    // completed.
     virtual int Pop();
     virtual int Push(std::FILE* stream, const char* name);
     // 1 when the name, or the file it names, is already on the stack.

@@ -42,6 +42,14 @@ int OutputConverter::FlushPendingText(FC&, LineFile* file, int) {
     return result;
 }
 
+int OutputConverter::ResetDocument() {
+    return 1;
+}
+
+int OutputConverter::FinishPdf(FC&) {
+    return 1;
+}
+
 FontSpec* OutputConverter::pGetCurrentBlockFont(FC& fc) {
     Context* context = fc.pGetContext();
     return context != nullptr ? context->pGetCurrentBlockFont() : nullptr;

@@ -54,6 +54,11 @@ public:
     virtual int WriteOutputLine(FC& fc, LineFile* file, const char* text);
     // Writes and empties the pending text; 1 when there was none.
     virtual int FlushPendingText(FC& fc, LineFile* file, int value);
+    // Empties the document of the format before an output pass; 1.
+    virtual int ResetDocument();
+    // Writes the whole document to the opened output after the last
+    // statement; 1 when it was written.
+    virtual int FinishPdf(FC& fc);
 
     // The next line that the pass is to see, through the pre-processor; 0 at
     // the end of the input. Defined with the pre-processor.

@@ -1,0 +1,30 @@
+#include "engine/context/OutputSafety.h"
+
+#include "engine/context/Context.h"
+#include "policies/FC.h"
+
+#include <sys/stat.h>
+
+namespace vpg {
+
+int IsSameFile(const char* first, const char* second) {
+    struct stat a;
+    struct stat b;
+    if (first == nullptr || second == nullptr || stat(first, &a) != 0 || stat(second, &b) != 0) {
+        return 0;
+    }
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
+}
+
+int RefusesToReplaceSource(FC& fc, Context& context, const String& name) {
+    if (!IsSameFile(name.GetText(), context.fileState.inputName.GetText()) &&
+        !IsSameFile(name.GetText(), context.options.policyFileName.GetText())) {
+        return 0;
+    }
+    fc.messageBuffer.Assign("ERROR: Output would replace the input or policy file - ");
+    fc.messageBuffer += name;
+    fc.Message(fc.messageBuffer.GetText(), 10);
+    return 1;
+}
+
+} // namespace vpg
