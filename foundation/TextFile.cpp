@@ -206,6 +206,15 @@ int TextFile::Pop() {
     return closed;
 }
 
+void TextFile::AbandonOutput() {
+    if (reading_) {
+        return;
+    }
+    for (StackedFile& file : files_) {
+        file.NoteWriteFailure();
+    }
+}
+
 int TextFile::Push(std::FILE* stream, const char* name) {
     files_.emplace_back(stream, name);
     return 1;

@@ -48,6 +48,9 @@ public:
     // Closes and removes the innermost file; 0 when an output could not be
     // completed.
     virtual int Pop();
+    // Gives up what is being written: closing then keeps every existing file
+    // as it was and leaves no new one.
+    void AbandonOutput();
     virtual int Push(std::FILE* stream, const char* name);
     // 1 when the name, or the file it names, is already on the stack.
     virtual int IsOpenName(const char* name);

@@ -457,10 +457,11 @@ int ParseCommandQualifiers(String& line, Context& context) {
     line.Trim(0, nullptr);
     ReportStrayQualifiers(line, context);
     if (options.console) {
+        // The converted file goes to the standard output; the messages stay
+        // on (the run-level ones go to the standard error).
         context.fileLists.indexFlag = 0;
         options.indexName.Clear();
         options.output.Clear();
-        options.echo = 0;
     }
     if (options.tree && !context.fileLists.subFolders) {
         context.LogSessionMessage(String("/tree has no effect unless /subfolders is set"));
@@ -473,15 +474,22 @@ int ParseCommandQualifiers(String& line, Context& context) {
 int IsAcceptedQualifier(const String& written) {
     EnableQualifiers();
     for (int id = 0; id < kQualifierCount; ++id) {
-        const Qualifier& qualifier = GetQualifier(static_cast<QualifierId>(id));
-        if ((qualifier.enabled || IsTriedWhenDisabled(static_cast<QualifierId>(id))) &&
-            written.GetLength() >= qualifier.abbreviationLength &&
-            written.GetLength() <= qualifier.fullText.GetLength() &&
-            qualifier.fullText.StartsWith(written.GetText(), 0)) {
+        QualifierId qualifier = static_cast<QualifierId>(id);
+        if ((GetQualifier(qualifier).enabled || IsTriedWhenDisabled(qualifier)) &&
+            IsQualifierForm(qualifier, written)) {
             return 1;
         }
     }
     return 0;
+}
+
+int IsQualifierForm(QualifierId id, const String& written) {
+    const Qualifier& qualifier = GetQualifier(id);
+    return written.GetLength() >= qualifier.abbreviationLength &&
+                   written.GetLength() <= qualifier.fullText.GetLength() &&
+                   qualifier.fullText.StartsWith(written.GetText(), 0)
+               ? 1
+               : 0;
 }
 
 void PrintUsage(std::FILE* stream) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/context/QualifierData.h"
+
 #include <cstdio>
 
 namespace vpg {
@@ -26,6 +28,9 @@ int ParseCommandQualifiers(String& line, Context& context);
 // 1 when the written word (the prefix and a name) is a form of a qualifier
 // that the parser currently accepts.
 int IsAcceptedQualifier(const String& written);
+// 1 when the written word is a form of that qualifier: its full text or a
+// shorter start of it down to its abbreviation, without regard to case.
+int IsQualifierForm(QualifierId id, const String& written);
 
 // Writes the usage text, line by line, each line flushed.
 void PrintUsage(std::FILE* stream);

@@ -161,10 +161,13 @@ void Context::ResetForFile(const char* inputName) {
 void Context::LogSessionMessage(const String& text) {
     if (options.echo == 1) {
         // Run-level messages belong to no input file: the one place where
-        // the engine itself writes to the standard output.
-        std::fwrite(text.GetText(), 1, static_cast<std::size_t>(text.GetLength()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        // the engine itself writes to the standard streams. With the CONSOLE
+        // qualifier the standard output carries the converted file, so they
+        // go to the standard error.
+        std::FILE* stream = options.console ? stderr : stdout;
+        std::fwrite(text.GetText(), 1, static_cast<std::size_t>(text.GetLength()), stream);
+        std::fputc('\n', stream);
+        std::fflush(stream);
     }
     if (pendingLogText.GetLength() > 0) {
         pendingLogText.AppendChar('\n');

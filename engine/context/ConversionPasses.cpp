@@ -98,8 +98,7 @@ bool FileExists(const String& name) {
 
 // The output must not be the input and may replace an existing file only
 // when the batch allows it; 1 when it may be written.
-int MayWriteOutput(FC& fc, Context& context, OutputConverter& converter,
-                   const String& inputName) {
+int MayWriteOutput(FC& fc, Context& context, OutputConverter& converter, const String& inputName) {
     if (context.options.console) {
         return 1;
     }
@@ -168,8 +167,8 @@ private:
     int flushing_ = 1; // the analysis flush stops after a failed listing write
 };
 
-int Pass::Run(const String& listingName, const String& statisticsName,
-              OutputConverter* converter, StringList* input, StringList* outputList) {
+int Pass::Run(const String& listingName, const String& statisticsName, OutputConverter* converter,
+              StringList* input, StringList* outputList) {
     converter_ = converter;
     statisticsName_ = statisticsName;
     FileState& state = context_.fileState;
@@ -234,8 +233,8 @@ void Pass::ReadLines() {
         if (previous != nullptr && fc_.linesRead.line > 1) {
             previous->AnalyseLine(fc_, context_);
         }
-        if (!AdvanceLineRing(kind_ == kAnalysis, ring_, fc_, context_, context_.fileState.listingFile,
-                             converter_)) {
+        if (!AdvanceLineRing(kind_ == kAnalysis, ring_, fc_, context_,
+                             context_.fileState.listingFile, converter_)) {
             result_ = 0;
             break;
         }
@@ -296,7 +295,8 @@ void Pass::FlushFullRing(int ignored) {
         }
         return;
     }
-    for (int i = 0; i < kFlushedLines - ignored && flushing_; ++i, slot = LineRing::NextSlot(slot)) {
+    for (int i = 0; i < kFlushedLines - ignored && flushing_;
+         ++i, slot = LineRing::NextSlot(slot)) {
         FlushLine(*ring_.pGetLine(slot));
     }
 }
@@ -350,6 +350,9 @@ int Pass::Close() {
     }
     reader_.CloseAll();
     if (kind_ == kOutput) {
+        if (result_ != 1 || !closed) {
+            converter_->AbandonOutput(); // a failed pass leaves no half-written output
+        }
         closed = converter_->CloseAll() && closed;
     }
     if (kind_ == kAnalysis && reader_.IsUtf16LittleEndian()) {

@@ -52,8 +52,7 @@ void MakeNames(FC& filePolicies, FC& overridePolicies, Context& context, const S
                             names.secondListingName, names.statisticsName);
 }
 
-void ReportProcessing(FC& filePolicies, const String& inputName,
-                      const String& inputSpecification) {
+void ReportProcessing(FC& filePolicies, const String& inputName, const String& inputSpecification) {
     String folder;
     String name;
     String extension;
@@ -183,8 +182,8 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
 
     if (context.outputPass) {
         outputPassPolicies.InfoMessage("---- Starting Output pass ----");
-        if (!OutputPass(outputPassPolicies, context, inputName, names.secondListingName,
-                        converter, input, outputList)) {
+        if (!OutputPass(outputPassPolicies, context, inputName, names.secondListingName, converter,
+                        input, outputList)) {
             return Fail(outputPassPolicies, "ERROR: Failed to complete output pass");
         }
     }

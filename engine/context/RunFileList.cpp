@@ -1,0 +1,69 @@
+#include "engine/context/RunFileList.h"
+
+#include "engine/context/Context.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/TextFile.h"
+
+namespace vpg {
+namespace {
+
+bool CanBeRead(const String& name) {
+    TextFile file;
+    int opened = file.OpenRead(name.GetText());
+    file.CloseAll();
+    return opened != 0;
+}
+
+bool IsFolderLink(const String& name) {
+    String folder;
+    String part;
+    String extension;
+    SplitPath(name, folder, part, extension);
+    return part.Equals(".", 1, 0) || part.Equals("..", 1, 0);
+}
+
+} // namespace
+
+int RunFileList(const String& specification, const String& policyFileName, Context& context) {
+    if (!specification.ContainsChar('"')) {
+        ConvertFilespec(context, specification, policyFileName, String());
+        return 1;
+    }
+    String folder;
+    specification.GetField(1, '"', folder);
+    String entry;
+    for (int k = 2; specification.GetField(k, '"', entry); k += 2) {
+        String single(folder);
+        single.Append(entry.GetLength() > 0 ? entry.GetText() + 1 : "");
+        ConvertFilespec(context, single, policyFileName, String());
+    }
+    return 1;
+}
+
+void ConvertFilespec(Context& context, const String& specification, const String& policyFileName,
+                     const String& companion) {
+    BatchFileLists& lists = context.fileLists;
+    String first;
+    lists.FindFiles(&context.logSink, specification, lists.subFolders, 0, nullptr, first);
+    StringList& files = lists.GetFiles();
+    files.Sort(1, 0, 0);
+    if (files.GetCount() == 0) {
+        return;
+    }
+    if (!CanBeRead(*files.GetItem(0))) {
+        context.LogSessionMessage(String("ERROR: Can't find or open ") + specification);
+        return;
+    }
+    for (int i = 0; i < files.GetCount(); ++i) {
+        const String& name = *files.GetItem(i);
+        if (IsFolderLink(name)) {
+            continue;
+        }
+        lists.inputNames.Add(name.GetText());
+        lists.specifications.Add(specification.GetText());
+        lists.policyFileNames.Add(policyFileName.GetText());
+        lists.companionTexts.Add(companion.GetText());
+    }
+}
+
+} // namespace vpg

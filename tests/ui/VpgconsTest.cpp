@@ -1,0 +1,168 @@
+#include "tests/foundation/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace vpg {
+namespace {
+
+// Runs the console program with the arguments (already quoted for the
+// shell) in the temporary folder; keeps its standard output and error.
+class VpgconsTest : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments) {
+        std::string out = (folder.GetPath() / "stdout.txt").string();
+        std::string err = (folder.GetPath() / "stderr.txt").string();
+        std::string command = "cd '" + folder.GetPath().string() +
+                              "' && '" VPG_BINARY_DIR "/vpgcons' " + arguments + " >'" + out +
+                              "' 2>'" + err + "'";
+        int status = std::system(command.c_str());
+        standardOutput = Read(out);
+        standardError = Read(err);
+        std::filesystem::remove(out);
+        std::filesystem::remove(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(folder.GetPath() / name);
+    }
+
+    std::string Text(const std::string& name) const {
+        return Read((folder.GetPath() / name).string());
+    }
+
+    // qpdf finds no fault in the file.
+    bool IsValidPdf(const std::string& name) const {
+        std::string command =
+            "qpdf --check '" + (folder.GetPath() / name).string() + "' >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
+
+    static constexpr const char* kDocument = "Title of the text\n"
+                                             "\n"
+                                             "1. Introduction\n"
+                                             "\n"
+                                             "Every line of the text reaches the PDF.\n";
+
+    TemporaryFolder folder;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+TEST_F(VpgconsTest, ConvertsAFileToAValidPdf) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(0, Run("doc.txt"));
+    ASSERT_TRUE(Exists("doc.pdf"));
+    EXPECT_TRUE(IsValidPdf("doc.pdf"));
+    EXPECT_EQ(0u, Text("doc.pdf").find("%PDF-1.3\r\n"));
+    EXPECT_NE(std::string::npos, standardOutput.find("Generating PDF file doc.pdf"));
+}
+
+TEST_F(VpgconsTest, HelpPrintsTheUsage) {
+    for (const char* help : {"/HELP", "-h", "--help", "'/?'", "-he"}) {
+        SCOPED_TRACE(help);
+        EXPECT_EQ(0, Run(help));
+        EXPECT_EQ(0u, standardOutput.find("This is the console vesion of Velupage 0.9.0.9\n"));
+        EXPECT_NE(std::string::npos, standardOutput.find("   /OVERWRITE"));
+    }
+}
+
+TEST_F(VpgconsTest, UsageErrorsGiveStatusTwo) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(2, Run("doc.txt /NOSUCH"));
+    EXPECT_NE(std::string::npos,
+              standardOutput.find("*** Unrecognised, ambiguous or repeated qualifiers : /NOSUCH"));
+    EXPECT_FALSE(Exists("doc.pdf"));
+    EXPECT_EQ(2, Run("/LOGX doc.txt"));
+    EXPECT_NE(std::string::npos, standardOutput.find("Illegal Qualifier : /LOGX"));
+    EXPECT_EQ(2, Run(""));
+    EXPECT_NE(std::string::npos, standardError.find("Usage : vpgcons"));
+    EXPECT_EQ(2, Run("missing.txt"));
+    EXPECT_NE(std::string::npos, standardError.find("Unable to locate file \"missing.txt\""));
+}
+
+// An existing output is kept unless /OVERWRITE is given; the file fails.
+TEST_F(VpgconsTest, ExistingOutputNeedsOverwrite) {
+    folder.Write("doc.txt", kDocument);
+    folder.Write("doc.pdf", "old");
+    EXPECT_EQ(1, Run("doc.txt"));
+    EXPECT_EQ("old", Text("doc.pdf"));
+    EXPECT_NE(std::string::npos, standardError.find("ERROR: File already exists - doc.pdf"));
+    EXPECT_NE(std::string::npos, standardError.find("/OVERWRITE"));
+    EXPECT_EQ(0, Run("-OVERWRITE doc.txt"));
+    EXPECT_TRUE(IsValidPdf("doc.pdf"));
+}
+
+TEST_F(VpgconsTest, AnOutputThatIsTheInputIsRefused) {
+    folder.Write("doc.txt", kDocument);
+    std::filesystem::create_symlink("doc.txt", folder.GetPath() / "link.pdf");
+    EXPECT_EQ(1, Run("/OVERWRITE /OUTPUT=link.pdf doc.txt"));
+    EXPECT_EQ(kDocument, Text("doc.txt"));
+    EXPECT_NE(std::string::npos, standardError.find("ERROR: Output file has same name as input"));
+}
+
+// A quoted wildcard is expanded by the program, an unquoted one by the
+// shell; absolute paths are files, not qualifiers.
+TEST_F(VpgconsTest, WildcardsAndAbsolutePaths) {
+    folder.Write("in/a.txt", kDocument);
+    folder.Write("in/b.txt", kDocument);
+    EXPECT_EQ(1, Run("'in/*.txt' -OUTPUT=out1/"));
+    EXPECT_NE(std::string::npos, standardError.find("ERROR: Can't open file \"out1/a.pdf\""));
+    std::filesystem::create_directory(folder.GetPath() / "out1");
+    EXPECT_EQ(0, Run("'in/*.txt' -OUTPUT=out1/"));
+    EXPECT_TRUE(IsValidPdf("out1/a.pdf"));
+    EXPECT_TRUE(IsValidPdf("out1/b.pdf"));
+    std::string absolute = (folder.GetPath() / "in").string();
+    std::filesystem::create_directory(folder.GetPath() / "out2");
+    EXPECT_EQ(0, Run(absolute + "/*.txt '-OUTPUT=" + (folder.GetPath() / "out2").string() + "/'"));
+    EXPECT_TRUE(IsValidPdf("out2/a.pdf"));
+    EXPECT_TRUE(IsValidPdf("out2/b.pdf"));
+}
+
+TEST_F(VpgconsTest, FoldersWithSubfoldersAndTree) {
+    folder.Write("docs/top.txt", kDocument);
+    folder.Write("docs/sub/inner.txt", kDocument);
+    EXPECT_EQ(0, Run("/SUBFOLDERS /TREE -OUTPUT=tree/ docs"));
+    EXPECT_TRUE(IsValidPdf("tree/top.pdf"));
+    EXPECT_TRUE(IsValidPdf("tree/sub/inner.pdf"));
+}
+
+TEST_F(VpgconsTest, ConsoleWritesThePdfToTheStandardOutput) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(0, Run("/CONSOLE doc.txt"));
+    EXPECT_EQ(0u, standardOutput.find("%PDF-1.3\r\n"));
+    EXPECT_NE(std::string::npos, standardOutput.find("%%EOF"));
+    EXPECT_NE(std::string::npos, standardError.find("---- Making First Pass ----"));
+    EXPECT_FALSE(Exists("doc.pdf"));
+}
+
+TEST_F(VpgconsTest, LogListingAndStatisticsFiles) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(0, Run("/LOG=run.log /LIST doc.txt"));
+    std::string log = Text("run.log");
+    EXPECT_NE(std::string::npos, log.find("---- Starting Output pass ----"));
+    EXPECT_TRUE(Exists("doc.lis1"));
+    EXPECT_TRUE(Exists("doc.lis"));
+    EXPECT_FALSE(Exists("doc.stats"));
+    // A log name that is the input falls back to velupage.log.
+    EXPECT_EQ(0, Run("/OVERWRITE /LOG=doc.txt doc.txt"));
+    EXPECT_EQ(kDocument, Text("doc.txt"));
+}
+
+} // namespace
+} // namespace vpg

@@ -1,0 +1,356 @@
+#include "ui/console/ConsoleApplication.h"
+
+#include "engine/context/CommandQualifiers.h"
+#include "engine/context/ConvertFile.h"
+#include "engine/context/LineFile.h"
+#include "engine/context/OutputSafety.h"
+#include "engine/context/Qualifier.h"
+#include "engine/context/RunFileList.h"
+#include "foundation/FileList.h"
+#include "foundation/PathHelpers.h"
+#include "output/pdf/PdfConverter.h"
+#include "ui/console/ConsoleTexts.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vpg {
+namespace {
+
+// More files than this make the batch quiet.
+constexpr int kQuietBatchSize = 100;
+
+void WriteToStandardError(const char* text) {
+    std::fputs(text, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+bool Exists(const String& path) {
+    std::error_code error;
+    return std::filesystem::exists(path.GetText(), error);
+}
+
+bool IsFolder(const String& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path.GetText(), error);
+}
+
+bool IsHelpRequest(const String& argument) {
+    return argument.Equals("--help", 1, 0) || argument.Equals("-h", 1, 0);
+}
+
+bool LooksLikeQualifier(const String& argument) {
+    return argument.StartsWith("/", 1) || argument.StartsWith("-", 1);
+}
+
+bool IsPolicyFileName(const String& argument) {
+    return argument.GetLength() >= 4 && argument.EndsWith(".pol", 0);
+}
+
+// The written qualifier ("/NAME") and its value, when it has one.
+void SplitQualifier(const String& argument, String& written, String& value, int& hasValue) {
+    written.Assign("/");
+    written.Append(argument.GetText() + 1);
+    value.Clear();
+    int equals = -1;
+    hasValue = written.FindChar(0, '=', equals, 1);
+    if (hasValue) {
+        value.AssignSubstring(written.GetText(), equals + 1, -1);
+        written.Truncate(equals);
+    }
+}
+
+// Some file of the specification exists.
+bool MatchesAFile(Context& context, const String& specification) {
+    FileList search;
+    String first;
+    return search.FindFiles(&context.logSink, specification, 0, 0, nullptr, first) != 0;
+}
+
+} // namespace
+
+ConsoleApplication::ConsoleApplication() {
+    for (FC* policies : {&filePolicies, &outputPassPolicies, &contentsPassPolicies,
+                         &analysisPassPolicies, &overridePolicies}) {
+        policies->AttachContext(&context);
+    }
+}
+
+int ConsoleApplication::Run(int argumentCount, const char* const* arguments) {
+    for (int i = 1; i < argumentCount; ++i) {
+        String argument(arguments[i]);
+        String written;
+        String value;
+        int hasValue = 0;
+        SplitQualifier(argument, written, value, hasValue);
+        if (!Exists(argument) && LooksLikeQualifier(argument) &&
+            IsQualifierForm(kConsoleQualifier, written)) {
+            // The converted file will use the standard output: from the
+            // first message on, every message goes to the standard error.
+            context.options.console = 1;
+            context.logSink.SetReportCallback(&WriteToStandardError);
+            context.logSink.SetInfoCallback(&WriteToStandardError);
+        }
+    }
+    for (int i = 1; i < argumentCount; ++i) {
+        TakeArgument(String(arguments[i]));
+    }
+    if (context.options.help) {
+        return kConverted;
+    }
+    if (usageError) {
+        return kUsageError;
+    }
+    if (inputSpecifications.GetCount() == 0) {
+        PrintUsage(stderr);
+        return kUsageError;
+    }
+    return StartConversion() ? kConverted : kFailed;
+}
+
+void ConsoleApplication::TakeArgument(const String& argument) {
+    if (IsHelpRequest(argument)) {
+        TakeQualifier(String("/HELP"));
+    } else if (!Exists(argument) && LooksLikeQualifier(argument)) {
+        TakeQualifier(argument);
+    } else if (IsPolicyFileName(argument)) {
+        policyFileName = argument;
+    } else if (!Exists(argument) && argument.ContainsChar('@')) {
+        WriteToStandardError(kSteeringFilesText);
+    } else {
+        TakeFileSpecification(argument);
+    }
+}
+
+void ConsoleApplication::TakeQualifier(const String& argument) {
+    String written;
+    String value;
+    int hasValue = 0;
+    SplitQualifier(argument, written, value, hasValue);
+    if (!IsAcceptedQualifier(written)) {
+        usageError = 1;
+    }
+    String line(written);
+    if (hasValue) {
+        line.AppendChar('=');
+        if (!value.ContainsChar('"')) {
+            line += String("\"") + value + "\"";
+        } else if (!value.ContainsChar('>')) {
+            line += String("<") + value + ">";
+        } else {
+            ReportConsoleMessage("ERROR: A qualifier value cannot hold both '\"' and '>' - ffffff",
+                                 "ffffff", argument);
+            usageError = 1;
+            return;
+        }
+    }
+    String keptSpecification = context.options.inputSpecification;
+    if (!ParseCommandQualifiers(line, context)) {
+        ReportConsoleMessage("Failed to parse - ffffff", "ffffff", line);
+    }
+    // One argument is one qualifier: what the parser left of it is no file.
+    context.options.inputSpecification = keptSpecification;
+}
+
+void ConsoleApplication::TakeFileSpecification(const String& argument) {
+    String specification(argument);
+    if (IsFolder(argument)) {
+        // A folder stands for the text files in it.
+        if (!specification.EndsWith("/", 1)) {
+            specification.AppendChar('/');
+        }
+        specification.Append("*.txt");
+    } else if (!Exists(argument) && !MatchesAFile(context, argument)) {
+        ReportConsoleMessage(kUnableToLocateFileText, "ffffff", argument);
+        return;
+    }
+    if (inputSpecifications.GetCount() == 0) {
+        GetFolderPartOf(specification, outputDirectory);
+    }
+    inputSpecifications.Add(specification.GetText());
+}
+
+void ConsoleApplication::ReportConsoleMessage(const char* text, const char* placeholder,
+                                              const String& value) {
+    String message(text);
+    message.Replace(0, placeholder, value.GetText(), 1, 1, nullptr, nullptr);
+    WriteToStandardError(message.GetText());
+}
+
+int ConsoleApplication::StartConversion() {
+    if (context.options.output.folder.GetLength() > 0) {
+        outputDirectory = context.options.output.folder;
+    }
+    context.options.policyFileName = policyFileName;
+    FC batch;
+    batch.AttachContext(&context);
+    if (policyFileName.GetLength() > 0) {
+        policyFileLoaded = LoadPolicyFile(batch) && LoadPolicyFile(filePolicies);
+    }
+    if (policyFileLoaded) {
+        batch.AssignPolicies(filePolicies);
+    }
+    String folder;
+    String name;
+    String extension;
+    SplitPath(policyFileName, folder, name, extension);
+    int location = context.trackers.codeLocation;
+    if (location == NoCodeLocation) {
+        context.trackers.codeLocation = OutputLocation;
+    }
+    String errorText;
+    if (!batch.LoadSupportFiles(folder, &errorText)) {
+        batch.Message(errorText.GetText(), 10);
+    }
+    context.trackers.codeLocation = location;
+    int subFolders = context.fileLists.subFolders;
+    context.ResetFileLists();
+    context.fileLists.subFolders = subFolders;
+    int failed = 0;
+    ConvertFileList(batch, failed);
+    outputPassPolicies.InfoMessage(kConversionCompleteText);
+    if (failed) {
+        WriteToStandardError(kConversionFailedText);
+    }
+    return failed || context.fileLists.inputNames.GetCount() == 0 ? 0 : 1;
+}
+
+// Reads the policy file into the set (which starts from its defaults); 1
+// when it was read.
+int ConsoleApplication::LoadPolicyFile(FC& policies) {
+    context.ClearDefinitionLists();
+    LineFile reader;
+    if (!reader.OpenRead(policyFileName.GetText())) {
+        WriteToStandardError(
+            (String("ERROR: Can't find master policy file ") + policyFileName).GetText());
+        return 0;
+    }
+    int location = context.trackers.codeLocation;
+    if (location == NoCodeLocation) {
+        context.trackers.codeLocation = ReaderLocation;
+    }
+    FileState& state = context.fileState;
+    state.analysisState = 1;
+    state.contentsPass = 0;
+    state.htmlLike = 0;
+    state.rtfLike = 0;
+    policies.ResetPolicies(0);
+    context.ClearDefinitionLists();
+    policies.familyPolicies.ResetAll();
+    policies.LoadPolicyFile(reader, nullptr, 0);
+    reader.CloseAll();
+    context.trackers.codeLocation = location;
+    context.styles.LoadStylesFile(policies);
+    return 1;
+}
+
+int ConsoleApplication::ConvertFileList(FC& batch, int& failed) {
+    PdfConverter converter(outputPassPolicies);
+    if (context.options.log) {
+        OpenLogFile(batch);
+    }
+    batch.inputDirectory.SetText(outputDirectory);
+    batch.outputDirectory.SetText(outputDirectory);
+    for (int i = 0; i < inputSpecifications.GetCount(); ++i) {
+        RunFileList(*inputSpecifications.GetItem(i), policyFileName, context);
+    }
+    QuietLargeBatches();
+    BatchFileLists& lists = context.fileLists;
+    if (lists.inputNames.GetCount() == 0) {
+        String text(lists.GetEmptyFileCount() == 0 ? kNoFilesFoundText : kFilesAllEmptyText);
+        String specifications;
+        inputSpecifications.Join(specifications, " ");
+        text.Replace(0, "xxxxxx", specifications.GetText(), 1, 1, nullptr, nullptr);
+        WriteToStandardError((String("ERROR: ") + text).GetText());
+    }
+    for (int index = 1; !failed && index <= lists.inputNames.GetCount(); ++index) {
+        failed = !ConvertOneFile(index, batch, converter);
+    }
+    if (context.logSink.HasLogFile()) {
+        logFile.CloseAll();
+    }
+    context.logSink.SetLogFile(nullptr);
+    return lists.inputNames.GetCount() > 0 ? 1 : 0;
+}
+
+// The log is deleted and opened for appending, so that it can be read while
+// the run goes on; it never replaces the input or the policy file.
+int ConsoleApplication::OpenLogFileNamed(const String& name) {
+    if (RefusesToReplaceSource(filePolicies, context, name)) {
+        return 0;
+    }
+    std::remove(name.GetText());
+    if (!logFile.OpenAppend(name.GetText(), 1)) {
+        return 0;
+    }
+    context.logSink.SetLogFileName(name.GetText());
+    context.logSink.SetLogFile(&logFile);
+    return 1;
+}
+
+void ConsoleApplication::OpenLogFile(FC& batch) {
+    String name;
+    GetFolderPartOf(context.options.logName, name);
+    name =
+        name.GetLength() > 0 ? context.options.logName : outputDirectory + context.options.logName;
+    if (OpenLogFileNamed(name)) {
+        batch.InfoMessage((String("Generating log file ") + name).GetText());
+        if (context.pendingLogText.GetLength() > 0) {
+            logFile.WriteLine(context.pendingLogText.GetText());
+            context.pendingLogText.Clear();
+        }
+        return;
+    }
+    String failedText(kFailedToOpenLogText);
+    failedText.Replace(0, "ffffff", name.GetText(), 1, 1, nullptr, nullptr);
+    context.LogSessionMessage(failedText);
+    String fallback = outputDirectory + "velupage.log";
+    String instead(kOpeningInsteadText);
+    instead.Replace(0, "ffffff", fallback.GetText(), 1, 1, nullptr, nullptr);
+    context.LogSessionMessage(instead);
+    if (!OpenLogFileNamed(fallback)) {
+        failedText.Assign(kFailedToOpenLogText);
+        failedText.Replace(0, "ffffff", fallback.GetText(), 1, 1, nullptr, nullptr);
+        context.LogSessionMessage(failedText);
+    }
+}
+
+void ConsoleApplication::QuietLargeBatches() {
+    if (context.fileLists.inputNames.GetCount() > kQuietBatchSize &&
+        !filePolicies.errorReportingLevel.IsSet()) {
+        filePolicies.errorReportingLevel.SetValue(1);
+        filePolicies.errorReportingLevel.SetSetFlag(1);
+        filePolicies.suppressInfoMessages.SetValue(1);
+        filePolicies.suppressInfoMessages.SetSetFlag(1);
+    }
+}
+
+int ConsoleApplication::ConvertOneFile(int index, FC& batch, PdfConverter& converter) {
+    BatchFileLists& lists = context.fileLists;
+    lists.fileIndex = index;
+    lists.firstFile = index == 1 ? 1 : 0;
+    lists.lastFile = index == lists.inputNames.GetCount() ? 1 : 0;
+    filePolicies.CopyPolicies(batch, 1);
+    filePolicies.makeDirectory.SetValue(batch.makeDirectory.GetValue());
+    filePolicies.directoryFilename.SetText(batch.directoryFilename.GetText());
+    filePolicies.AttachContext(&context);
+    context.contentsPass = 1;
+    context.outputPass = 1;
+    return RunConversion(*lists.inputNames.GetItem(index - 1),
+                         *lists.specifications.GetItem(index - 1), converter);
+}
+
+int ConsoleApplication::RunConversion(const String& inputName, const String& inputSpecification,
+                                      PdfConverter& converter) {
+    for (FC* policies : {&analysisPassPolicies, &contentsPassPolicies, &outputPassPolicies}) {
+        policies->ResetPolicies(0);
+        policies->CopyMessageSettings(filePolicies);
+    }
+    context.BuildInlineTags(&filePolicies);
+    return ConvertFile(filePolicies, overridePolicies, analysisPassPolicies, contentsPassPolicies,
+                       outputPassPolicies, context, inputName, inputSpecification, String(), 0,
+                       converter, nullptr, nullptr, 0);
+}
+
+} // namespace vpg
