@@ -176,6 +176,9 @@ void TabPolicy::WriteSection(TextFile& writer, int writeAll,
         case kKindLineForm:
             policy.WritePolicyLine(writer, writeAll);
             break;
+        case kWhenSetLineForm:
+            policy.WritePolicyLine(writer, 0);
+            break;
         }
     }
 }

@@ -56,7 +56,10 @@ const TablePolicyLine kTablePolicyWriteOrder[] = {
     {4, kIntOrNoneLineForm}, {5, kIntOrNoneLineForm}, {16, kIntOrNoneLineForm},
     {15, kKindLineForm},     {17, kKindLineForm},     {18, kKindLineForm},
     {22, kKindLineForm},     {23, kKindLineForm},     {24, kKindLineForm},
-    {25, kKindLineForm},
+    {25, kKindLineForm},     {32, kWhenSetLineForm},  {33, kWhenSetLineForm},
+    {34, kWhenSetLineForm},  {35, kWhenSetLineForm},  {36, kWhenSetLineForm},
+    {37, kWhenSetLineForm},  {38, kWhenSetLineForm},  {39, kWhenSetLineForm},
+    {40, kWhenSetLineForm},
 };
 const int kTablePolicyWriteCount =
     sizeof(kTablePolicyWriteOrder) / sizeof(kTablePolicyWriteOrder[0]);

@@ -13,6 +13,7 @@ enum TablePolicyLineForm {
     kKindLineForm,      // the writer of the policy's kind
     kIntOrNoneLineForm, // a number, "(none)" for none
     kDelimiterLineForm, // the value between apostrophes, "TAB" for a tab
+    kWhenSetLineForm,   // the writer of the policy's kind, only when the policy is set
 };
 
 struct TablePolicyLine {
@@ -21,7 +22,8 @@ struct TablePolicyLine {
 };
 
 // The lines of the section in the order written (after the policy set's
-// "Attempt TABLE generation"); rows 32 to 40 are never written.
+// "Attempt TABLE generation"). Rows 32 to 40 come last and only when set, so
+// that a saved policy file keeps them without changing a file written whole.
 extern const TablePolicyLine kTablePolicyWriteOrder[];
 extern const int kTablePolicyWriteCount;
 

@@ -161,14 +161,30 @@ TEST(TabPolicyTest, OtherNamesReachTheirPolicies) {
     EXPECT_EQ(0, Read(group, "Color tables with DOT_LEADERS : yes").matched);
 }
 
-TEST(TabPolicyTest, PoliciesThatAreNeverWrittenAreStillRead) {
+TEST(TabPolicyTest, PoliciesOutsideTheFullListAreWrittenOnlyWhenSet) {
     TabPolicy group("Default");
     EXPECT_EQ(1, Read(group, "Keep original table lines in output : No").matched);
+    EXPECT_EQ(1, Read(group, "column names : Name, Size").matched);
     EXPECT_EQ(0, group.keepOriginalTableLinesInOutput.GetValue());
     AttemptTables attempt;
     MemoryFile out;
     group.WriteSection(out.file, 0, attempt);
-    EXPECT_TRUE(out.Lines().empty());
+    const std::vector<std::string> lines = out.Lines();
+    ASSERT_EQ(6u, lines.size());
+    EXPECT_EQ("Keep original table lines in output       : No", lines[4]);
+    EXPECT_EQ("column names                              : Name, Size", lines[5]);
+
+    TabPolicy reread("Default");
+    for (size_t i = 4; i < lines.size(); ++i) {
+        EXPECT_EQ(1, Read(reread, lines[i].c_str()).matched) << lines[i];
+    }
+    EXPECT_EQ(0, reread.keepOriginalTableLinesInOutput.GetValue());
+    EXPECT_STREQ("Name, Size", reread.columnNames.GetText().GetText());
+
+    MemoryFile whole;
+    TabPolicy fresh("Default");
+    fresh.WriteSection(whole.file, 1, attempt);
+    EXPECT_EQ(4u + 32u, whole.Lines().size());
 }
 
 TEST(TabPolicyTest, CopyValuesAndCopyIfSet) {
