@@ -1,0 +1,89 @@
+#include "engine/context/LineRing.h"
+#include "engine/lines/LineTypeCode.h"
+#include "tests/engine/context/ContextFixture.h"
+#include "tests/engine/context/RecordingConverter.h"
+
+namespace vpg {
+namespace {
+
+class LineRingTest : public ContextFixture {
+protected:
+    // Reads count lines into the ring as the pass does, the output pass
+    // flag on so that leaving lines reach the converter.
+    void Feed(int count) {
+        context.fileState.outputPass = 1;
+        for (int i = 1; i <= count; ++i) {
+            ring.pGetCurrent()->SetText(("line " + std::to_string(i)).c_str());
+            ASSERT_EQ(1, AdvanceLineRing(0, ring, policies, context, nullptr, &converter));
+        }
+    }
+
+    LineRing ring;
+    RecordingConverter converter;
+};
+
+TEST_F(LineRingTest, TheFirstLineLeavesWhenTheFortiethIsRead) {
+    StringList sink;
+    converter.pInMemoryOutputList = &sink;
+    ASSERT_EQ(1, converter.OpenWrite("", 0, 0));
+    Feed(38);
+    EXPECT_EQ(0, ring.full);
+    Feed(1); // the 39th line fills slot 38; slot 39 receives its empty line
+    EXPECT_EQ(1, ring.full);
+    EXPECT_EQ(39, ring.current);
+    EXPECT_TRUE(converter.statements.empty());
+    Feed(1);
+    ASSERT_EQ(1u, converter.statements.size());
+    EXPECT_EQ("line 1", converter.statements[0].text);
+    EXPECT_EQ(0, ring.current);
+    EXPECT_EQ(nullptr, ring.pGetLine(1)->Previous);
+}
+
+TEST_F(LineRingTest, OnlyLinesReadAreMarkedIgnored) {
+    context.fileState.outputPass = 0;
+    for (int i = 0; i < 3; ++i) {
+        ring.pGetCurrent()->SetText("text");
+        ring.pGetCurrent()->Type = 5;
+        AdvanceLineRing(0, ring, policies, context, nullptr, nullptr);
+    }
+    MarkIgnoredTail(10, ring);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(kTextType, ring.pGetLine(slot)->Type);
+        EXPECT_EQ(0, ring.pGetLine(slot)->GetLength());
+    }
+    EXPECT_EQ(nullptr, ring.pGetLine(39));
+}
+
+TEST_F(LineRingTest, AnOpenHeadingTagCollectsTheLinesThatFollow) {
+    context.fileState.analysisState = 0;
+    context.fileState.contentsPass = 1;
+    SourceLine line;
+    line.SetText("  more words");
+    line.RawText = "  more words (raw)";
+    HandleContentsLine(line, policies, context);
+    EXPECT_EQ(0, policies.pendingHeading.collectedText.GetLength());
+    policies.headingTagOpen = 1;
+    HandleContentsLine(line, policies, context);
+    SourceLine directive;
+    directive.SetText("  $_$_END_HEADING");
+    HandleContentsLine(directive, policies, context);
+    EXPECT_STREQ("   more words", policies.pendingHeading.collectedText.GetText());
+    EXPECT_STREQ("   more words (raw)", policies.pendingHeading.collectedTextAsRead.GetText());
+    EXPECT_EQ(NoCodeLocation, context.trackers.codeLocation);
+}
+
+TEST_F(LineRingTest, HeadingsLeavingTheContentsPassAreListed) {
+    context.fileState.analysisState = 0;
+    context.fileState.contentsPass = 1;
+    SourceLine heading;
+    heading.SetText("1. Introduction");
+    heading.Type = 101;
+    heading.SetStartPosition(LinePosition(0, 3));
+    int before = context.fileState.headingList.GetCount();
+    HandleContentsLine(heading, policies, context);
+    EXPECT_EQ(before + 1, context.fileState.headingList.GetCount());
+    EXPECT_EQ(3, context.trackers.trackers[2].position.line);
+}
+
+} // namespace
+} // namespace vpg

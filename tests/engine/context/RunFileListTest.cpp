@@ -1,0 +1,84 @@
+#include "engine/context/RunFileList.h"
+#include "tests/engine/context/ContextFixture.h"
+#include "tests/foundation/TemporaryFolder.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace vpg {
+namespace {
+
+class RunFileListTest : public ContextSinkFixture {
+protected:
+    RunFileListTest() { context.options.echo = 0; }
+
+    std::vector<std::string> InputNames() const {
+        std::vector<std::string> names;
+        const StringList& list = context.fileLists.inputNames;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            names.push_back(list.GetItem(i)->GetText());
+        }
+        return names;
+    }
+
+    TemporaryFolder folder;
+    std::string root = folder.GetPath().string() + "/";
+};
+
+TEST_F(RunFileListTest, FilesComeInCaseInsensitiveOrderWithTheirTexts) {
+    folder.Write("b.txt", "b\n");
+    folder.Write("A.txt", "a\n");
+    folder.Write("c.dat", "c\n");
+    String specification((root + "*.txt").c_str());
+    EXPECT_EQ(1, RunFileList(specification, String("rules.pol"), context));
+    std::vector<std::string> expected = {root + "A.txt", root + "b.txt"};
+    EXPECT_EQ(expected, InputNames());
+    const BatchFileLists& lists = context.fileLists;
+    EXPECT_STREQ(specification.GetText(), lists.specifications.GetItem(1)->GetText());
+    EXPECT_STREQ("rules.pol", lists.policyFileNames.GetItem(0)->GetText());
+    EXPECT_STREQ("", lists.companionTexts.GetItem(1)->GetText());
+}
+
+TEST_F(RunFileListTest, QuotedEntriesAreSearchedOneByOne) {
+    folder.Write("one.txt", "1\n");
+    folder.Write("two.txt", "2\n");
+    String specification((root + "\"/two.txt\" \"/one.txt\"").c_str());
+    RunFileList(specification, String(), context);
+    std::vector<std::string> expected = {root + "two.txt", root + "one.txt"};
+    EXPECT_EQ(expected, InputNames());
+}
+
+TEST_F(RunFileListTest, SubFoldersWhenAsked) {
+    folder.Write("top.txt", "t\n");
+    folder.Write("sub/inner.txt", "i\n");
+    String specification((root + "*.txt").c_str());
+    RunFileList(specification, String(), context);
+    EXPECT_EQ(1u, InputNames().size());
+    context.ResetFileLists();
+    context.fileLists.subFolders = 1;
+    RunFileList(specification, String(), context);
+    std::vector<std::string> expected = {root + "sub/inner.txt", root + "top.txt"};
+    EXPECT_EQ(expected, InputNames());
+}
+
+TEST_F(RunFileListTest, AnUnreadableFirstFileAddsNothing) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the super-user reads every file";
+    }
+    std::string first = folder.Write("a.txt", "a\n");
+    folder.Write("b.txt", "b\n");
+    std::filesystem::permissions(first, std::filesystem::perms::none);
+    RunFileList(String((root + "*.txt").c_str()), String(), context);
+    EXPECT_TRUE(InputNames().empty());
+    EXPECT_NE(std::string::npos, std::string(context.pendingLogText.GetText())
+                                     .find("ERROR: Can't find or open " + root + "*.txt"));
+}
+
+TEST_F(RunFileListTest, NothingFoundAddsNothing) {
+    RunFileList(String((root + "*.none").c_str()), String(), context);
+    EXPECT_TRUE(InputNames().empty());
+    EXPECT_EQ(0, context.pendingLogText.GetLength());
+}
+
+} // namespace
+} // namespace vpg
