@@ -17,7 +17,11 @@ int IsContentsPass(FC& fc) {
 
 int IsOutputPass(FC& fc) {
     Context* context = fc.pGetContext();
-    return context != nullptr && context->fileState.outputPass ? 1 : 0;
+    if (context == nullptr) {
+        return 0;
+    }
+    const FileState& state = context->fileState;
+    return state.htmlLike || state.outputPass || state.rtfLike ? 1 : 0;
 }
 
 int GetCodeLocation(FC& fc) {

@@ -12,6 +12,7 @@ class Tracker;
 // no tracker, no statistics.
 int IsAnalysisPass(FC& fc);
 int IsContentsPass(FC& fc);
+// One of the three output-pass flags (HTML-like, output, RTF-like) is on.
 int IsOutputPass(FC& fc);
 int GetCodeLocation(FC& fc);
 // The tracker of the current code location, or null.

@@ -1,6 +1,7 @@
 #include "engine/lines/LinkDictionary.h"
 
 #include "engine/context/Context.h"
+#include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputEscapes.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
@@ -115,16 +116,22 @@ void LinkDictionary::Clear() {
     entries_.clear();
     userDefinitionCount_ = 0;
     learnedAnchorCount_ = 0;
+    matcher_.reset();
+    matcherBuilt_ = 0;
 }
 
-int LinkDictionary::ParseDefinition(FC& policies, const String& line, int) {
+int LinkDictionary::ParseDefinition(FC& policies, const String& line, int rebuild) {
     String key;
     String text;
     String url;
     line.GetField(2, '"', key);
     line.GetField(4, '"', text);
     line.GetField(6, '"', url);
-    return Add(policies, key, text, url, String(""), -1, -1);
+    const int result = Add(policies, key, text, url, String(""), -1, -1);
+    if (rebuild && matcherBuilt_ && IsOutputPass(policies)) {
+        BuildMatcher(policies);
+    }
+    return result;
 }
 
 int LinkDictionary::LoadFile(FC& policies, const String& fileName, String* errorText) {

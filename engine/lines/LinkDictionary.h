@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lines/LinkEntry.h"
+#include "foundation/PatternMatcher.h"
 #include "foundation/String.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ namespace vpg {
 
 class FC;
 class TextFile;
+class LinePosition;
 
 // Phrases that become links wherever they occur in the text (user
 // definitions: key, link text and URL, from policy files and link-dictionary
@@ -26,11 +28,12 @@ public:
             const String& anchorTag, int occurrence, int column);
     // Adds every entry of the other dictionary; returns its entry count.
     int CopyFrom(FC& policies, const LinkDictionary& other);
-    // Deletes every entry.
+    // Deletes every entry and the matcher.
     void Clear();
     // A definition line «Link definition: "key" = "text" + "url"»: the 2nd,
     // 4th and 6th fields between double quotes are added as a user
-    // definition; the result of the add.
+    // definition; the result of the add. With rebuild, a matcher already
+    // built is built again when an output pass is running.
     int ParseDefinition(FC& policies, const String& line, int rebuild);
     // Reads a link-dictionary file (policy-file line syntax); 1 when every
     // line was taken, 0 when one was not or the file cannot be opened.
@@ -39,6 +42,22 @@ public:
     // Writes one definition line per user definition; opens (and closes)
     // fileName itself when the writer is not open. 0 when it cannot.
     int WriteDefinitions(const String& fileName, TextFile& writer) const;
+
+    // One pattern per user definition: its key, matched literally and without
+    // regard to case, replaced by the link the output type writes.
+    void BuildMatcher(FC& policies);
+    // Every key in text replaced (the matcher built on first use); out
+    // receives the result. 1 when something was replaced, and also when there
+    // are no user definitions or the text is empty; else 0.
+    int ApplyLinks(FC& policies, const String& text, String& out);
+    // The line with the learned anchors of the position put back around
+    // their texts. With firstColumn 0 or more only anchors whose column lies
+    // in firstColumn..lastColumn count, and their occurrence is recounted in
+    // cellText (may be null); a startOccurrence above 0 replaces the
+    // entries' own. Always 1.
+    int RestoreAnchors(FC& policies, const LinePosition& position, const String* cellText,
+                       int startOccurrence, int firstColumn, int lastColumn, const String& line,
+                       String& out);
 
     int GetCount() const { return static_cast<int>(entries_.size()); }
     int GetUserDefinitionCount() const { return userDefinitionCount_; }
@@ -53,10 +72,29 @@ private:
     void ConvertForOutput(FC& policies, LinkEntry& entry) const;
     // Reports a line of a link-dictionary file that has no colon.
     void CheckForColon(FC& policies, const String& line) const;
+    // The text that replaces the key of an entry in the output type's form.
+    void MakeReplacement(FC& policies, const LinkEntry& entry, String& out) const;
+    // Marks the learned entries of the position whose occurrence can be
+    // found in the restore text, with the offset of that occurrence.
+    void MatchAnchors(const LinePosition& position, const String* cellText, int startOccurrence,
+                      int firstColumn, int lastColumn);
+    // The occurrence of the entry's key that the anchor enclosed: its own,
+    // the start occurrence, or the one counted in the cell's columns.
+    int GetAnchorOccurrence(const LinkEntry& entry, const String* cellText, int startOccurrence,
+                            int firstColumn, int lastColumn) const;
+    // Puts the matched anchors into the restore text, the last in the text
+    // first, so that no insertion moves a place still to be filled.
+    void InsertMatchedAnchors();
 
     std::vector<std::unique_ptr<LinkEntry>> entries_;
     int userDefinitionCount_ = 0;
     int learnedAnchorCount_ = 0;
+    std::unique_ptr<PatternMatcher> matcher_;
+    int matcherBuilt_ = 0;
+    String workText_;
+    String restoreText_;
+    String replacement_;
+    String pattern_;
 };
 
 } // namespace vpg

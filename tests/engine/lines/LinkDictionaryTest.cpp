@@ -153,5 +153,214 @@ TEST_F(LinkDictionaryTest, ALearnedAnchorTakesThePositionOfTheLineBeingRead) {
     EXPECT_EQ(1, dictionary.GetLearnedAnchorCount());
 }
 
+// A dictionary of a policy set attached to a context of the output type.
+class LinkApplyingTest : public ::testing::Test {
+protected:
+    explicit LinkApplyingTest(int outputType = 3) : context(3, outputType) {
+        context.logSink.SetReportCallback([](const char*) {});
+        policies.AttachContext(&context);
+    }
+
+    void Define(const char* key, const char* text, const char* url) {
+        ASSERT_EQ(1, dictionary.Add(policies, String(key), String(text), String(url), String(""),
+                                    -1, -1));
+    }
+
+    std::string Apply(const char* text, int* result = nullptr) {
+        String out;
+        const int applied = dictionary.ApplyLinks(policies, String(text), out);
+        if (result != nullptr) {
+            *result = applied;
+        }
+        return out.GetText();
+    }
+
+    Context context;
+    FC policies;
+    LinkDictionary dictionary;
+};
+
+TEST_F(LinkApplyingTest, PdfOutputShowsTheTextAndTheUrl) {
+    Define("Velupage", "our converter", "http://v/");
+    Define("PDF", "Portable Document Format", "http://p/");
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Velupage makes PDF files.",
+         "our converter <URL:http://v/> makes Portable Document Format <URL:http://p/> files."},
+        {"velupage and VELUPAGE",
+         "our converter <URL:http://v/> and our converter <URL:http://v/>"},
+        {"nothing to link", "nothing to link"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, Apply(c.text)) << c.text;
+    }
+}
+
+TEST_F(LinkApplyingTest, KeysAreMatchedLiterally) {
+    Define("C*", "C-star", "http://c/");
+    Define("a?b", "question", "http://q/");
+    Define("100%x", "percent", "http://p/");
+    Define("x|t", "bar", "http://b/");
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Cat and Cb", "Cat and Cb"},
+        {"C* here", "C-star <URL:http://c/> here"},
+        {"axb aab", "axb aab"},
+        {"a?b", "question <URL:http://q/>"},
+        {"100Ax 100%x", "100Ax percent <URL:http://p/>"},
+        {"x\tt x|t", "x\tt bar <URL:http://b/>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, Apply(c.text)) << c.text;
+    }
+}
+
+TEST_F(LinkApplyingTest, AKeyIsFoundAfterAFalseStart) {
+    Define("aab", "X", "u");
+    EXPECT_EQ("aX <URL:u>", Apply("aaab"));
+}
+
+TEST_F(LinkApplyingTest, ATextHoldingItsOwnKeyIsInsertedOnce) {
+    Define("PDF", "PDF file", "http://p/");
+    EXPECT_EQ("a PDF file <URL:http://p/> b", Apply("a PDF b"));
+}
+
+TEST_F(LinkApplyingTest, TheResultTellsWhetherSomethingWasReplaced) {
+    int result = -1;
+    EXPECT_EQ("text", Apply("text", &result));
+    EXPECT_EQ(1, result); // no user definitions
+    Define("key", "K", "u");
+    EXPECT_EQ("", Apply("", &result));
+    EXPECT_EQ(1, result);
+    EXPECT_EQ("text", Apply("text", &result));
+    EXPECT_EQ(0, result);
+    String out;
+    policies.AddLinkDefinition(String("key"), String("K"), String("u"), String(""), -1, -1);
+    EXPECT_EQ(0, policies.ApplyLinkDictionary(String("text"), out));
+    EXPECT_EQ(1, policies.ApplyLinkDictionary(String("a key"), out));
+    EXPECT_STREQ("a K <URL:u>", out.GetText());
+}
+
+TEST_F(LinkApplyingTest, ADefinitionReadDuringTheOutputPassRebuildsTheMatcher) {
+    Define("one", "1", "u");
+    EXPECT_EQ("1 <URL:u> two", Apply("one two"));
+    const String line("Link definition: \"two\" = \"2\" + \"v\"");
+    dictionary.ParseDefinition(policies, line, 1);
+    EXPECT_EQ("1 <URL:u> two", Apply("one two")); // not during an output pass
+    context.fileState.outputPass = 1;
+    dictionary.ParseDefinition(policies, line, 1);
+    EXPECT_EQ("1 <URL:u> 2 <URL:v>", Apply("one two"));
+}
+
+TEST_F(LinkApplyingTest, ClearingForgetsTheMatcher) {
+    Define("one", "1", "u");
+    EXPECT_EQ("1 <URL:u>", Apply("one"));
+    dictionary.Clear();
+    Define("two", "2", "v");
+    EXPECT_EQ("one 2 <URL:v>", Apply("one two"));
+}
+
+TEST_F(LinkApplyingTest, AMegabyteLineIsLinkedQuickly) {
+    Define("Velupage", "V", "u");
+    Define("PDF", "P", "p");
+    std::string text;
+    while (text.size() < 1000000) {
+        text += "Velupage writes PDF files " + std::string(1000, 'x') + ' ';
+    }
+    String out;
+    EXPECT_EQ(1, dictionary.ApplyLinks(policies, String(text.c_str()), out));
+    EXPECT_EQ(0, std::string(out.GetText()).rfind("V <URL:u> writes P <URL:p> files", 0));
+    EXPECT_EQ(nullptr, out.FindNoCase("Velupage"));
+}
+
+class HtmlLinkApplyingTest : public LinkApplyingTest {
+protected:
+    HtmlLinkApplyingTest() : LinkApplyingTest(0) {}
+};
+
+TEST_F(HtmlLinkApplyingTest, HtmlOutputGetsTheText) {
+    Define("Velupage", "our converter", "http://v/");
+    EXPECT_EQ("our converter runs", Apply("Velupage runs"));
+}
+
+class PlainTextLinkApplyingTest : public LinkApplyingTest {
+protected:
+    PlainTextLinkApplyingTest() : LinkApplyingTest(2) {}
+};
+
+TEST_F(PlainTextLinkApplyingTest, PlainTextKeepsItsKeys) {
+    Define("Velupage", "our converter", "http://v/");
+    int result = -1;
+    EXPECT_EQ("Velupage runs", Apply("Velupage runs", &result));
+    EXPECT_EQ(0, result);
+}
+
+class RtfLinkApplyingTest : public LinkApplyingTest {
+protected:
+    RtfLinkApplyingTest() : LinkApplyingTest(1) {}
+};
+
+TEST_F(RtfLinkApplyingTest, RtfOutputGetsAHyperlinkField) {
+    Define("Velupage", "our converter", "http://v/");
+    EXPECT_EQ("{\\field{\\*\\fldinst{{HYPERLINK \"http://v/\"}}}{\\fldrslt{\\ul our converter}}} "
+              "runs",
+              Apply("Velupage runs"));
+}
+
+// Learned anchors go back into the lines and cells they came from.
+class AnchorRestoringTest : public LinkApplyingTest {
+protected:
+    void Learn(const char* text, const char* tag, int line, int occurrence, int column) {
+        context.trackers.trackers[ReaderLocation - 1].position = LinePosition(0, line - 1);
+        ASSERT_EQ(1, dictionary.Add(policies, String(text), String(text), String("#"), String(tag),
+                                    occurrence, column));
+    }
+
+    std::string Restore(int line, const char* text, int firstColumn = -1, int lastColumn = -1,
+                        const String* cell = nullptr, int startOccurrence = 0) {
+        String out;
+        EXPECT_EQ(1,
+                  dictionary.RestoreAnchors(policies, LinePosition(0, line), cell, startOccurrence,
+                                            firstColumn, lastColumn, String(text), out));
+        return out.GetText();
+    }
+};
+
+TEST_F(AnchorRestoringTest, WithoutLearnedAnchorsTheLineStays) {
+    Define("one", "1", "u");
+    EXPECT_EQ("one two", Restore(3, "one two"));
+    String out;
+    EXPECT_EQ(1, policies.ApplyLinkDictionaryToCell(LinePosition(0, 3), nullptr, 0, -1, -1,
+                                                    String("one two"), out));
+    EXPECT_STREQ("one two", out.GetText());
+}
+
+TEST_F(AnchorRestoringTest, AnchorsReturnToTheirOccurrenceOnTheirLine) {
+    Learn("beta", "<a href=\"#b\">", 5, 2, 15);
+    Learn("alpha", "<a name=\"a\">", 5, 1, 0);
+    EXPECT_EQ("<a name=\"a\">alpha</a> beta and <a href=\"#b\">beta</a>",
+              Restore(5, "alpha beta and beta"));
+    EXPECT_EQ("alpha beta and beta", Restore(6, "alpha beta and beta"));
+    // The occurrence can also be given by the caller.
+    EXPECT_EQ("<a name=\"a\">alpha</a> <a href=\"#b\">beta</a> and beta",
+              Restore(5, "alpha beta and beta", -1, -1, nullptr, 1));
+}
+
+TEST_F(AnchorRestoringTest, ACellTakesTheAnchorsOfItsColumns) {
+    Learn("beta", "<a href=\"#b\">", 5, 2, 15);
+    const String line("alpha beta and beta");
+    EXPECT_EQ("beta", Restore(5, "beta", 0, 9, &line));
+    EXPECT_EQ("<a href=\"#b\">beta</a>", Restore(5, "beta", 11, 18, &line));
+}
+
+TEST_F(AnchorRestoringTest, AnAnchorThatIsNotThereIsLeftOut) {
+    Learn("gamma", "<a name=\"g\">", 5, 3, 0);
+    EXPECT_EQ("gamma gamma", Restore(5, "gamma gamma"));
+}
+
 } // namespace
 } // namespace vpg

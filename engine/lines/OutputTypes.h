@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vpg {
+
+// The output types that the engine's conversions switch on; this program
+// always writes PDF.
+enum OutputType : int {
+    HtmlLikeOutput = 0,
+    RtfLikeOutput = 1,
+    PlainTextOutput = 2,
+    PdfOutput = 3,
+};
+
+} // namespace vpg
