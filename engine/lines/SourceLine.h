@@ -84,6 +84,37 @@ public:
     // Converts backspace overstrike in the text into markup; when changed is
     // set, out holds the result.
     void TidyUnixWord(FC& fc, int& changed, String& out, int markup);
+
+    // ---- Conversion of a statement's text for output -------------------------
+
+    // Converts a copy of a ring line (source, null for tables and lines
+    // without one) for the output type; each switch asks for one step: word
+    // conversions, section references, emphasis, the pending emphasis of the
+    // source line, the link dictionary, trimming.
+    void ConvertForOutput(FC& fc, Context& context, SourceLine* source, int wordConversions,
+                          int references, int emphasis, int pendingEmphasis, int dictionary,
+                          int trim);
+    // URLs, e-mail addresses, newsgroups and over-struck words of the text.
+    // Blank mode 1 splits words at blanks and tabs only, 0 also at ',', ';',
+    // '<', '>', "&lt;" and "&gt;". markupPresent is 1 for HTML-like output.
+    void DoOutputWordConversions(FC& fc, Context& context, int blankMode, int markupPresent);
+    // Section numbers written in the text become links to their headings.
+    void ConvertReferences(FC& fc, Context& context);
+    // The text preparation of the reading code location: quotes, escape
+    // sequences, OutputText and the first word's length.
+    void ConvertLine(FC& fc, Context& context, int stopInTaggedTable, int trim);
+
+    // Recognisers of the word in the text (the current word of the word
+    // conversions). Each does nothing when changed is set; a recognised word
+    // sets changed, gives its link target in url and converted holds the word
+    // with the link in it. The result is a UrlType.
+    int TidyHTTPWord(FC& fc, int& changed, String& converted, String& url);
+    int TidyEmailWord(FC& fc, int& changed, String& converted, String& url);
+    // secondForm receives the core of a newsgroup-like word that is ignored.
+    int TidyUSENETWord(FC& fc, int& changed, String& converted, String& secondForm, String& url);
+    // Reports the outcome of the recognisers for the word (UrlType result).
+    void ReportUrlType(FC& fc, Context& context, int result, int blankMode,
+                       const String& secondForm);
     // Removes terminal escape sequences from the text.
     void RemoveEscapeSequences(FC& fc);
     // Sets or clears Preformatted; switching on undoes an emphasis phrase
@@ -203,6 +234,27 @@ public:
     String workSpan;
     String workSpanConverted;
     String workSectionText;
+    // Word conversions: the converted word and the second form of the
+    // newsgroup recogniser, the link target, the text being rebuilt.
+    String workConvertedWord;
+    String workSecondForm;
+    String workUrl;
+    String workConvertedText;
+    // Recognisers: the word stripped of its surroundings, the link's core,
+    // target and replacement, a host as corrected, a copy of the address.
+    String workStripped;
+    String workCore;
+    String workHref;
+    String workReplacement;
+    String workCorrected;
+    String workAddress;
+    // Section references: the word, the reference, and the parts of the link.
+    String workReferenceWord;
+    String workReference;
+    String workLinkMarkup;
+    String workLinkFile;
+    String workLinkExtra;
+    String workLinkName;
 };
 
 } // namespace vpg

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vpg {
+
+class String;
+
+// Small searches shared by the recognisers of the word conversions.
+
+// Position of the first occurrence of pattern in text, or -1.
+int FindFirstOf(const String& text, const char* pattern, int caseSensitive);
+// Position of the last occurrence of pattern in text, or -1.
+int FindLastOf(const String& text, const char* pattern, int caseSensitive);
+
+// When a host check rewrote a candidate (before -> after), the same rewrite
+// is made to the first place in text that holds the rewritten part.
+void ApplyHostCorrection(const String& before, const String& after, String& text);
+
+} // namespace vpg
