@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lines/EmphasisWorkArea.h"
 #include "engine/lines/TextLine.h"
 #include "foundation/EntityConversion.h"
 #include "foundation/PatternReplacer.h"
@@ -23,6 +24,7 @@ public:
 
     TagRemovalWorkArea tagRemoval; // lent to the tag remover
     EntityWorkArea entities;       // lent to the entity decoder
+    EmphasisWorkArea emphasis;     // lent to the emphasis conversion
     // The names the tag parser knows, each between '!', built on first use.
     String knownTags;
     // The tag, id and class texts of the table being written.

@@ -4,7 +4,7 @@
 #include "engine/lines/RtfLink.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
-#include "engine/lines/WordSearch.h"
+#include "engine/lines/ConversionText.h"
 #include "foundation/Ascii.h"
 #include "policies/FC.h"
 

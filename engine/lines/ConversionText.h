@@ -4,7 +4,7 @@ namespace vpg {
 
 class String;
 
-// Small searches shared by the recognisers of the word conversions.
+// Small text operations shared by the output conversions.
 
 // Position of the first occurrence of pattern in text, or -1.
 int FindFirstOf(const String& text, const char* pattern, int caseSensitive);
@@ -14,5 +14,9 @@ int FindLastOf(const String& text, const char* pattern, int caseSensitive);
 // When a host check rewrote a candidate (before -> after), the same rewrite
 // is made to the first place in text that holds the rewritten part.
 void ApplyHostCorrection(const String& before, const String& after, String& text);
+
+// Appends the count characters of text (a text being rebuilt piece by
+// piece, so that a long line with many conversions stays linear).
+void AppendRange(String& out, const char* text, int count);
 
 } // namespace vpg

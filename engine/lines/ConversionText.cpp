@@ -1,4 +1,4 @@
-#include "engine/lines/WordSearch.h"
+#include "engine/lines/ConversionText.h"
 
 #include "foundation/String.h"
 
@@ -40,6 +40,13 @@ void ApplyHostCorrection(const String& before, const String& after, String& text
     rewritten.AssignSubstring(a, prefix, endA - prefix);
     replacement.AssignSubstring(b, prefix, endB - prefix);
     text.Replace(0, rewritten.GetText(), replacement.GetText(), 1, 1, nullptr, nullptr);
+}
+
+void AppendRange(String& out, const char* text, int count) {
+    out.Reserve(out.GetLength() + count);
+    for (int i = 0; i < count; ++i) {
+        out.AppendChar(text[i]);
+    }
 }
 
 } // namespace vpg
