@@ -15,6 +15,10 @@ class TagWorkArea;
 // code, a diagram or a table is left as written.
 void TidyEmphasisLine(FC& fc, TagWorkArea& workArea, String& text, SourceLine* line);
 
+// 1 for a line of code, a diagram or a table: its emphasis markers stay
+// as written.
+int KeepsEmphasisMarkers(const SourceLine* line);
+
 // Converts one word written in an emphasis convention: sets done and puts
 // the converted word in out. Nothing when done is already set. Returns done.
 int TidyEmphasisWord(FC& fc, const String& word, int& done, String& out);

@@ -18,13 +18,6 @@ constexpr char kWordBreak = '\xBF';
 constexpr int kFirstPreformattedRegion = 1;
 constexpr int kLastPreformattedRegion = 8;
 
-// Lines of code, diagrams and tables keep their markers as written.
-bool IsPreformattedLine(const SourceLine* line) {
-    return line != nullptr && (line->HasFlag(Preformatted) || line->HasFlag(CodeLine) ||
-                               (line->RegionFormat >= kFirstPreformattedRegion &&
-                                line->RegionFormat <= kLastPreformattedRegion));
-}
-
 // The reading code location inside a table that BEGIN_..._TABLE opened.
 bool IsInsideReadTaggedTable(FC& fc) {
     return GetCodeLocation(fc) == 1 && fc.insideTaggedTable;
@@ -106,6 +99,14 @@ void ConvertEmphasisPhrases(FC& fc, EmphasisWorkArea& work, String& text, Source
 
 } // namespace
 
+int KeepsEmphasisMarkers(const SourceLine* line) {
+    return line != nullptr && (line->HasFlag(Preformatted) || line->HasFlag(CodeLine) ||
+                               (line->RegionFormat >= kFirstPreformattedRegion &&
+                                line->RegionFormat <= kLastPreformattedRegion))
+               ? 1
+               : 0;
+}
+
 void TidyEmphasisLine(FC& fc, TagWorkArea& workArea, String& text, SourceLine* line) {
     EmphasisWorkArea& work = workArea.emphasis;
     for (String* scratch : {&work.word, &work.convertedWord, &work.startMarker, &work.endMarker,
@@ -115,7 +116,7 @@ void TidyEmphasisLine(FC& fc, TagWorkArea& workArea, String& text, SourceLine* l
     const int asterisks = text.CountChar('*');
     const int underscores = text.CountChar('_');
     if ((asterisks == 0 && underscores == 0) || fc.GetOutputType() == PlainTextOutput ||
-        IsPreformattedLine(line)) {
+        KeepsEmphasisMarkers(line)) {
         return;
     }
     const bool converting = IsOutputPass(fc) && !IsInsideReadTaggedTable(fc);

@@ -87,13 +87,8 @@ public:
 
     // ---- Conversion of a statement's text for output -------------------------
 
-    // Converts a copy of a ring line (source, null for tables and lines
-    // without one) for the output type; each switch asks for one step: word
-    // conversions, section references, emphasis, the pending emphasis of the
-    // source line, the link dictionary, trimming.
-    void ConvertForOutput(FC& fc, Context& context, SourceLine* source, int wordConversions,
-                          int references, int emphasis, int pendingEmphasis, int dictionary,
-                          int trim);
+    // ConvertForOutput (below, beside the tag hooks) is the entry of the
+    // steps that follow.
     // URLs, e-mail addresses, newsgroups and over-struck words of the text.
     // Blank mode 1 splits words at blanks and tabs only, 0 also at ',', ';',
     // '<', '>', "&lt;" and "&gt;". markupPresent is 1 for HTML-like output.

@@ -1,4 +1,5 @@
 #include "engine/context/Context.h"
+#include "engine/lines/OutputTypes.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
@@ -6,7 +7,6 @@ namespace vpg {
 namespace {
 
 constexpr char kBackspace = '\b';
-constexpr int kPlainTextOutput = 2;
 
 // How the backspaces of a word over-strike its characters.
 struct Overstrike {
@@ -34,15 +34,23 @@ Overstrike CountOverstrike(const String& word) {
 }
 
 // The word without its over-striking: of each character, backspace and
-// character, the first when keepFirst, else the second.
+// character one is kept. An underscore gives way to the character it
+// underlines; otherwise the first is kept when keepFirst, else the second.
 void StripOverstrike(const String& word, int keepFirst, String& out) {
     out.Clear();
     const char* text = word.GetText();
     int length = word.GetLength();
     for (int i = 0; i < length; ++i) {
-        if (i + 1 < length && text[i + 1] == kBackspace) {
-            char kept = keepFirst || i + 2 >= length ? text[i] : text[i + 2];
-            out.AppendChar(kept);
+        if (i + 2 < length && text[i + 1] == kBackspace) {
+            const char before = text[i];
+            const char after = text[i + 2];
+            if (before == '_' && after != '_') {
+                out.AppendChar(after);
+            } else if (after == '_' && before != '_') {
+                out.AppendChar(before);
+            } else {
+                out.AppendChar(keepFirst ? before : after);
+            }
             i += 2;
         } else if (text[i] != kBackspace) {
             out.AppendChar(text[i]);
@@ -54,8 +62,8 @@ void StripOverstrike(const String& word, int keepFirst, String& out) {
 
 void SourceLine::TidyUnixWord(FC& fc, int& changed, String& out, int markup) {
     Context* context = fc.pGetContext();
-    int outputType = context != nullptr ? context->outputType : 3;
-    if (changed || outputType == kPlainTextOutput) {
+    int outputType = context != nullptr ? context->outputType : PdfOutput;
+    if (changed || outputType == PlainTextOutput) {
         return;
     }
     Overstrike counts = CountOverstrike(*this);
@@ -72,21 +80,22 @@ void SourceLine::TidyUnixWord(FC& fc, int& changed, String& out, int markup) {
     if (!underline && !bold) {
         return;
     }
-    changed = 1;
-    String clean;
-    StripOverstrike(*this, counts.sameCharacter > 0 || underscoreAfterForm, clean);
-    if (!markup || outputType == 3) {
-        out = clean;
-    } else if (outputType == 0) {
-        out = underline ? String("<U>") : fc.strongStart;
-        out += clean;
-        out += underline ? String("</U>") : fc.strongEnd;
-    } else if (outputType == 1) {
-        out = underline ? "{\\ul " : "{\\b ";
-        out += clean;
-        out += underline ? "\\ul0}" : "\\b0}";
-    } else {
+    if (markup && outputType != HtmlLikeOutput && outputType != RtfLikeOutput &&
+        outputType != PdfOutput) {
         fc.Message("UNSUPPORTED CASE: Output Format in TidyUnixWord", 10);
+        return; // the word keeps its text
+    }
+    changed = 1;
+    StripOverstrike(*this, counts.sameCharacter > 0 || underscoreAfterForm, out);
+    if (!markup || outputType == PdfOutput) {
+        return;
+    }
+    if (outputType == HtmlLikeOutput) {
+        out.Insert(0, underline ? "<U>" : fc.strongStart.GetText());
+        out.Append(underline ? "</U>" : fc.strongEnd.GetText());
+    } else {
+        out.Insert(0, underline ? "{\\ul " : "{\\b ");
+        out.Append(underline ? "\\ul0}" : "\\b0}");
     }
 }
 

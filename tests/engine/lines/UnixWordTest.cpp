@@ -11,7 +11,10 @@ namespace {
 
 class UnixWordTest : public ::testing::Test {
 protected:
-    UnixWordTest() { policies.AttachContext(&context); }
+    UnixWordTest() {
+        context.logSink.SetReportCallback([](const char*) {});
+        policies.AttachContext(&context);
+    }
 
     // The tidied word, or "-" when nothing changed.
     std::string Tidy(const char* word, int markup = 0) {
@@ -49,6 +52,28 @@ TEST_F(UnixWordTest, MarkupFollowsTheOutputType) {
     EXPECT_EQ(Tidy("B\bBo\bo", 1), "{\\b Bo\\b0}");
     context.outputType = 2;
     EXPECT_EQ(Tidy("B\bBo\bo", 1), "-");
+}
+
+TEST_F(UnixWordTest, AWordMixingBoldAndUnderlineKeepsEveryLetter) {
+    policies.lookForUnderlinedText.SetValue(1);
+    // Bold "ab", then underlined "cd": the underscores give way to the letters.
+    EXPECT_EQ(Tidy("a\bab\bb_\bc_\bd"), "abcd");
+    EXPECT_EQ(Tidy("_\b_x\bx"), "_x");
+}
+
+TEST_F(UnixWordTest, AnUnsupportedOutputTypeLeavesTheWord) {
+    context.outputType = 7;
+    EXPECT_EQ(Tidy("B\bBo\bo", 1), "-");
+    EXPECT_EQ(Tidy("B\bBo\bo", 0), "Bo");
+}
+
+TEST_F(UnixWordTest, HtmlGetsUnderlineAndBoldMarkup) {
+    policies.lookForUnderlinedText.SetValue(1);
+    context.outputType = 0;
+    policies.strongStart.Assign("<STRONG>");
+    policies.strongEnd.Assign("</STRONG>");
+    EXPECT_EQ(Tidy("_\bu_\bn", 1), "<U>un</U>");
+    EXPECT_EQ(Tidy("B\bBo\bo", 1), "<STRONG>Bo</STRONG>");
 }
 
 } // namespace

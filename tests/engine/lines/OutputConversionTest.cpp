@@ -1,0 +1,257 @@
+#include "engine/lines/ReferenceWord.h"
+
+#include "ConversionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace vpg {
+namespace {
+
+// The switches of one call of the output conversion.
+struct Steps {
+    int words = 1;
+    int references = 0;
+    int emphasis = 1;
+    int pending = 1;
+    int dictionary = 1;
+    int trim = 1;
+};
+
+class OutputConversionTest : public ::testing::Test, public ConversionTestBase {
+protected:
+    explicit OutputConversionTest(int outputType = 3) : ConversionTestBase(outputType) {
+        fc.strongStart.Assign("<STRONG>");
+        fc.strongEnd.Assign("</STRONG>");
+    }
+
+    // Converts a copy of a line of text as the statement preparation does.
+    std::string Convert(const char* text, Steps steps = Steps(), SourceLine* source = nullptr) {
+        SourceLine& copy = MakeLine(text);
+        Converted = &copy;
+        copy.ConvertForOutput(fc, context, source, steps.words, steps.references, steps.emphasis,
+                              steps.pending, steps.dictionary, steps.trim);
+        return copy.GetText();
+    }
+
+    SourceLine* Converted = nullptr;
+};
+
+TEST_F(OutputConversionTest, PdfKeepsAddressesAndReportsThem) {
+    EXPECT_EQ("Mail someone@example.com, see http://www.example.com/ and comp.lang.c today.",
+              Convert("Mail someone@example.com, see http://www.example.com/ and comp.lang.c "
+                      "today."));
+    EXPECT_EQ((std::vector<std::string>{"URL: (email) \"someone@example.com\"",
+                                        "URL: (Newsgroup) \"news:comp.lang.c\""}),
+              Messages());
+    EXPECT_EQ(0, Converted->HasFlag(HasLink));
+}
+
+TEST_F(OutputConversionTest, PdfLosesEmphasisMarkersInProse) {
+    EXPECT_EQ("This is bold, it is italic and this is it now.",
+              Convert("  This is *bold*, it is _italic_ and _this_is_it_ now.  "));
+}
+
+TEST_F(OutputConversionTest, CodeKeepsItsEmphasisMarkers) {
+    SourceLine& code = MakeLine("  x = _a_b_ + *p*;");
+    code.SetFlag(Preformatted, 1);
+    code.ConvertForOutput(fc, context, nullptr, 1, 0, 1, 1, 1, 0);
+    EXPECT_STREQ("  x = _a_b_ + *p*;", code.GetText());
+}
+
+TEST_F(OutputConversionTest, PdfShowsLinkDictionaryTextsWithTheirUrls) {
+    fc.AddLinkDefinition(String("Velupage"), String("our converter"), String("http://v.example/"),
+                         String(""), -1, -1);
+    EXPECT_EQ("our converter <URL:http://v.example/> writes PDF.", Convert("Velupage writes PDF."));
+    EXPECT_EQ(1, Converted->HasFlag(HasLink));
+    Steps noDictionary;
+    noDictionary.dictionary = 0;
+    EXPECT_EQ("Velupage writes PDF.", Convert("Velupage writes PDF.", noDictionary));
+}
+
+TEST_F(OutputConversionTest, PendingEmphasisOfTheRingLineIsApplied) {
+    SourceLine& ring = MakeLine("an *open phrase");
+    ring.PhraseStartPending = 1;
+    ring.PhraseStartPosition = 3;
+    ring.PhraseStartMarker = std::make_unique<String>("*");
+    ring.PhraseStartReplacement = std::make_unique<String>("");
+    EXPECT_EQ("an open phrase", Convert("an *open phrase", Steps(), &ring));
+    ring.PhraseStartPosition = 400; // beyond the line: searched from its start
+    EXPECT_EQ("an open phrase", Convert("an *open phrase", Steps(), &ring));
+    Steps noPending;
+    noPending.pending = 0;
+    EXPECT_EQ("an *open phrase", Convert("an *open phrase", noPending, &ring));
+}
+
+TEST_F(OutputConversionTest, RuleSetsReduceTheSteps) {
+    fc.ruleSet = 2;
+    EXPECT_EQ("*a* someone@example.com", Convert("  *a* someone@example.com  "));
+    EXPECT_TRUE(Messages().empty());
+    fc.ruleSet = 1;
+    EXPECT_EQ("*a* someone@example.com", Convert("  *a* someone@example.com  "));
+    EXPECT_EQ(std::vector<std::string>{"URL: (email) \"someone@example.com\""}, Messages());
+}
+
+TEST_F(OutputConversionTest, ATaggedLineGetsWordConversionsAndTrimmingOnly) {
+    SourceLine& tagged = MakeLine(" *a* someone@example.com ");
+    tagged.TagType = 1020;
+    tagged.ConvertForOutput(fc, context, nullptr, 1, 0, 1, 1, 1, 1);
+    EXPECT_STREQ("*a* someone@example.com", tagged.GetText());
+    EXPECT_EQ(std::vector<std::string>{"URL: (email) \"someone@example.com\""}, Messages());
+}
+
+TEST_F(OutputConversionTest, NothingOutsideTheOutputOfAnOutputPass) {
+    RunAnalysisPass();
+    EXPECT_EQ("  *a* someone@example.com ", Convert("  *a* someone@example.com "));
+    RunOutputPass();
+    context.outputType = 2;
+    EXPECT_EQ("  *a* someone@example.com ", Convert("  *a* someone@example.com "));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(OutputConversionTest, FoundLinksAreListedOnceWhenAsked) {
+    context.options.links = 1;
+    Convert("someone@example.com and SOMEONE@example.com and someone@example.com");
+    ASSERT_EQ(1, context.fileState.foundLinks.GetCount());
+    EXPECT_STREQ("someone@example.com", context.fileState.foundLinks.GetItem(0)->GetText());
+}
+
+TEST_F(OutputConversionTest, ReferencesInPdfAreOnlyCheckedForTheirHeadings) {
+    for (int level = 0; level < 2; ++level) {
+        fc.headingStyles[level].firstLevelValue = 1;
+        fc.headingStyles[level].secondLevelValue = 9;
+    }
+    Steps references;
+    references.references = 1;
+    EXPECT_EQ("See 3.2 and (4.1) or 3. and 12.1.",
+              Convert("See 3.2 and (4.1) or 3. and 12.1.", references));
+    EXPECT_EQ(
+        (std::vector<std::string>{"WARNING: Can't find section for possible hyperlink \"3.2\"",
+                                  "WARNING: Can't find section for possible hyperlink \"4.1\""}),
+        Messages());
+    testing::ShownMessages().clear();
+    fc.crossRefsAtLevel.SetValue(3);
+    Convert("See 3.2 here", references);
+    EXPECT_TRUE(Messages().empty());
+    fc.crossRefsAtLevel.SetValue(2);
+    Convert("See 3.2 here", Steps());
+    EXPECT_TRUE(Messages().empty()); // an ordinary statement: no references
+}
+
+TEST_F(OutputConversionTest, ReadLinesKeepTheirOutputTextAndFirstWord) {
+    context.trackers.codeLocation = 1;
+    SourceLine& line = MakeLine("  first word  ");
+    line.ConvertLine(fc, context, 0, 1);
+    EXPECT_STREQ("first word", line.GetText());
+    EXPECT_STREQ("  first word  ", line.OutputText.GetText());
+    EXPECT_EQ(5, line.FirstWordLength);
+    SourceLine& tableLine = MakeLine("  cell  ");
+    tableLine.OutputText.Assign("before");
+    fc.insideTaggedTable = 1;
+    tableLine.ConvertLine(fc, context, 1, 1);
+    EXPECT_STREQ("before", tableLine.OutputText.GetText());
+    EXPECT_STREQ("  cell  ", tableLine.GetText());
+    context.trackers.codeLocation = 3;
+    SourceLine& output = MakeLine("  kept  ");
+    output.OutputText.Assign("before");
+    output.ConvertLine(fc, context, 0, 1);
+    EXPECT_STREQ("before", output.OutputText.GetText());
+}
+
+TEST(ReferenceWordTest, TrimsBracketsAndPunctuation) {
+    struct Case {
+        const char* word;
+        const char* reference;
+    } cases[] = {
+        {"(3.2),", "3.2"}, {"[{1.4.5}]", "1.4.5"}, {"2.1.<BR>", "2.1"}, {"7.*:;", "7"}, {"", ""},
+    };
+    FC fc;
+    for (const Case& c : cases) {
+        String out;
+        TrimReferenceWord(fc, String(c.word), out);
+        EXPECT_STREQ(c.reference, out.GetText()) << c.word;
+    }
+}
+
+TEST_F(OutputConversionTest, AMegabyteLineOfAddressesIsConvertedQuickly) {
+    std::string text;
+    while (text.size() < 1000000) {
+        text += "mail someone@example.com, *now* or see comp.lang.c and www.example.com. ";
+    }
+    context.logSink.SetReportCallback([](const char*) {});
+    const auto begin = std::chrono::steady_clock::now();
+    const std::string converted = Convert(text.c_str());
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
+    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_EQ(0, converted.rfind("mail someone@example.com, now or see comp.lang.c", 0));
+}
+
+class HtmlOutputConversionTest : public OutputConversionTest {
+protected:
+    HtmlOutputConversionTest() : OutputConversionTest(0) {}
+};
+
+TEST_F(HtmlOutputConversionTest, AddressesBecomeAnchors) {
+    EXPECT_EQ("see <A HREF=\"http://www.example.com/\">www.example.com</A> or "
+              "<A HREF=\"mailto:someone@example.com\">someone@example.com</A>.",
+              Convert("see www.example.com or someone@example.com."));
+    EXPECT_EQ(1, Converted->HasFlag(HasLink));
+    EXPECT_EQ((std::vector<std::string>{"URL: \"http://www.example.com/\"",
+                                        "URL: (email) \"someone@example.com\""}),
+              Messages());
+}
+
+TEST_F(HtmlOutputConversionTest, LinksAndTagsAreNotLinkedAgain) {
+    const char* linked = "see <A HREF=\"http://www.example.com/\">www.example.com</A> now";
+    EXPECT_EQ(linked, Convert(linked));
+    EXPECT_TRUE(Messages().empty());
+    context.fileState.inlineTagsUsed = 1;
+    const char* tagged = "go [[HYPERLINK http://www.example.com/ here]] now";
+    EXPECT_EQ(tagged, Convert(tagged));
+}
+
+TEST_F(HtmlOutputConversionTest, NeighbouringOverstrikeRunsMerge) {
+    EXPECT_EQ("a <STRONG>Bold Word</STRONG> b", Convert("a B\bBo\bol\bld\bd W\bWo\bor\brd\bd b"));
+}
+
+TEST_F(HtmlOutputConversionTest, ReferencesLinkToTheirHeadings) {
+    for (int level = 0; level < 2; ++level) {
+        fc.headingStyles[level].firstLevelValue = 1;
+        fc.headingStyles[level].secondLevelValue = 9;
+    }
+    String a;
+    String b;
+    String c;
+    context.fileState.headingList.Add(fc, 102, String("3.2 Details"), String("3.2 Details"),
+                                      String("part"), LinePosition(0, 40), a, b, c);
+    fc.outputExtension.Assign(".html");
+    Steps references;
+    references.references = 1;
+    EXPECT_EQ("See <A HREF=\"part.html#Section_3.2\">3.2</A>, not 3.3.",
+              Convert("See 3.2, not 3.3.", references));
+    EXPECT_EQ(
+        std::vector<std::string>{"WARNING: Can't find section for possible hyperlink \"3.3\""},
+        Messages());
+    context.fileState.currentOutputName.Assign("PART");
+    EXPECT_EQ("See <A HREF=\"#Section_3.2\">3.2</A>.", Convert("See 3.2.", references));
+}
+
+class RtfOutputConversionTest : public OutputConversionTest {
+protected:
+    RtfOutputConversionTest() : OutputConversionTest(1) {}
+};
+
+TEST_F(RtfOutputConversionTest, ALineEndingInALinkGetsABlank) {
+    EXPECT_EQ("see {\\field{\\*\\fldinst{{HYPERLINK \"http://www.example.com/\"}}}"
+              "{\\fldrslt{\\ul www.example.com}}} ",
+              Convert("see www.example.com"));
+}
+
+TEST_F(RtfOutputConversionTest, NeighbouringOverstrikeRunsMerge) {
+    EXPECT_EQ("a {\\b Bold Word\\b0} b", Convert("a B\bBo\bol\bld\bd W\bWo\bor\brd\bd b"));
+}
+
+} // namespace
+} // namespace vpg
