@@ -1,0 +1,151 @@
+#include "RegionTestSupport.h"
+
+#include "engine/tables/TableDefinition.h"
+#include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+// Collects the bytes of a PDF file in memory.
+class MemoryOutput : public PdfOutput {
+public:
+    std::string bytes;
+
+protected:
+    int WriteBytes(const char* data, int count) override {
+        bytes.append(data, static_cast<size_t>(count));
+        return 1;
+    }
+};
+
+class RegionPdfOutputTest : public ::testing::Test, public RegionTestBase {
+protected:
+    void SetUp() override {
+        document.GetSettings().bodyFontSize = 10;
+        document.ResetDocument();
+    }
+
+    // The region processed as the PDF converter does it: code 4.
+    std::unique_ptr<PreForm> Typeset(const std::vector<std::string>& lines,
+                                     const std::vector<int>& types = {}) {
+        auto region = MakeRegion(lines, types);
+        region->SetPdfDocument(&document);
+        region->Process(kUserPreformattedFormat);
+        return region;
+    }
+
+    std::string Finish() {
+        MemoryOutput output;
+        output.WriteLine("%PDF-1.3");
+        output.WriteLine("%\xE2\xE3\xCF\xD3");
+        document.Finish(&output);
+        return output.bytes;
+    }
+
+    std::string Run(const std::string& command) {
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return output;
+        }
+        char buffer[512];
+        size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            output.append(buffer, read);
+        }
+        pclose(pipe);
+        return output;
+    }
+
+    PdfDocument document;
+};
+
+TEST_F(RegionPdfOutputTest, ARegionIsOneFixedPitchBlockWithItsAlignmentKept) {
+    std::vector<std::string> table = {
+        "Town         County       People",
+        "Truro        Cornwall      18766",
+        "",
+        "Exeter       Devon        130428",
+    };
+    auto region = Typeset(table);
+    EXPECT_EQ(region->messageLevel, 0); // the PRE message is below the threshold
+    std::string pdf = Finish();
+    EXPECT_NE(pdf.find("/F3 "), std::string::npos);
+    EXPECT_NE(pdf.find("(Truro        Cornwall      18766)"), std::string::npos);
+
+    std::string path = std::string(VPG_BINARY_DIR) + "/region_block.pdf";
+    std::ofstream(path, std::ios::binary) << pdf;
+    EXPECT_NE(Run("qpdf --check " + path + " 2>&1").find("No syntax or stream encoding errors"),
+              std::string::npos);
+    // The extracted text keeps the columns: each word starts (or, for the
+    // right-aligned numbers, ends) at the same place on every line.
+    std::istringstream text(Run("pdftotext -layout " + path + " - 2>/dev/null"));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find_first_not_of(" \f") != std::string::npos &&
+            line.find("-1-") == std::string::npos) {
+            rows.push_back(line);
+        }
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].find("County"), rows[1].find("Cornwall"));
+    EXPECT_EQ(rows[1].find("Cornwall"), rows[2].find("Devon"));
+    EXPECT_EQ(rows[0].find("People") + 6, rows[1].find("18766") + 5);
+    EXPECT_EQ(rows[1].find("18766") + 5, rows[2].find("130428") + 6);
+}
+
+TEST_F(RegionPdfOutputTest, ThePreSectionMessageIsCollectedAtLevelOne) {
+    fc.errorReportingLevel.SetValue(9);
+    auto region = Typeset({"a  b", "c  d"});
+    EXPECT_STREQ(region->messages.GetText(), "INFO: Table is user-defined PRE section");
+    EXPECT_EQ(region->messageLevel, 1);
+}
+
+TEST_F(RegionPdfOutputTest, WideRegionsAreFittedToTheUsableWidth) {
+    document.GetSettings().paperSize = 4; // Letter: 432 points between the margins
+    document.GetSettings().minimumFontSize = 5;
+    document.ResetDocument();
+    ASSERT_EQ(document.GetLayout().usableWidth, 432);
+    struct Case {
+        int length;
+        const char* font;
+        int warned;
+    } cases[] = {
+        {80, nullptr, 0},
+        {120, "/F3 6 Tf", 0},
+        {200, "/F3 5 Tf", 1},
+    };
+    for (const Case& c : cases) {
+        document.ResetDocument();
+        auto region = Typeset({std::string(static_cast<size_t>(c.length), 'x')});
+        std::string pdf = Finish();
+        if (c.font != nullptr) {
+            EXPECT_NE(pdf.find(c.font), std::string::npos) << c.length;
+        }
+        EXPECT_EQ(region->messages.Contains("WARNING: Formatted text too wide to fit on page"),
+                  c.warned)
+            << c.length;
+    }
+}
+
+TEST_F(RegionPdfOutputTest, PolicyLinesAreAppliedNotTypeset) {
+    auto region =
+        Typeset({"a   b", "$_$_CHANGE_POLICY Border size: 3", "c   d"}, {0, kPolicyLineType, 0});
+    // Tagged lines are not written; the policy line reaches the definition.
+    EXPECT_EQ(region->definition->borderSize.GetValue(), 3);
+    std::string pdf = Finish();
+    EXPECT_EQ(pdf.find("CHANGE_POLICY"), std::string::npos);
+}
+
+} // namespace
+} // namespace vpg
