@@ -46,7 +46,7 @@ TEST_F(UserTableTest, LengthsWithUnitsBecomePoints) {
         int ok;
         int points;
     } cases[] = {
-        {"2in", 1, 144}, {"1cm", 1, 28}, {"12pt", 1, 12}, {"10pts", 1, 10},
+        {"2in", 1, 144}, {"1cm", 1, 28}, {"12pt", 1, 12},    {"10pts", 1, 10},
         {"10px", 1, 10}, {"12", 1, 12},  {"1.5ins", 1, 108}, {"wide", 0, 0},
     };
     for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(UserTableTest, MisplacedCellsAndTextAreReported) {
 }
 
 TEST_F(UserTableTest, UnreadableColumnWidthIsReported) {
-    auto region = Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x",
-                          "$_$_COLUMN_DETAILS 1,,,L,broad"});
+    auto region =
+        Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x", "$_$_COLUMN_DETAILS 1,,,L,broad"});
     EXPECT_TRUE(region->messages.Contains("TAG ERROR: Unable to read column width"));
 }
 
@@ -140,13 +140,15 @@ TEST_F(UserTableTest, EmptyAndNegativeRowsAreDiscarded) {
     AddCell(*region, empty.dataCells, 1, 1, "");
     AddCell(*region, empty.dataCells, 2, 1, "");
     PlaceUserTableCells(*region, empty, 0);
-    EXPECT_TRUE(region->messages.Contains("WARNING: Empty data section detected - discarding (2 cells)"));
+    EXPECT_TRUE(
+        region->messages.Contains("WARNING: Empty data section detected - discarding (2 cells)"));
 
     UserRowGroup negative;
     AddCell(*region, negative.dataCells, -1, 1, "below");
     AddCell(*region, negative.dataCells, 1, 1, "kept");
     PlaceUserTableCells(*region, negative, 0);
-    EXPECT_TRUE(region->messages.Contains("WARNING: Negative row numbers -1:0 will be discarded!!"));
+    EXPECT_TRUE(
+        region->messages.Contains("WARNING: Negative row numbers -1:0 will be discarded!!"));
     EXPECT_EQ(negative.dataCells.pGetCell(0)->written, 0);
     EXPECT_EQ(negative.dataCells.pGetCell(1)->written, 1);
 }

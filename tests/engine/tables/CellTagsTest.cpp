@@ -1,0 +1,105 @@
+#include "RegionTestSupport.h"
+
+#include "engine/tables/TableLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vpg {
+namespace {
+
+class CellTagsTest : public ::testing::Test, public RegionTestBase {
+protected:
+    CellTagsTest() : region(nullptr, fc, context.tagWorkArea) {
+        fc.errorReportingLevel.SetValue(9);
+        region.layout = std::make_unique<TableLayout>("");
+        region.layout->SetColumnCount(3, nullptr);
+        cell.row = 4;
+        cell.column = 1;
+    }
+
+    // The cell text after its tags ran in mode 2.
+    std::string Apply(const char* text) {
+        String cellText(text);
+        region.ApplyCellTags(cell, cellText, LinePosition(0, 1));
+        return cellText.GetText();
+    }
+
+    PreForm region;
+    TableCell cell;
+};
+
+TEST_F(CellTagsTest, TypesettingTagsAreUnknownToThisProgram) {
+    // The extended typesetting tag set (QUAD, TU, EM, VALIGN, ...) is not
+    // built in: such a tag is reported and removed from the cell.
+    struct Case {
+        const char* text;
+        const char* result;
+        const char* message;
+    } cases[] = {
+        {"a[[QUAD C]]b", "ab", "TAG ERROR: Unrecognised tag \"QUAD\" : [[QUAD C]]"},
+        {"a[[EM]]b", "ab", "TAG ERROR: Unrecognised tag \"EM\""},
+        {"[[VERTICAL_ALIGNMENT 2]]v", "v", "TAG ERROR: Unrecognised tag \"VERTICAL_ALIGNMENT\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Apply(c.text), c.result);
+        EXPECT_TRUE(region.messages.Contains(c.message)) << region.messages.GetText();
+    }
+    EXPECT_EQ(cell.requestedAlignment, 0);
+}
+
+TEST_F(CellTagsTest, ParseFailuresAreCollectedOnlyWithTagErrorReporting) {
+    region.tagErrorReporting = 0;
+    EXPECT_EQ(Apply("a[[NO_SUCH_TAG]]b"), "ab");
+    EXPECT_EQ(region.messages.GetLength(), 0);
+}
+
+TEST_F(CellTagsTest, StubIndentOnlyInDataCellsOfColumnOne) {
+    cell.column = 2;
+    EXPECT_EQ(Apply("x[[STUB_INDENT 4]]"), "x");
+    EXPECT_TRUE(region.messages.Contains(
+        "TAG ERROR: STUB_INDENT tag only allowed in column 1, not at [4,2]"));
+    EXPECT_EQ(region.layout->stubIndentUsed, 1);
+    cell.column = 1;
+    Apply("y[[STUB_INDENT 4]]");
+    EXPECT_EQ(cell.stubIndent, 4);
+    EXPECT_EQ(region.layout->columns[0]->stubIndent, 4);
+    EXPECT_EQ(region.layout->columns[0]->largestStubIndent, 4);
+    Apply("z[[STUB_INDENT 2]]");
+    EXPECT_TRUE(region.messages.Contains("WARNING: STUB_INDENT multiply defined"));
+    EXPECT_EQ(region.layout->columns[0]->stubIndent, 2);
+    EXPECT_EQ(region.layout->columns[0]->largestStubIndent, 4);
+}
+
+TEST_F(CellTagsTest, BreaksAndRulesInDefinitionRows) {
+    // No markup in the PDF: a break leaves nothing, a rule is removed.
+    EXPECT_EQ(Apply("a[[BR]]b"), "ab");
+    EXPECT_EQ(cell.hasBreakTags, 1);
+    EXPECT_EQ(Apply("a[[LINERULE]]b"), "ab");
+}
+
+TEST_F(CellTagsTest, TagBuiltCellTextKeepsRawAndOutputTexts) {
+    TableCell built(fc, &region, LinePosition(0, 2), &region.layout->tableFont);
+    region.AddUserCellText(built, String("first line[[BR]]"));
+    region.AddUserCellText(built, String("second[[BR]]"));
+    EXPECT_STREQ(built.rawText.GetText(), "first line[[BR]] second[[BR]]");
+    EXPECT_EQ(built.hasBreakTags, 1);
+    EXPECT_STREQ(built.outputText.GetText(), "first line second");
+    built.CountLineBreaks(region);
+    EXPECT_EQ(built.breakCount, 1);
+}
+
+TEST_F(CellTagsTest, DirectiveLinesWithoutACellAreReported) {
+    region.AddUserCellDirective(nullptr, String("$_$_LINERULE"));
+    EXPECT_TRUE(region.messages.Contains("PROGRAM ERROR: No cell definition for \"$_$_LINERULE\""));
+    TableCell built(fc, &region, LinePosition(0, 2), nullptr);
+    region.AddUserCellDirective(&built, String("$_$_LINERULE [[BR]]"));
+    EXPECT_TRUE(region.messages.Contains("WARNING: Inline tags found on directive line"));
+    // A consumed tag stays for the table writer; the break leaves nothing.
+    EXPECT_STREQ(built.outputText.GetText(), "[[LINERULE ]]");
+    EXPECT_EQ(built.hasBreakTags, 1);
+}
+
+} // namespace
+} // namespace vpg
