@@ -244,8 +244,7 @@ private:
     // TABLE_LAYOUT columns whose positions run backwards.
     void ReportLayoutOverlaps();
     // Step 6 of the row filling: a cell text converted for output.
-    void ConvertCellText(TableCell& cell, String& cellText, int from, int to,
-                         const String& lineText);
+    void ConvertCellText(TableCell& cell, String& cellText, int from, int to);
     // Rebuilds the row with one cell per column at the first line's position.
     void RebuildRow();
     // The column analysis of the row filled from line t.

@@ -202,7 +202,7 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
         cell.columnVerticalAlignment = 0;
         cellText.Trim(0, " \t");
         if (mode == kOutputMode) {
-            ConvertCellText(cell, cellText, from, to, text);
+            ConvertCellText(cell, cellText, from, to);
         }
         cell.outputText += cellText;
         int reached = cut;
@@ -216,13 +216,12 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
     }
 }
 
-void PreForm::ConvertCellText(TableCell& cell, String& cellText, int from, int to,
-                              const String& lineText) {
+void PreForm::ConvertCellText(TableCell& cell, String& cellText, int from, int to) {
     SourceLine work;
     EscapeRegionText(*this, cellText);
     ConvertRegionText(*this, work, cellText, 1, ConvertsReferences(*this), ConvertsEmphasis(*this),
                       0);
-    ApplyCellLinks(*this, cell.position, cellText, from, to, lineText);
+    ApplyCellLinks(*this, cell.position, cellText, from, to);
     if (cellText.GetLength() == 0 && htmlMarkup) {
         cellText = "&nbsp;";
     }

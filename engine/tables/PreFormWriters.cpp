@@ -120,7 +120,7 @@ void PreForm::WritePreformatted() {
         String text(line.outputText);
         ConvertRegionText(*this, work, text, 1, ConvertsReferences(*this), ConvertsEmphasis(*this),
                           0);
-        ApplyCellLinks(*this, line.end, text, 0, text.GetLength(), text);
+        ApplyCellLinks(*this, line.end, text, -1, -1);
         work.SetText(text.GetText());
         String message;
         int level = -1;
@@ -265,7 +265,7 @@ void PreForm::WriteNormalTextLine(SourceLine& work, RegionLine& line) {
     String text(line.rawText);
     EscapeRegionText(*this, text);
     ConvertRegionText(*this, work, text, 1, 1, 1, 0);
-    ApplyCellLinks(*this, line.end, text, 0, text.GetLength(), text);
+    ApplyCellLinks(*this, line.end, text, -1, -1);
     work.SetText(text.GetText());
     String message;
     int level = -1;

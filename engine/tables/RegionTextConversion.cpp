@@ -30,15 +30,13 @@ void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int word
     text = work.GetText();
 }
 
-void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
-                    const String& line) {
-    // Waits for FC::ApplyLinkDictionaryToCell (link dictionary of issue 14).
-    (void)region;
-    (void)where;
-    (void)text;
-    (void)first;
-    (void)last;
-    (void)line;
+void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last) {
+    String original(text);
+    String linked;
+    const String* cell = first >= 0 ? &original : nullptr;
+    if (region.fc->ApplyLinkDictionaryToCell(where, cell, 0, first, last, original, linked)) {
+        text = linked;
+    }
 }
 
 void ExtractTaggedText(PreForm& region, String& text) {
@@ -78,10 +76,9 @@ void ExpandTagForEffects(PreForm& region, const String& tagText) {
 }
 
 void ApplyLineLinks(PreForm& region, SourceLine& work, String& text) {
-    // Waits for FC::ApplyLinkDictionary (link dictionary of issue 14).
-    (void)region;
-    (void)work;
-    (void)text;
+    work.SetText(text.GetText());
+    work.ApplyLinkDictionary(*region.fc, *region.workArea);
+    text = work.GetText();
 }
 
 int ConvertsReferences(const PreForm& region) {

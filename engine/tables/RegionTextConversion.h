@@ -13,10 +13,10 @@ class String;
 // cells over the columns first..last of the line. work is the scratch line.
 void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words, int references,
                        int emphasis, int trim);
-// The policy set's link dictionary for table cells over one cell's part
-// (columns first to last) of a line; the text is replaced when it changed.
-void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last,
-                    const String& line);
+// The learned anchors of the policy set's link dictionary put back into a
+// cell's text, for the anchors of its columns first to last of the source
+// line (first -1: a whole line and every anchor of the position).
+void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last);
 // The policy set's link dictionary applied to a whole line of text.
 void ApplyLineLinks(PreForm& region, SourceLine& work, String& text);
 // The escapes of the markup: entities with HTML markup, RTF escapes with RTF
