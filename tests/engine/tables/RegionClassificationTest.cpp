@@ -213,6 +213,26 @@ TEST_F(RegionClassificationTest, SpecialWritersReportTheirFormats) {
     }
 }
 
+TEST_F(RegionClassificationTest, WideningTheSeparationReportsChangedColumnCounts) {
+    fc.errorReportingLevel.SetValue(9);
+    std::vector<std::string> lines(6, "aa  bb cc  dd");
+    auto region = MakeRegion(lines);
+    region->Process(0);
+    EXPECT_EQ(region->columnCount, 3);
+    EXPECT_TRUE(region->messages.Contains("INFO: Increasing min column separation in table to 2 "
+                                          "spaces. Changes No. Cols from 4 to 3"))
+        << region->messages.GetText();
+    EXPECT_EQ(region->messageLevel, 10);
+}
+
+TEST_F(RegionClassificationTest, ShortRegionsStartWithASeparationOfTwo) {
+    std::vector<std::string> lines(5, "aa  bb cc  dd");
+    auto region = MakeRegion(lines);
+    region->Process(0);
+    EXPECT_EQ(region->columnCount, 3);
+    EXPECT_EQ(region->messages.GetLength(), 0);
+}
+
 TEST_F(RegionClassificationTest, WithoutAContextNothingIsProcessed) {
     FC lone;
     PreForm region(nullptr, lone, context.tagWorkArea);
