@@ -35,7 +35,7 @@ int FindDefinitionTerm(FC& fc, SourceLine* line, int previousType);
 // line; firstWordLength is the line's. A rule of mixed characters becomes
 // pre-formatted. scratch lends its work strings.
 int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const StatementSummary& previous2,
-                  const StatementSummary& previous, const StatementSummary& self, const StatementSummary& next,
-                  int firstWordLength);
+                  const StatementSummary& previous, const StatementSummary& self,
+                  const StatementSummary& next, int firstWordLength);
 
 } // namespace vpg

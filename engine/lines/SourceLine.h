@@ -66,6 +66,11 @@ public:
     // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
     int HasNoLowerCase() const override;
     int GetLineLimit() const override;
+    // Gives the line its type and flags against its neighbours, which the
+    // analysis may change too (a bullet's continuation, a hanging paragraph,
+    // a heading's underline or second line); run in every pass on each line
+    // right after its successor was read.
+    void AnalyseLine(FC& fc, Context& context) override;
     // The reading-time tidying (reading code location only): columns, the
     // clean-ups that the input's policies ask for in the output pass, quotes,
     // the text variants and the escaping of the output type.
@@ -250,6 +255,12 @@ public:
     String workLinkFile;
     String workLinkExtra;
     String workLinkName;
+    // Work strings of the classification.
+    String workWordSource; // the text the words of the classification come from
+    String workWord;       // the first word
+    String workSecondWord;
+    String workHeadingWord; // the word the heading test strips
+    String workClassifyText;
 };
 
 } // namespace vpg

@@ -127,8 +127,8 @@ void MakeUnderlinedHeading(FC& fc, Context& context, SourceLine& scratch, const 
 } // namespace
 
 int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const StatementSummary& previous2,
-                  const StatementSummary& previous, const StatementSummary& self, const StatementSummary& next,
-                  int firstWordLength) {
+                  const StatementSummary& previous, const StatementSummary& self,
+                  const StatementSummary& next, int firstWordLength) {
     scratch.workTrimmed.Clear();
     scratch.workFirstWord.Clear();
     Context* context = fc.pGetContext();

@@ -1,0 +1,328 @@
+#include "engine/context/AnalysisStatistics.h"
+#include "engine/lines/LineTypeCode.h"
+
+#include "LineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace vpg {
+namespace {
+
+// Runs lines through the reading tidy-up and the classification as a pass
+// does: each line is analysed right after its successor was read.
+class AnalyseLineTest : public ::testing::Test, public LineTestBase {
+protected:
+    AnalyseLineTest() {
+        fc.errorReportingLevel.SetValue(10);
+        context.logSink.SetReportingLevel(10);
+    }
+
+    struct Input {
+        const char* text;
+        int tagType = kNoType;
+    };
+
+    std::vector<int> Classify(std::initializer_list<Input> inputs) {
+        std::vector<Input> list(inputs);
+        return ClassifyAll(list);
+    }
+
+    std::vector<int> ClassifyAll(const std::vector<Input>& inputs) {
+        lines.clear();
+        SourceLine* previous = nullptr;
+        int number = 0;
+        for (const Input& input : inputs) {
+            lines.push_back(std::make_unique<SourceLine>(previous));
+            SourceLine* line = lines.back().get();
+            line->SetText(input.text);
+            line->TagType = input.tagType;
+            line->SetStartPosition(LinePosition(0, ++number));
+            context.trackers.codeLocation = ReaderLocation;
+            line->TidyLine(nullptr, fc, context);
+            if (previous != nullptr) {
+                previous->AnalyseLine(fc, context);
+            }
+            previous = line;
+        }
+        if (previous != nullptr) {
+            previous->AnalyseLine(fc, context);
+        }
+        std::vector<int> types;
+        for (auto& line : lines) {
+            types.push_back(line->Type);
+        }
+        return types;
+    }
+
+    SourceLine& Line(int i) { return *lines[i]; }
+    AnalysisStatistics& Statistics() { return context.fileState.statistics; }
+};
+
+TEST_F(AnalyseLineTest, PlainTextOutputTypesNothing) {
+    context.outputType = 2;
+    EXPECT_EQ(Classify({{"1 Introduction"}, {""}, {"- item"}}), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(AnalyseLineTest, BlockDefinitionsAndTheirErrorsNameTheirLines) {
+    SetPass(Output);
+    const std::vector<int> types = Classify({{"$_$_DEFINE_BLOCK a", 1017},
+                                             {"body"},
+                                             {"$_$_DEFINE_BLOCK b", 1017},
+                                             {"$_$_END_BLOCK", 1018},
+                                             {"$_$_END_BLOCK", 1018},
+                                             {"text"}});
+    EXPECT_EQ(types, (std::vector<int>{1017, -1, 1017, 1018, 1018, 0}));
+    ASSERT_EQ(Reported().size(), 2u);
+    EXPECT_EQ(Reported()[0], "Line 3 - TAG ERROR: recursive DEFINE_BLOCK detected.");
+    EXPECT_EQ(Reported()[1], "Line 5 - TAG ERROR: END_BLOCK not expected here.");
+}
+
+TEST_F(AnalyseLineTest, TaggedTypesAndUnsupportedOnes) {
+    SetPass(Output);
+    EXPECT_EQ(Classify({{"$_$_TOC", 1002}, {"x", 1036}, {"$_$_NEWPAGE", 1032}}),
+              (std::vector<int>{1002, 0, 1032}));
+    ASSERT_FALSE(Reported().empty());
+    EXPECT_EQ(Reported()[0], "Line 2 - UNSUPPORTED CASE: Tagged line type : 1036 ");
+}
+
+TEST_F(AnalyseLineTest, BlankAndFormFeedLines) {
+    fc.lookForBullets.SetValue(1);
+    fc.bulletsExpected = 1;
+    const std::vector<int> types =
+        Classify({{"Some text here."}, {""}, {"- an item of a list"}, {""}, {"\f"}, {"text"}});
+    EXPECT_EQ(types[1], kBlankType);
+    EXPECT_EQ(types[2], kCharacterBulletType);
+    EXPECT_EQ(types[3], kBlankType);
+    EXPECT_EQ(types[4], kFormFeedType);
+    EXPECT_EQ(Statistics().blankLines, 2);
+    EXPECT_EQ(Statistics().lines, 6);
+}
+
+TEST_F(AnalyseLineTest, ContentsStartWordsOpenTheList) {
+    fc.expectContentsList.SetValue(1);
+    Classify({{" Contents"}, {"x"}});
+    EXPECT_EQ(fc.insideContentsList, 0);
+    Classify({{"CONTENTS of the manual"}, {"x"}});
+    EXPECT_EQ(fc.insideContentsList, 1);
+    fc.insideContentsList = 0;
+    fc.expectContentsList.SetValue(0);
+    Classify({{"Contents"}, {"x"}});
+    EXPECT_EQ(fc.insideContentsList, 0);
+}
+
+TEST_F(AnalyseLineTest, ChangeBarsAreBlankedOut) {
+    Classify({{"| changed words"}, {"a | b"}, {"text changed |"}});
+    EXPECT_TRUE(Line(0).HasFlag(ChangeBar));
+    EXPECT_STREQ(Line(0).GetText(), "  changed words");
+    EXPECT_STREQ(Line(0).RawText.GetText(), "  changed words");
+    EXPECT_EQ(Line(0).Indent, 2);
+    EXPECT_FALSE(Line(1).HasFlag(ChangeBar));
+    EXPECT_TRUE(Line(2).HasFlag(ChangeBar));
+    EXPECT_EQ(Line(2).EndColumn, 12);
+    EXPECT_EQ(Statistics().changeBarLines, 2);
+}
+
+TEST_F(AnalyseLineTest, CapitalisedHeadingsAfterABlankLine) {
+    fc.expectCapitalisedHeadings.SetValue(1);
+    const std::vector<Input> text = {{"Some text."}, {""}, {"GENERAL RULES"}, {""},
+                                     {"AND/OR"},     {""}, {"Not This"}};
+    EXPECT_EQ(ClassifyAll(text)[2], 0);
+    EXPECT_EQ(Statistics().capitalisedHeadings, 1);
+    SetPass(Contents);
+    const std::vector<int> types = ClassifyAll(text);
+    EXPECT_EQ(types[2], kCapitalisedHeadingType);
+    EXPECT_EQ(types[4], 0);
+    EXPECT_EQ(types[6], 0);
+}
+
+TEST_F(AnalyseLineTest, KeyPhraseHeadings) {
+    SetPass(Output);
+    fc.headingKeyPhrases.SetText("\"Abstract|Summary,1\" \"Appendix,2\" \"Notes,9\"");
+    const std::vector<int> types = Classify({{"Summary of the results"},
+                                             {"summary in lower case"},
+                                             {"Appendix A"},
+                                             {"Abstract"},
+                                             {"Notes on the text"}});
+    EXPECT_EQ(types, (std::vector<int>{131, 0, 132, 131, 0}));
+    ASSERT_FALSE(Reported().empty());
+    EXPECT_EQ(Reported().back(),
+              "Line 5 - WARNING: \"Heading key phrases\" level 9 ignored (levels are 1 to 6)");
+}
+
+TEST_F(AnalyseLineTest, QuotedLines) {
+    fc.lookForQuotedText.SetValue(1);
+    const std::vector<int> types = Classify({{"> quoted text"},
+                                             {"text -> arrow"},
+                                             {"a <b> tag"},
+                                             {"!bang line"},
+                                             {"] bracket line"},
+                                             {"plain text"}});
+    EXPECT_EQ(types, (std::vector<int>{235, 0, 0, 235, 235, 0}));
+}
+
+TEST_F(AnalyseLineTest, HangingParagraphs) {
+    fc.newParagraphOffset.SetValue(-1);
+    fc.lookForHangingParagraphs.SetValue(1);
+    const std::vector<int> types =
+        Classify({{""}, {"Term      the meaning of the term"}, {"          goes on here"}, {""}});
+    EXPECT_EQ(types[1], kHangingParagraphType);
+    EXPECT_EQ(types[2], kHangingContinuationType);
+    EXPECT_EQ(Statistics().hangingParagraphs, 1);
+}
+
+TEST_F(AnalyseLineTest, AHeadingsSecondLineJoinsItOutsideTheAnalysis) {
+    fc.expectContentsList.SetValue(0);
+    fc.lastHeadingType = 101;
+    SetPass(Output);
+    fc.lastHeadingType = 101;
+    const std::vector<int> types =
+        Classify({{""}, {"1 Introduction to"}, {"  the whole system"}, {""}});
+    EXPECT_EQ(types[1], 101);
+    EXPECT_EQ(types[2], kAppendedNullType);
+    EXPECT_STREQ(Line(1).AnalysisText.GetText(), "1 Introduction to   the whole system");
+    EXPECT_EQ(Line(2).GetLength(), 0);
+}
+
+TEST_F(AnalyseLineTest, EachLineAParagraph) {
+    fc.treatEachLineAsAParagraph.SetValue(1);
+    EXPECT_EQ(Classify({{"one"}, {"two"}, {""}}), (std::vector<int>{3, 3, 1}));
+}
+
+TEST_F(AnalyseLineTest, RuleSetsSwitchTheHeuristicsOffAndContinueTaggedLists) {
+    fc.ruleSet = kQuistelRuleSet;
+    fc.lookForQuotedText.SetValue(1);
+    context.trackers.trackers[AnalysisLocation - 1].listDepth = 1;
+    const std::vector<int> types = Classify({{"| not a change bar"}, {"text in a list"}});
+    EXPECT_FALSE(Line(0).HasFlag(ChangeBar));
+    EXPECT_EQ(types[1], kBulletContinuationType);
+}
+
+TEST_F(AnalyseLineTest, AMailBlockBecomesAHeadingInTheContentsPass) {
+    SetPass(Contents);
+    fc.expectNumberedHeadings.SetValue(0);
+    fc.lookForMailAndUsenetHeaders.SetValue(1);
+    Classify({{"From: \"Ann Smith\" <ann@example.org>"},
+              {"Subject: Plans for May"},
+              {"X-Mailer2: not a header"},
+              {"Date: 1 May 2001"},
+              {""},
+              {"Hello."}});
+    EXPECT_TRUE(Line(0).HasFlag(MailHeader));
+    EXPECT_TRUE(Line(1).HasFlag(MailHeader));
+    EXPECT_TRUE(Line(1).HasFlag(Preformatted));
+    EXPECT_FALSE(Line(2).HasFlag(MailHeader));
+    const HeadingList& headings = context.fileState.headingList;
+    ASSERT_EQ(headings.GetCount(), 1);
+    EXPECT_EQ(headings.pGetEntry(0)->type, kMailHeaderType);
+    EXPECT_STREQ(headings.pGetEntry(0)->headingText.GetText(), "Plans for May");
+    EXPECT_STREQ(headings.pGetEntry(0)->callerTexts[0].GetText(), "Ann Smith");
+    EXPECT_EQ(headings.pGetEntry(0)->position, LinePosition(0, 3));
+}
+
+TEST_F(AnalyseLineTest, MailHeaderNamesAreMatchedWhole) {
+    fc.lookForMailAndUsenetHeaders.SetValue(1);
+    Classify({{"x-mailer: tool"},
+              {"X-Mailer2: tool"},
+              {"note: this"},
+              {"Message: one"},
+              {"Reply To: x"},
+              {"                             Subject: far"}});
+    const bool expected[] = {true, false, false, true, false, false};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Line(i).HasFlag(MailHeader), expected[i]) << i;
+    }
+    Classify({{"From: a@b.org"}, {"Subject: s"}, {""}, {"Body."}});
+    EXPECT_EQ(Statistics().mailHeadings, 1);
+}
+
+TEST_F(AnalyseLineTest, TheFirstLineCanBeTitleAndHeading) {
+    fc.useFirstLineAsTitle.SetValue(1);
+    fc.useFirstLineAsHeading.SetValue(1);
+    const std::vector<int> types = Classify({{"  The Manual  "}, {"Another line"}});
+    EXPECT_EQ(types[0], 111);
+    EXPECT_STREQ(context.fileState.firstLineTitle.GetText(), "The Manual");
+    EXPECT_STREQ(context.trackers.firstLineHeading.GetText(), "The Manual");
+}
+
+TEST_F(AnalyseLineTest, ANumberedManualThroughItsPasses) {
+    fc.expectContentsList.SetValue(1);
+    const std::vector<Input> manual = {{"Contents"},
+                                       {""},
+                                       {"1 Introduction"},
+                                       {"2 Installation"},
+                                       {"2.1 Requirements"},
+                                       {"3 Use"},
+                                       {""},
+                                       {""},
+                                       {""},
+                                       {""},
+                                       {""},
+                                       {""},
+                                       {"1 Introduction"},
+                                       {""},
+                                       {"This manual tells."},
+                                       {""},
+                                       {"2 Installation"},
+                                       {""},
+                                       {"2.1 Requirements"},
+                                       {""},
+                                       {"A computer."},
+                                       {""},
+                                       {"3 Use"},
+                                       {""},
+                                       {"Run it."}};
+    std::vector<int> types = ClassifyAll(manual);
+    EXPECT_EQ(types[2], 151);
+    EXPECT_EQ(types[4], 152);
+    EXPECT_EQ(types[12], 101);
+    EXPECT_EQ(types[18], 102);
+    SetPass(Output);
+    fc.insideContentsList = 0;
+    fc.contentsListFinished = 0;
+    fc.lastHeadingType = 0;
+    fc.numberedHeadingFound = 0;
+    Statistics().Reset();
+    types = ClassifyAll(manual);
+    EXPECT_EQ(types[2], 151);
+    EXPECT_EQ(types[5], 151);
+    EXPECT_EQ(types[12], 101);
+    EXPECT_EQ(types[16], 101);
+    EXPECT_EQ(types[18], 102);
+    EXPECT_EQ(types[22], 101);
+}
+
+TEST_F(AnalyseLineTest, AMegabyteLineAndTensOfThousandsOfHeadings) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string huge(1 << 20, 'x');
+    for (std::size_t i = 7; i < huge.size(); i += 8) {
+        huge[i] = ' ';
+    }
+    EXPECT_EQ(Classify({{""}, {huge.c_str()}, {""}})[1], 0);
+    std::vector<std::string> texts;
+    const int headings = 20000;
+    for (int i = 1; i <= headings; ++i) {
+        texts.push_back("");
+        texts.push_back(std::to_string(i) + " Chapter " + std::to_string(i));
+        texts.push_back("");
+        texts.push_back("Some text of the chapter.");
+    }
+    std::vector<Input> inputs;
+    for (const std::string& text : texts) {
+        inputs.push_back({text.c_str()});
+    }
+    fc.expectContentsList.SetValue(0);
+    fc.minChapterSize.SetValue(0);
+    const std::vector<int> types = ClassifyAll(inputs);
+    EXPECT_EQ(types[1], 101);
+    EXPECT_EQ(types[4 * 999 + 1], 101);          // chapter 1000
+    EXPECT_EQ(types[4 * (headings - 1) + 1], 0); // a number above 1700 is no heading
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+}
+
+} // namespace
+} // namespace vpg
