@@ -6,9 +6,11 @@
 #include "engine/directives/CompoundTags.h"
 #include "engine/directives/TagArguments.h"
 #include "engine/directives/TagParser.h"
+#include "engine/lines/Emphasis.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/LineSummary.h"
 #include "engine/lines/LineTypeCode.h"
+#include "engine/lines/ScratchLine.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
@@ -64,11 +66,7 @@ void LineClassification::Run() {
     line_.workClassifyText.Clear();
     context_.trackers.codeLocation = AnalysisLocation;
     tracker_ = context_.pGetTracker();
-    TagWorkArea& workArea = context_.tagWorkArea;
-    if (workArea.pScratchLine == nullptr) {
-        workArea.pScratchLine = new SourceLine();
-    }
-    scratch_ = workArea.pScratchLine;
+    scratch_ = &GetScratchLine(context_.tagWorkArea);
     analysisPass_ = IsAnalysisPass(fc_);
     outputPass_ = !analysisPass_ && !IsContentsPass(fc_);
     line_.workWordSource = line_;
@@ -154,7 +152,11 @@ void LineClassification::Prepare() {
         line_.ReportMessage(context_, "PROGRAM ERROR: Invalid Source line Number!!", 10);
     }
     TakeWords();
-    // The emphasis of the words waits for the output conversion's phrase search.
+    if (fc_.lookForThisAndThatEmphasis.GetValue() && !analysisPass_ && line_.GetLength() > 0 &&
+        !line_.HasFlag(Preformatted) && !line_.HasFlag(InHtmlSection) &&
+        (line_.ContainsChar('_') || line_.ContainsChar('*'))) {
+        TidyEmphasisLine(fc_, context_.tagWorkArea, line_, &line_);
+    }
     TakeFirstLine();
     MakeSummaries();
 }

@@ -108,8 +108,9 @@ void LineClassification::FollowContentsList() {
         return;
     }
     if (!fc_.insideContentsList && !fc_.contentsListFinished && fc_.expectContentsList.GetValue()) {
+        // The current text is trimmed: its indentation tells the column.
         for (const char* word : kContentsStartWords) {
-            if (line_.StartsWith(word, 0)) {
+            if (line_.Indent == 0 && line_.StartsWith(word, 0)) {
                 fc_.insideContentsList = 1;
                 break;
             }

@@ -1,5 +1,10 @@
 #include "engine/lines/MailSender.h"
 
+#include "engine/context/Context.h"
+#include "engine/lines/LinkCandidate.h"
+#include "engine/lines/ScratchLine.h"
+#include "engine/lines/SourceLine.h"
+#include "engine/lines/UrlType.h"
 #include "foundation/LineStatistics.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
@@ -8,10 +13,29 @@ namespace vpg {
 
 namespace {
 
-// The address of the sender: none is recognised until the e-mail recogniser
-// of the output conversion is at hand (as with "Create mailto links" off).
-void TakeAddress(FC&, String&, String& address) {
+// The first field of the copy that the e-mail recogniser takes leaves the
+// copy; its core is the address.
+void TakeAddress(FC& fc, String& copy, String& address) {
     address.Clear();
+    Context* context = fc.pGetContext();
+    if (context == nullptr) {
+        return;
+    }
+    SourceLine& word = GetScratchLine(context->tagWorkArea);
+    String field;
+    for (int n = 1; copy.GetField(n, ' ', field); ++n) {
+        word.SetText(field.GetText());
+        int changed = 0;
+        String converted;
+        String url;
+        if (word.TidyEmailWord(fc, changed, converted, url) != EmailAddress) {
+            continue;
+        }
+        copy.Replace(0, field.GetText(), "", 1, 1, nullptr, nullptr);
+        ExtractLinkCandidate(EmailCandidate, field, address, 0);
+        copy.CollapseBlanks();
+        return;
+    }
 }
 
 void RemoveFirst(String& text, const String& part) {

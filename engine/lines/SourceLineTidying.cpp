@@ -90,6 +90,9 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
     }
     EndColumn = GetLength();
     OutputText = *this;
+    if (!insideHtml && context.outputType != PlainTextOutput && !unicode) {
+        ConvertLine(fc, context, 1, 1);
+    }
 }
 
 } // namespace vpg

@@ -229,7 +229,7 @@ TEST_F(AnalyseLineTest, MailHeaderNamesAreMatchedWhole) {
               {"note: this"},
               {"Message: one"},
               {"Reply To: x"},
-              {"                             Subject: far"}});
+              {"X-A-Very-Long-Header-Name-Indeed: x"}});
     const bool expected[] = {true, false, false, true, false, false};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Line(i).HasFlag(MailHeader), expected[i]) << i;
