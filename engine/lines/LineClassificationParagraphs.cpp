@@ -149,11 +149,11 @@ void LineClassification::FindHangingParagraph() {
         (prev2_.Line != nullptr && prev2_.Preformatted && prev2_.Type != kBlankType)) {
         return;
     }
-    // A pre-formatted text line is counted once.
     if (prev_.Type == kTextType || prev_.Type == kDefinitionType) {
         RetypeHangingParagraph(*previous);
-    } else if (prev_.Preformatted && !inRegion && prev2_.Line != nullptr &&
-               (prev2_.Type == kTextType || prev2_.Type == kBlankType)) {
+    }
+    if (prev_.Preformatted && !inRegion && prev2_.Line != nullptr &&
+        (prev2_.Type == kTextType || prev2_.Type == kBlankType)) {
         RetypeHangingParagraph(*previous);
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/context/AnalysisStatistics.h"
 #include "engine/context/Context.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/LineSummary.h"
@@ -117,6 +118,9 @@ void MakeUnderlinedHeading(FC& fc, Context& context, SourceLine& scratch, const 
     scratch.workLeading.GetField(1, ' ', scratch.workFirstWord);
     above.Type = above.GetHeadingType(fc, context, scratch.workFirstWord, 1,
                                       UnderlineClass(rule.GetText()[0]), 1);
+    // Counted here and again when the heading leaves the ring: the policy
+    // calculation weighs underlined headings by this double count.
+    ++context.fileState.statistics.underlinedHeadings;
     AbsorbRuleAbove(previous2);
     if (IsAnalysisPass(fc) && fc.useFirstHeadingAsTitle.GetValue() &&
         context.fileState.firstHeadingTitle.GetLength() == 0) {

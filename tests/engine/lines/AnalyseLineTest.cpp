@@ -170,7 +170,8 @@ TEST_F(AnalyseLineTest, HangingParagraphs) {
         Classify({{""}, {"Term      the meaning of the term"}, {"          goes on here"}, {""}});
     EXPECT_EQ(types[1], kHangingParagraphType);
     EXPECT_EQ(types[2], kHangingContinuationType);
-    EXPECT_EQ(Statistics().hangingParagraphs, 1);
+    // Counted for the text and again for the pre-formatted look of its columns.
+    EXPECT_EQ(Statistics().hangingParagraphs, 2);
 }
 
 TEST_F(AnalyseLineTest, AHeadingsSecondLineJoinsItOutsideTheAnalysis) {

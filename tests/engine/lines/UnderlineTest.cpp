@@ -1,3 +1,4 @@
+#include "engine/context/AnalysisStatistics.h"
 #include "engine/lines/LineSummary.h"
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LineTypeTests.h"
@@ -40,6 +41,7 @@ TEST_F(UnderlineTest, AnUnderlineMakesTheTextAboveAHeading) {
                         {"Text follows here.", 0}});
     EXPECT_EQ(Test(lines), kHeaderNullType);
     EXPECT_EQ(lines[1]->Type, 112);
+    EXPECT_EQ(context.fileState.statistics.underlinedHeadings, 1);
     fc.useFirstHeadingAsTitle.SetValue(1);
     lines[1]->Type = 0;
     EXPECT_EQ(Test(lines), kHeaderNullType);

@@ -1,0 +1,100 @@
+#include "tests/engine/context/ConversionFixture.h"
+
+#include "engine/lines/LineTypeCode.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace vpg {
+namespace {
+
+// Documents written for the classification go through every pass; the
+// statements show the types the output pass gave, the heading list what the
+// contents pass collected.
+class RealDocumentsTest : public ConversionFixture {
+protected:
+    int ConvertDocument(const char* name) {
+        std::ifstream in(std::string(VPG_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return Convert(folder.Write(name, text.str()));
+    }
+
+    // The type of each statement by its line number.
+    std::map<int, int> TypesByLine() const {
+        std::map<int, int> types;
+        for (const auto& statement : converter.statements) {
+            types[statement.lineNumber] = statement.type;
+        }
+        return types;
+    }
+
+    std::vector<std::string> Headings(int type) {
+        std::vector<std::string> texts;
+        const HeadingList& list = context.fileState.headingList;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            if (list.pGetEntry(i)->type == type) {
+                texts.push_back(list.pGetEntry(i)->headingText.GetText());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(RealDocumentsTest, ANumberedManualWithItsContentsList) {
+    ASSERT_EQ(ConvertDocument("manual.txt"), 1);
+    std::map<int, int> types = TypesByLine();
+    const struct {
+        int line, type;
+    } expected[] = {{5, 151},  {7, 152},  {12, 151}, {19, 101}, {25, 101},
+                    {29, 102}, {34, 102}, {39, 101}, {47, 102}, {51, 101}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(types[e.line], e.type) << "line " << e.line;
+    }
+    EXPECT_EQ(Headings(101), (std::vector<std::string>{"1 Introduction", "2 Installation",
+                                                       "3 Using the widget", "4 Troubleshooting"}));
+    EXPECT_EQ(Headings(102).size(), 4u);
+}
+
+TEST_F(RealDocumentsTest, AnRfcWithItsTableOfContents) {
+    ASSERT_EQ(ConvertDocument("rfc.txt"), 1);
+    std::map<int, int> types = TypesByLine();
+    EXPECT_EQ(types[16], 151);
+    EXPECT_EQ(types[19], 152);
+    EXPECT_EQ(types[31], 101);
+    EXPECT_EQ(Headings(101),
+              (std::vector<std::string>{"1. Introduction", "2. Terminology", "3. Protocol Overview",
+                                        "4. Security Considerations"}));
+    EXPECT_EQ(Headings(102), (std::vector<std::string>{"3.1. Messages", "3.2. Errors"}));
+}
+
+TEST_F(RealDocumentsTest, AMailDigestGivesOneHeadingPerMessage) {
+    for (FC* policies : {&filePolicies}) {
+        policies->lookForMailAndUsenetHeaders.SetValue(1);
+        policies->lookForMailAndUsenetHeaders.SetSetFlag(1);
+        policies->expectNumberedHeadings.SetValue(0);
+        policies->expectNumberedHeadings.SetSetFlag(1);
+    }
+    ASSERT_EQ(ConvertDocument("digest.txt"), 1);
+    EXPECT_EQ(Headings(kMailHeaderType),
+              (std::vector<std::string>{"Installing on a laptop", "Re: Installing on a laptop",
+                                        "Printing pages"}));
+    const HeadingEntry& first = *context.fileState.headingList.pGetEntry(0);
+    EXPECT_STREQ(first.callerTexts[0].GetText(), "Ann Smith");
+    EXPECT_EQ(context.fileState.statistics.mailHeadings, 0); // counted in the analysis pass only
+}
+
+TEST_F(RealDocumentsTest, AFaqWithUnderlinedHeadings) {
+    ASSERT_EQ(ConvertDocument("faq.txt"), 1);
+    std::map<int, int> types = TypesByLine();
+    EXPECT_EQ(types[1], 112);
+    EXPECT_EQ(types[4], 113);
+    EXPECT_EQ(types[16], 113);
+    EXPECT_EQ(types[27], 113);
+    EXPECT_EQ(Headings(113),
+              (std::vector<std::string>{"General questions", "Installation", "Using the widget"}));
+}
+
+} // namespace
+} // namespace vpg
