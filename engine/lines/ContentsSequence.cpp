@@ -15,8 +15,7 @@ constexpr int kMostLinesBetweenChapters = 2;
 constexpr int kEarliestChapterTooSoon = 15;
 
 bool IsNullOrBlank(int type) {
-    return type == kBlankType || type == kIgnoredType || type == kHeaderNullType ||
-           type == kAppendedNullType;
+    return type == kBlankType || IsNullLineType(type);
 }
 
 // The first line before this one that is neither blank nor null.

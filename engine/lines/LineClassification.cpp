@@ -34,10 +34,6 @@ constexpr int kUserTableType = 1033;
 constexpr int kListLevelStep = 20;
 constexpr int kFirstLineShortest = 2;
 
-bool IsNullType(int type) {
-    return type == kIgnoredType || type == kHeaderNullType || type == kAppendedNullType;
-}
-
 bool IsTakenTagType(int type) {
     return type == kContentsListType || type == kNavigationBarType ||
            (type >= 1001 && type <= 1023) || (type >= 1025 && type <= 1034) ||
@@ -220,7 +216,7 @@ void LineClassification::TakeFirstLine() {
 void LineClassification::MakeSummaries() {
     SourceLine* raw = line_.pGetPrevious();
     SourceLine* previous = raw;
-    if (raw != nullptr && IsNullType(raw->Type) && raw->pGetPrevious() != nullptr) {
+    if (raw != nullptr && IsNullLineType(raw->Type) && raw->pGetPrevious() != nullptr) {
         previous = raw->pGetPrevious();
     }
     FillLineSummary(fc_, self_, &line_);

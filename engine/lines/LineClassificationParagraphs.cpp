@@ -45,11 +45,7 @@ int FirstWordLengthOf(const SourceLine& line) {
 
 bool IsHeadingOrNullType(int type) {
     return InRange(type, 101, 106) || InRange(type, 111, 116) || InRange(type, 151, 156) ||
-           type == kIgnoredType || type == kHeaderNullType || type == kAppendedNullType;
-}
-
-bool IsNullType(int type) {
-    return type == kIgnoredType || type == kHeaderNullType || type == kAppendedNullType;
+           IsNullLineType(type);
 }
 
 // A predecessor after which white space may start a new paragraph.
@@ -287,7 +283,8 @@ bool LineClassification::MergeIntoHeading() {
         return false;
     }
     SourceLine* heading = prev_.Line;
-    while (heading != nullptr && IsNullType(heading->Type) && heading->pGetPrevious() != nullptr) {
+    while (heading != nullptr && IsNullLineType(heading->Type) &&
+           heading->pGetPrevious() != nullptr) {
         heading = heading->pGetPrevious();
     }
     int level = -1;
@@ -348,7 +345,7 @@ void LineClassification::FindWhiteSpaceParagraph() {
         (i != p && prev_.Type != kNewParagraphType && n >= 1 && prev_.Line != nullptr) ||
         (!blankLines && prev_.Type == kNewParagraphType && i == p);
     if (!shifted || (p != 0 && p != n) ||
-        !(IsNullType(raw_.Type) || AllowsWhiteSpaceParagraph(prev_.Type)) || i < 1 ||
+        !(IsNullLineType(raw_.Type) || AllowsWhiteSpaceParagraph(prev_.Type)) || i < 1 ||
         i > kLongestParagraphIndent) {
         return;
     }

@@ -34,6 +34,10 @@ int IsBulletBlankType(int code) {
     return code == kBulletBlankType || code == kBulletBlankWithTagsType ? 1 : 0;
 }
 
+int IsNullLineType(int code) {
+    return code == kIgnoredType || code == kHeaderNullType || code == kAppendedNullType ? 1 : 0;
+}
+
 const char* LineTypeLegendName(int code) {
     for (int i = 0; i < kLineTypeLegendCount; ++i) {
         if (kLineTypeLegend[i].code == code) {

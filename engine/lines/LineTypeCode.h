@@ -60,6 +60,10 @@ int IsBulletFamilyType(int code);
 // 1 for the bullet blank lines 217 and 218.
 int IsBulletBlankType(int code);
 
+// 1 for the null lines -4 (ignored), -2 (part of a header) and -1
+// (appended to the line before).
+int IsNullLineType(int code);
+
 // One line of the legend of line type codes in the analysis listing.
 struct LineTypeLegendEntry {
     int code;
