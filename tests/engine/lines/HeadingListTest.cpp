@@ -123,6 +123,17 @@ TEST_F(HeadingListTest, DuplicatesAreReportedNumberedAndNeverAddedTwiceAtOnePosi
     EXPECT_EQ(context.fileState.anchorList.GetCount(), 2);
 }
 
+TEST_F(HeadingListTest, TheDuplicateWarningOfTheContentsPassReachesTheLog) {
+    SourceLine current;
+    current.SetStartPosition(LinePosition(0, 9));
+    context.pGetTracker()->currentLine = &current; // a line would only annotate it
+    context.pGetTracker()->position = LinePosition(0, 9);
+    Add(120, "Notes", 3);
+    Add(120, "Notes", 9);
+    ASSERT_EQ(Reported().size(), 1u);
+    EXPECT_EQ(Reported()[0], "WARNING: 1 duplicate heading(s) \"Notes\" found at 0/3 and 0/9");
+}
+
 TEST_F(HeadingListTest, AnEntryHoldsItsTextsKeysAndNumbers) {
     String a("Ann"), b("1 May"), c("ann@example.org");
     List().Add(fc, 102, String("3.2.  <B>Results</B>   of  tests"), String(" 3.2. Results  (2) "),
