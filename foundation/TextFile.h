@@ -75,6 +75,7 @@ public:
     // Where this file reports what it meets in its input (include loops,
     // nesting too deep, NUL bytes, odd UTF-16 files, read errors); may be null.
     void SetMessageSink(MessageSink* sink) { sink_ = sink; }
+    MessageSink* pGetMessageSink() const { return sink_; }
     int GetDepth() const { return static_cast<int>(files_.size()); }
     int IsReading() const { return reading_; }
     int IsWritingToStandardOutput() const { return toStandardOutput_; }

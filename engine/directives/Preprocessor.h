@@ -55,6 +55,7 @@ private:
     int HandleSwitchSetting();
     // Include files and policy changes (PreprocessorReading.cpp).
     int HandleInclude();
+    int OpenInclude(const String& path);
     int HandleChangePolicy();
     int ClassifyPolicyLine(const String& policyLine, int& category);
 

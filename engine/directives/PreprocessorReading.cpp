@@ -29,12 +29,12 @@ int Preprocessor::HandleInclude() {
     line_.GetField(2, ' ', name);
     String path;
     ResolveRelativePath(policies_.inputDirectory.GetText(), name, path);
-    int opened = reader_.OpenRead(path.GetText());
+    int opened = OpenInclude(path);
     const String& policyFolder = context_.options.policyFolder;
     if (!opened && policyFolder.GetLength() > 0) {
         ResolveRelativePath(policyFolder, name, path);
         name = path;
-        opened = reader_.OpenRead(path.GetText());
+        opened = OpenInclude(path);
     }
     if (IsOutputPass()) {
         if (opened) {
@@ -46,6 +46,18 @@ int Preprocessor::HandleInclude() {
         }
     }
     return 1;
+}
+
+// Why a file cannot be opened (an include loop, too deep a nesting) is told
+// by the reader, like the failure itself, only in the output pass.
+int Preprocessor::OpenInclude(const String& path) {
+    MessageSink* sink = reader_.pGetMessageSink();
+    if (!IsOutputPass()) {
+        reader_.SetMessageSink(nullptr);
+    }
+    const int opened = reader_.OpenRead(path.GetText());
+    reader_.SetMessageSink(sink);
+    return opened;
 }
 
 int Preprocessor::HandleChangePolicy() {

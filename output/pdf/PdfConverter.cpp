@@ -4,6 +4,7 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/PathHelpers.h"
+#include "output/pdf/PdfDocumentInformation.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
 
@@ -160,7 +161,8 @@ int PdfConverter::ResetDocument() {
     return document_->ResetDocument();
 }
 
-int PdfConverter::FinishPdf(FC&) {
+int PdfConverter::FinishPdf(FC& fc) {
+    ReadDocumentInformationSettings(fc, document_->GetSettings());
     return document_->Finish(output_.get());
 }
 
