@@ -136,6 +136,18 @@ TEST_F(DirectiveConversionTest, PolicyChangesTakeEffect) {
     EXPECT_EQ(0, outputPolicies.outputDirectory.GetText().Contains("elsewhere"));
 }
 
+TEST_F(DirectiveConversionTest, ADelimiterChangedForOneFileDoesNotReachTheNext) {
+    ConvertText("$_$_CHANGE_POLICY Directive delimiter : ##\nFirst file\n");
+    EXPECT_STREQ(context.directiveTags.Text(Directive::BEGIN_IGNORE).GetText(), "##BEGIN_IGNORE");
+    // The batch starts every file with fresh pass sets.
+    for (FC* policies : {&analysisPolicies, &contentsPolicies, &outputPolicies}) {
+        policies->ResetPolicies(0);
+    }
+    const auto texts = ConvertText("$_$_BEGIN_IGNORE\nHIDDEN\n$_$_END_IGNORE\nSecond file\n");
+    EXPECT_FALSE(Contains(texts, "HIDDEN"));
+    EXPECT_TRUE(Contains(texts, "Second file"));
+}
+
 TEST_F(DirectiveConversionTest, TitleAndKeywordsReachTheDocument) {
     const std::string shown = ConvertToPdf("$_$_TITLE Directive   Test\n$_$_TITLE Document\n"
                                            "$_$_KEYWORDS alpha, beta\n$_$_KEYWORDS gamma\n"
