@@ -93,10 +93,9 @@ int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
             continue;
         }
         line.Append(workText.GetText());
-        result = line.CountCharsetStatistics(fc);
-        if (truncated) {
-            result = 0;
-        }
+        // A line cut at the length limit continues in the next piece; the
+        // line's statistics take it once, whole.
+        result = truncated ? 0 : line.CountCharsetStatistics(fc);
     }
     return result;
 }

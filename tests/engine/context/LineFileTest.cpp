@@ -49,6 +49,13 @@ TEST_F(LineFileTest, ALongRawLineArrivesWhole) {
     EXPECT_EQ("next", lines[1]);
 }
 
+// The statistics take the joined line once, not each piece as it grows.
+TEST_F(LineFileTest, AJoinedLineIsCountedOnce) {
+    context.fileState.statistics.Reset();
+    ReadAll(std::string(25000, 'x') + "\n");
+    EXPECT_EQ(24999, context.fileState.statistics.charactersExamined);
+}
+
 TEST_F(LineFileTest, AFormFeedStartsALineOfItsOwn) {
     std::vector<std::string> expected = {"abc", "\f", "def", "\f", "last"};
     EXPECT_EQ(expected, ReadAll("abc\fdef\n\f\nlast\n"));
