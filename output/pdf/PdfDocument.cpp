@@ -6,6 +6,7 @@
 #include "output/pdf/PdfPageTree.h"
 #include "output/pdf/PdfResources.h"
 #include "output/pdf/PdfString.h"
+#include "output/pdf/Windows1252.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,12 @@ PdfPageTree* PdfDocument::pGetPageTree() const {
 }
 
 int PdfDocument::AddStatement(TextStyle& style, const char* text, int paragraphEnd) {
+    if (settings_.utf8Text && text != nullptr) {
+        // Measured and shown in the fonts' encoding, outline titles included.
+        String shown(text);
+        Utf8ToWindows1252(shown);
+        return pGetPageTree()->AddStatement(style, shown.GetText(), paragraphEnd);
+    }
     return pGetPageTree()->AddStatement(style, text, paragraphEnd);
 }
 

@@ -78,7 +78,8 @@ public:
     static int GetMargins(const PdfSettings& settings, int& top, int& bottom, int& left,
                           int& right);
 
-    // Hands one statement to the page layout.
+    // Hands one statement to the page layout; with utf8Text set its text is
+    // transcoded to Windows-1252 first.
     int AddStatement(TextStyle& style, const char* text, int paragraphEnd);
     // Announces a pre-formatted block of lineCount lines.
     int BeginPreformattedBlock(TextStyle& style, int lineCount);

@@ -29,6 +29,9 @@ struct PdfSettings {
     // [PDF headers and footers] 230 "PDF page header" and 231 "PDF page footer".
     String headerText;
     String footerText{"- [[page]] -"};
+    // The input is UTF-8 ("Character encoding" UTF-8, or a Unicode byte-order
+    // mark): every text is shown in Windows-1252, the fonts' encoding.
+    int utf8Text = 0;
     // "Input file contains Japanese characters" and "Avoid Tag breaks".
     int doubleByteText = 0;
     int avoidTagBreaks = 0;
