@@ -15,18 +15,24 @@ constexpr char kBinaryComment[] = "%\xE2\xE3\xCF\xD3";
 // "Use DOS filenames" keeps this much of a name that is split into several files.
 constexpr int kSplitShortNameLength = 5;
 
-// The parts of the run's output name that count as not given: a folder
-// holding "[*]", the name "*", an extension holding ".*".
-void DropWildParts(String& folder, String& name, String& extension) {
-    if (folder.Contains("[*]")) {
-        folder.Clear();
-    }
+// The parts of the run's output name that count as not given: the name "*"
+// and an extension holding ".*".
+void DropWildParts(String& name, String& extension) {
     if (name.Equals("*", 1, 0)) {
         name.Clear();
     }
     if (extension.Contains(".*")) {
         extension.Clear();
     }
+}
+
+// The output name given for the run: the window's output file when it is
+// set, else the OUTPUT qualifier's specification.
+const String& RunOutputName(const Context& context) {
+    if (context.carriedOutputFile.IsSet() && context.carriedOutputFile.GetText().GetLength() > 0) {
+        return context.carriedOutputFile.GetText();
+    }
+    return context.options.output.text;
 }
 
 const String& FirstGiven(const String& first, const String& second) {
@@ -70,17 +76,18 @@ void PdfConverter::PlaceName(const String& baseName, FC& fc, String& name, Strin
 
 int PdfConverter::MakeOutputFileName(const String& baseName, FC& fc, String& out) {
     String name;
-    String outputDirectory;
-    PlaceName(baseName, fc, name, outputDirectory);
     String folder;
+    PlaceName(baseName, fc, name, folder);
+    String runFolder;
     String part;
     String extension;
-    Context* context = fc.pGetContext();
-    if (context != nullptr && context->options.output.text.GetLength() > 0) {
-        SplitPath(context->options.output.text, folder, part, extension);
-        DropWildParts(folder, part, extension);
+    if (const Context* context = fc.pGetContext()) {
+        SplitPath(RunOutputName(*context), runFolder, part, extension);
+        DropWildParts(part, extension);
     }
-    out = FirstGiven(folder, outputDirectory);
+    // The folder of the run's output name is in "Output directory" already,
+    // followed there by the input's sub-folder when the folder tree is kept.
+    out = folder;
     out += FirstGiven(part, name);
     out += FirstGiven(extension, String(".pdf"));
     return 1;

@@ -27,9 +27,10 @@ public:
     ~PdfConverter() override;
 
     int CloseAll() override;
-    // The output folder (the run's output name, else "Output directory", else
-    // the base name's folder), the name (the run's, else the base name
-    // without "Input directory") and the extension (the run's, else ".pdf").
+    // The output folder ("Output directory", which holds the folder of the
+    // run's output name, else the base name's folder), the name (the run's,
+    // else the base name without "Input directory") and the extension (the
+    // run's, else ".pdf").
     int MakeOutputFileName(const String& baseName, FC& fc, String& out) override;
     // Takes up the policies of the set into the document, opens the file in
     // binary mode (or the standard output) and writes the PDF header; 0 with

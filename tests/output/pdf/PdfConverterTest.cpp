@@ -138,8 +138,8 @@ TEST_F(PdfConverterTest, OutputNamesFromBaseNameFoldersAndTheRunsOutputName) {
         {"/in/docs/report", "/out/", "/in/docs/", "", "/out/report.pdf"},
         {"report", "", "", "", "report.pdf"},
         {"/in/docs/report", "/out/", "/in/docs/", "/x/[*]/*.*", "/out/report.pdf"},
-        {"/in/docs/report", "/out/", "/in/docs/", "/x/given.txt", "/x/given.txt"},
-        {"/in/docs/report", "/out/", "/in/docs/", "/x/*", "/x/report.pdf"},
+        {"/in/docs/report", "/out/", "/in/docs/", "/x/given.txt", "/out/given.txt"},
+        {"/in/docs/report", "/out/", "/in/docs/", "/x/*", "/out/report.pdf"},
         {"/in/docs/report", "/out/", "/in/docs/", "*.ps", "/out/report.ps"},
     };
     for (const Case& c : cases) {
