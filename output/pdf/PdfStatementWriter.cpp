@@ -10,9 +10,6 @@
 namespace vpg {
 namespace {
 
-// The region code that the converter always asks for: a user-defined
-// pre-formatted section, so every region is set as one fixed-pitch block.
-constexpr int kPreformattedSectionFormat = 4;
 constexpr int kErrorLevel = 10;
 // Types that never start a region of pre-formatted lines.
 constexpr int kHtmlSectionType = 1010;
@@ -181,7 +178,9 @@ void PdfConverter::EndRegion(SourceLine& line, FC& fc, Context& context) {
     if (previous.InUserRegion) {
         region.SetSpecialFormat(format);
     }
-    region.Process(kPreformattedSectionFormat);
+    // Always as a user-defined pre-formatted section: every region is set as
+    // one fixed-pitch block.
+    region.Process(kUserPreformattedFormat);
     if (format != 0 && context.fileState.outputPass) {
         fc.DeleteOldTabPolicy();
     }
