@@ -2,7 +2,7 @@
 
 #include "engine/context/Context.h"
 #include "foundation/PathHelpers.h"
-#include "output/pdf/InputByteOrderMark.h"
+#include "output/pdf/InputEncoding.h"
 #include "output/pdf/PdfPolicySettings.h"
 #include "policies/FC.h"
 
@@ -59,7 +59,7 @@ int PdfConverter::CloseAll() {
 }
 
 void PdfConverter::TakeUpPolicies(FC& fc) {
-    ReadPdfSettings(fc, unicodeInput_, document_->GetSettings());
+    ReadPdfSettings(fc, utf8Evidence_, document_->GetSettings());
 }
 
 void PdfConverter::PlaceName(const String& baseName, FC& fc, String& name, String& folder) {
@@ -98,8 +98,8 @@ int PdfConverter::OpenOutputFile(const String& name, FC& fc, int, int, int toSta
         CloseAll();
     }
     Context* context = fc.pGetContext();
-    unicodeInput_ =
-        context != nullptr && HasUnicodeByteOrderMark(context->fileState.inputName.GetText());
+    utf8Evidence_ = context != nullptr ? FindUtf8Evidence(context->fileState.inputName.GetText())
+                                       : kNoUtf8Evidence;
     TakeUpPolicies(fc);
     document_->ResetDocument();
     String placed;

@@ -2,6 +2,7 @@
 
 #include "engine/context/Context.h"
 #include "foundation/FormatHelpers.h"
+#include "output/pdf/InputEncoding.h"
 #include "output/pdf/PdfSettings.h"
 #include "output/pdf/Windows1252.h"
 #include "policies/FC.h"
@@ -82,6 +83,14 @@ void ReadContextValues(const Context* context, PdfSettings& settings) {
     settings.collectedKeywords = state.collectedKeywords;
 }
 
+int IsUtf8Input(FC& fc, int utf8Evidence) {
+    const TextPolicy& encoding = fc.characterEncoding;
+    if (encoding.GetText().Equals("UTF-8", 0, 0) || utf8Evidence == kUtf8ByteOrderMark) {
+        return 1;
+    }
+    return utf8Evidence == kValidUtf8Text && !encoding.IsSet();
+}
+
 void TranscodeTexts(PdfSettings& settings) {
     String* texts[] = {&settings.headerText,     &settings.footerText,
                        &settings.sourceFileName, &settings.fileName,
@@ -95,12 +104,12 @@ void TranscodeTexts(PdfSettings& settings) {
 
 } // namespace
 
-int ReadPdfSettings(FC& fc, int unicodeInput, PdfSettings& settings) {
+int ReadPdfSettings(FC& fc, int utf8Evidence, PdfSettings& settings) {
     ReadGeometry(fc, settings);
     ReadTypesetting(fc, settings);
     ReadDocumentTexts(fc, settings);
     ReadContextValues(fc.pGetContext(), settings);
-    settings.utf8Text = unicodeInput || fc.characterEncoding.GetText().Equals("UTF-8", 0, 0);
+    settings.utf8Text = IsUtf8Input(fc, utf8Evidence);
     if (settings.utf8Text) {
         TranscodeTexts(settings);
     }

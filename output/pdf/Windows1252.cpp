@@ -53,6 +53,25 @@ char ToWindows1252(int codePoint) {
 
 } // namespace
 
+int IsUtf8Text(const String& text, int& sequences) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.GetText());
+    const int length = text.GetLength();
+    for (int i = 0; i < length;) {
+        int codePoint = 0;
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        int sequence = DecodeUtf8(bytes + i, length - i, codePoint);
+        if (sequence == 0) {
+            return 0;
+        }
+        ++sequences;
+        i += sequence;
+    }
+    return 1;
+}
+
 int Utf8ToWindows1252(String& text) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.GetText());
     const int length = text.GetLength();

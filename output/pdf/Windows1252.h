@@ -10,4 +10,8 @@ namespace vpg {
 // 1 when the text changed.
 int Utf8ToWindows1252(String& text);
 
+// 1 when every byte of the text is ASCII or belongs to a well-formed UTF-8
+// sequence; sequences grows by the number of those sequences.
+int IsUtf8Text(const String& text, int& sequences);
+
 } // namespace vpg

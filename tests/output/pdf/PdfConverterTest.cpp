@@ -318,13 +318,33 @@ TEST_F(PdfConverterTest, Utf8InputIsShownInWindows1252) {
     EXPECT_NE(Text().find("caf\xC3\xA9 \xE2\x82\xAC ?"), std::string::npos);
 }
 
-TEST_F(PdfConverterTest, AByteOrderMarkMakesTheInputUtf8) {
-    context.fileState.inputName = folder.Write("in.txt", "\xEF\xBB\xBFna\xC3\xAFve\n").c_str();
-    Open();
-    Line("na\xC3\xAFve", kTextType, ShortLine);
-    WriteAll();
-    Finish();
-    EXPECT_TRUE(Contains(Page(0), "0 0 (na\xEFve) \""));
+TEST_F(PdfConverterTest, InputThatIsUtf8ByItsBytesIsShownInWindows1252) {
+    const char* naive = "na\xC3\xAFve";
+    struct Case {
+        const char* file;
+        const char* policy;
+        const char* shown;
+    } cases[] = {
+        {"na\xC3\xAFve\n", nullptr, "na\xEFve"},
+        {"\xEF\xBB\xBFna\xC3\xAFve\n", nullptr, "na\xEFve"},
+        {"\xEF\xBB\xBFna\xC3\xAFve\n", "Character encoding : iso-8859-1", "na\xEFve"},
+        // Not UTF-8 throughout, or the user named another encoding.
+        {"na\xC3\xAFve\ncaf\xE9\n", nullptr, naive},
+        {"na\xC3\xAFve\n", "Character encoding : iso-8859-1", naive},
+    };
+    for (const Case& c : cases) {
+        fc.characterEncoding.Reset();
+        if (c.policy != nullptr) {
+            Policy(c.policy);
+        }
+        context.fileState.inputName = folder.Write("in.txt", c.file).c_str();
+        Open();
+        lines.clear();
+        Line(naive, kTextType, ShortLine);
+        WriteAll();
+        Finish();
+        EXPECT_TRUE(Contains(Page(0), std::string("0 0 (") + c.shown + ") \"")) << c.file;
+    }
 }
 
 TEST_F(PdfConverterTest, EightBitTextStaysAsItIsWithoutUtf8) {

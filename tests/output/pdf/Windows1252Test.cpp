@@ -22,6 +22,10 @@ TEST(Windows1252Test, Utf8BecomesTheFontEncoding) {
         {"\xC0\xAF", "\xC0\xAF", 0},                     // overlong
     };
     for (const Case& c : cases) {
+        // Well-formed UTF-8 throughout: what changes, and plain ASCII.
+        int sequences = 0;
+        EXPECT_EQ(IsUtf8Text(String(c.utf8), sequences), c.changed || c.utf8[0] == 'p') << c.utf8;
+        EXPECT_EQ(sequences > 0, c.changed == 1) << c.utf8;
         String text(c.utf8);
         EXPECT_EQ(Utf8ToWindows1252(text), c.changed) << c.utf8;
         EXPECT_STREQ(text.GetText(), c.windows1252) << c.utf8;
