@@ -1,0 +1,85 @@
+#include "output/pdf/PdfPolicySettings.h"
+
+#include "engine/context/Context.h"
+#include "output/pdf/InputEncoding.h"
+#include "output/pdf/PdfSettings.h"
+#include "policies/FC.h"
+
+#include <gtest/gtest.h>
+
+namespace vpg {
+namespace {
+
+void Load(FC& policies, const char* line) {
+    String text(line);
+    int category = 0;
+    policies.LoadPolicyLine(text, category, 0, nullptr);
+}
+
+TEST(PdfPolicySettingsTest, DocumentInformationFromPoliciesAndCollectedTexts) {
+    FC policies;
+    policies.documentTitle.SetText("Policy title");
+    policies.documentKeywords.SetText("policy");
+    policies.documentAuthor.SetText("Author");
+    policies.documentSubject.SetText("Subject");
+    PdfSettings settings;
+    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    EXPECT_STREQ(settings.documentTitle.GetText(), "Policy title");
+    EXPECT_STREQ(settings.documentKeywords.GetText(), "policy");
+    EXPECT_STREQ(settings.documentAuthor.GetText(), "Author");
+    EXPECT_STREQ(settings.documentSubject.GetText(), "Subject");
+    EXPECT_EQ(settings.collectedTitle.GetLength(), 0);
+
+    Context context(3, 3);
+    policies.AttachContext(&context);
+    context.fileState.collectedTitle = "From the text";
+    context.fileState.collectedKeywords = "a,b";
+    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    EXPECT_STREQ(settings.collectedTitle.GetText(), "From the text");
+    EXPECT_STREQ(settings.collectedKeywords.GetText(), "a,b");
+}
+
+TEST(PdfPolicySettingsTest, GeometryFontsAndTypesetting) {
+    FC policies;
+    for (const char* line :
+         {"Paper size : Legal", "Use Landscape mode : Yes", "Top margin (in cm) : 2",
+          "Bottom margin (in cm) : wide", "Default font : Times New Roman, Regular, 11",
+          "Fixed font : Courier New, Regular", "Minimum font size : 6", "Additional leading : 2",
+          "Right justify the output text : No", "PDF page header : [[source_file]]",
+          "Input file contains Japanese characters : Yes"}) {
+        Load(policies, line);
+    }
+    PdfSettings settings;
+    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    EXPECT_EQ(settings.paperSize, 5);
+    EXPECT_EQ(settings.landscape, 1);
+    EXPECT_EQ(settings.topMarginTwips, 1134);
+    // Not a number of centimetres, and not set at all: the default margin.
+    EXPECT_EQ(settings.bottomMarginTwips, -1);
+    EXPECT_EQ(settings.leftMarginTwips, -1);
+    EXPECT_EQ(settings.bodyFontSize, 11);
+    EXPECT_EQ(settings.fixedFontSize, 12);
+    EXPECT_EQ(settings.minimumFontSize, 6);
+    EXPECT_EQ(settings.additionalLeading, 2);
+    EXPECT_EQ(settings.justify, 0);
+    EXPECT_STREQ(settings.headerText.GetText(), "[[source_file]]");
+    EXPECT_STREQ(settings.footerText.GetText(), "- [[page]] -");
+    EXPECT_EQ(settings.doubleByteText, 1);
+    EXPECT_EQ(settings.utf8Text, 0);
+}
+
+TEST(PdfPolicySettingsTest, Utf8TextsOfTheSettingsAreTranscoded) {
+    FC policies;
+    Context context(3, 3);
+    policies.AttachContext(&context);
+    Load(policies, "PDF page footer : Seite [[page]] \xE2\x80\x93 \xC3\xBC");
+    context.fileState.inputNamePart = "r\xC3\xA9sum\xC3\xA9";
+    PdfSettings settings;
+    ReadPdfSettings(policies, kValidUtf8Text, settings);
+    EXPECT_EQ(settings.utf8Text, 1);
+    EXPECT_STREQ(settings.footerText.GetText(), "Seite [[page]] \x96 \xFC");
+    EXPECT_STREQ(settings.sourceFileName.GetText(), "r\xE9sum\xE9");
+}
+
+} // namespace
+} // namespace vpg
