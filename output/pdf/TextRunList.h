@@ -3,8 +3,8 @@
 #include "foundation/String.h"
 #include "output/pdf/TextStyle.h"
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 namespace vpg {
 
@@ -14,7 +14,8 @@ struct TextRun {
     String text;
 };
 
-// The page tree's queue of pending runs, in order.
+// The page tree's queue of pending runs, in order. The filler takes runs from
+// the front, so removing near the front costs as little as at the back.
 class TextRunList {
 public:
     int Append(const TextStyle& style, const char* text);
@@ -26,7 +27,7 @@ public:
     TextRun& GetRun(int index) { return *runs_[index]; }
 
 private:
-    std::vector<std::unique_ptr<TextRun>> runs_;
+    std::deque<std::unique_ptr<TextRun>> runs_;
 };
 
 } // namespace vpg
