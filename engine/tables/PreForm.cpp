@@ -126,6 +126,10 @@ void PreForm::AddLine(SourceLine& line) {
 }
 
 void PreForm::SetSpecialFormat(int code) {
+    replacedUserFormat = code != kUserPreformattedFormat ? 0
+                         : userCodeSample                ? kUserCodeFormat
+                         : userDiagram                   ? kUserDiagramFormat
+                                                         : replacedUserFormat;
     userTable = userDiagram = userCodeSample = userPreformatted = 0;
     userTaggedTable = delimitedTable = underwriterSection = invertedPyramid = 0;
     columnsFixed = 0;

@@ -67,7 +67,9 @@ public:
 
     // ---- The region and its lines ---------------------------------------
     void AddLine(SourceLine& line);
-    // Clears the special format flags, then sets them from the code.
+    // Clears the special format flags, then sets them from the code; a
+    // user-defined pre-formatted section notes the user's code or diagram
+    // format that it replaces.
     void SetSpecialFormat(int code);
     void AddColumn(int end, int separator, int weight);
     // The blank, rule, code-like and policy lines and the blank runs.
@@ -199,6 +201,10 @@ public:
     int delimitedTable = 0;
     int underwriterSection = 0;
     int invertedPyramid = 0;
+    // The user's code (2) or diagram (3) format that a user-defined
+    // pre-formatted section replaced: its text is still not converted as
+    // prose. 0 otherwise.
+    int replacedUserFormat = 0;
     int columnsFixed = 0;
     int separatorColumns = 0;
     char delimiter = '\t';

@@ -83,11 +83,11 @@ void ApplyLineLinks(PreForm& region, SourceLine& work, String& text) {
 
 int ConvertsReferences(const PreForm& region) {
     return region.definition && region.definition->convertTableXRefsToLinks.GetValue() &&
-           !region.IsAnyCodeSample();
+           !region.IsAnyCodeSample() && region.replacedUserFormat != kUserCodeFormat;
 }
 
 int ConvertsEmphasis(const PreForm& region) {
-    return !region.IsAnyCodeSample() && !region.IsAnyDiagram();
+    return !region.IsAnyCodeSample() && !region.IsAnyDiagram() && region.replacedUserFormat == 0;
 }
 
 } // namespace vpg

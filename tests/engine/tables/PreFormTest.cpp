@@ -122,6 +122,25 @@ TEST_F(PreFormTest, SpecialFormatCodesSetOneFlag) {
     EXPECT_EQ(region.messageLevel, 0);
 }
 
+TEST_F(PreFormTest, APreformattedSectionRemembersTheCodeOrDiagramItReplaces) {
+    PreForm region(nullptr, fc, context.tagWorkArea);
+    struct Case {
+        int first;
+        int second;
+        int replaced;
+    } cases[] = {
+        {2, 4, 2}, {3, 4, 3}, {1, 4, 0}, {0, 4, 0}, {2, 0, 0}, {4, 4, 0},
+    };
+    for (const Case& c : cases) {
+        region.SetSpecialFormat(0);
+        region.SetSpecialFormat(c.first);
+        region.SetSpecialFormat(c.second);
+        EXPECT_EQ(region.replacedUserFormat, c.replaced) << c.first << " " << c.second;
+        EXPECT_EQ(region.userCodeSample, 0);
+        EXPECT_EQ(region.userDiagram, 0);
+    }
+}
+
 TEST_F(PreFormTest, UnknownSpecialFormatIsReportedAndSetsNothing) {
     PreForm region(nullptr, fc, context.tagWorkArea);
     region.SetSpecialFormat(1);
