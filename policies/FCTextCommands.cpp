@@ -2,10 +2,9 @@
 
 namespace vpg {
 
-// Until the text commands can be applied, a line leaves them unchanged.
-int FC::ApplyTextCommands(TagWorkArea&, SourceLine*, const String& source, String& out) {
-    out = source;
-    return 1;
+int FC::ApplyTextCommands(TagWorkArea& workArea, SourceLine* line, const String& source,
+                          String& out) {
+    return textCommands.ApplyAll(*this, workArea, line, source, out);
 }
 
 } // namespace vpg

@@ -14,6 +14,7 @@ void TrackerSet::Reset() {
     indentRight = 0;
     splitFileCounter = 0;
     blockCounter = 0;
+    definitionEntry = -1;
     workPosition.Reset();
     ruleWidth = "800";
     ruleWidthPercent = "100%";

@@ -38,6 +38,9 @@ public:
     int indentRight;
     int splitFileCounter;
     int blockCounter; // the number of the last block or variable defined in the pass
+    // The definition entry that takes the body lines of the block or fragment
+    // being read; -1 when none does (also after a start line that failed).
+    int definitionEntry;
     LinePosition workPosition;
     // What the RULEWIDTH, RULEWIDTHPC, RULEHEIGHT and RULEALIGN tags show.
     String ruleWidth;

@@ -1,52 +1,14 @@
 #include "engine/directives/TagScanning.h"
 
+#include "engine/directives/TagParser.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
+
+#include <initializer_list>
 
 namespace vpg {
 
 namespace {
-
-int TextLength(const char* text) {
-    int n = 0;
-    while (text != nullptr && text[n] != '\0') {
-        ++n;
-    }
-    return n;
-}
-
-// The name of a tag text as the tag parser reads it: the policy set's tag
-// delimiters (or the directive prefix) dropped, then the text up to the first blank, ',' or '='
-// after its first character. Empty for a nested tag.
-void ReadTagName(FC& fc, const String& tagText, String& name) {
-    const char* start = fc.startTagDelimiter.GetText().GetText();
-    const char* end = fc.endTagDelimiter.GetText().GetText();
-    String text(tagText);
-    text.CollapseBlanks();
-    name.Clear();
-    int position = -1;
-    if (text.Find(0, start, position, 0, 0)) {
-        if (text.Find(1, start, position, 0, 0)) {
-            return;
-        }
-        const int startLength = TextLength(start);
-        const int endLength = TextLength(end);
-        if (text.GetLength() > startLength + endLength) {
-            text.KeepSubstring(startLength, text.GetLength() - startLength - endLength);
-        }
-    } else if (text.StartsWith(fc.directiveDelimiter.GetText().GetText(), 0)) {
-        text.KeepFrom(fc.directiveDelimiter.GetText().GetLength());
-    }
-    text.Trim(0, " \t");
-    int nameEnd = text.GetLength();
-    for (char c : {' ', ',', '='}) {
-        int found = -1;
-        if (text.FindChar(1, c, found, 1) && found < nameEnd) {
-            nameEnd = found;
-        }
-    }
-    name.AssignSubstring(text.GetText(), 0, nameEnd);
-}
 
 bool IsListed(const String& list, const String& name) {
     String key(",");
@@ -55,14 +17,29 @@ bool IsListed(const String& list, const String& name) {
     return list.Contains(key.GetText()) != 0;
 }
 
+// The name of a tag as the tag parser reads it; empty without a context.
+void ReadTagName(FC& fc, Context* context, const String& tag, String& name) {
+    name.Clear();
+    if (context == nullptr) {
+        return;
+    }
+    String arguments;
+    String message;
+    int level = -1;
+    ParseTag(fc, *context, tag, name, arguments, message, level);
+}
+
 } // namespace
 
-int ScanLineForTags(FC& fc, Context*, const char* startDelimiter, const char* endDelimiter,
+int ScanLineForTags(FC& fc, Context* context, const char* startDelimiter, const char* endDelimiter,
                     const char* allowed, const char* excluded, const String& line, String& out) {
     out = line;
     if (startDelimiter == nullptr || *startDelimiter == '\0' || endDelimiter == nullptr ||
         *endDelimiter == '\0' || !line.ContainsChar(startDelimiter[0])) {
         return 0;
+    }
+    if (context == nullptr) {
+        context = fc.pGetContext();
     }
     const bool hasAllowed = allowed != nullptr;
     const bool hasExcluded = excluded != nullptr;
@@ -73,7 +50,7 @@ int ScanLineForTags(FC& fc, Context*, const char* startDelimiter, const char* en
     excludedList.Append(excluded);
     excludedList.Append(",");
     const bool angleBrackets = startDelimiter[0] == '<' && endDelimiter[0] == '>';
-    const int endLength = TextLength(endDelimiter);
+    const int endLength = String(endDelimiter).GetLength();
     int kept = 0;
     int p = 0;
     String tag;
@@ -89,7 +66,7 @@ int ScanLineForTags(FC& fc, Context*, const char* startDelimiter, const char* en
             continue;
         }
         tag.AssignSubstring(out.GetText(), start, end + endLength - start);
-        ReadTagName(fc, tag, name);
+        ReadTagName(fc, context, tag, name);
         if (angleBrackets) {
             for (const char* mark : {"</", "<", ">"}) {
                 name.Replace(0, mark, "", 1, 1, nullptr, nullptr);

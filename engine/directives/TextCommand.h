@@ -5,6 +5,27 @@
 namespace vpg {
 
 class FC;
+class SourceLine;
+class TagWorkArea;
+
+// The kinds of text command.
+inline constexpr int kIgnoreLine = 1;
+inline constexpr int kTreatLine = 2;
+inline constexpr int kMetaTagLine = 3;
+inline constexpr int kRemoveText = 4;
+inline constexpr int kReplaceText = 5;
+inline constexpr int kReplaceLine = 6;
+
+// The match types; the phrase types count whole words only.
+inline constexpr int kExactStringMatch = 1;
+inline constexpr int kStringMatch = 2; // without regard to case
+inline constexpr int kExactPhraseMatch = 3;
+inline constexpr int kPhraseMatch = 4; // without regard to case
+inline constexpr int kWildcardMatch = 6;
+
+inline constexpr int kStartingWith = 1;
+inline constexpr int kByString = 1;
+inline constexpr int kByCharacter = 5;
 
 // One text command of a text-command file or of a table format: what to
 // look for in an input line (a match text, a match type and where it may
@@ -20,6 +41,18 @@ public:
     // Copies every member but the work texts.
     TextCommand(const TextCommand& other);
     TextCommand& operator=(const TextCommand&) = delete;
+
+    // Applies the command to the input text (out may not be the input): the
+    // text kinds change the text; ignore_line and treat_line act on the line
+    // (nothing without one) and meta_tag_line records a META entry in the
+    // analysis pass, leaving the text as it is. An invalid command changes
+    // nothing. 1 when the command acted.
+    int ApplyTextCommand(FC& policies, TagWorkArea& workArea, SourceLine* line, const String& input,
+                         String& out);
+    // ApplyTextCommand of the phrase match types: only whole-word
+    // occurrences count, and replacements are inserted as written.
+    int ApplyPhrase(FC& policies, TagWorkArea& workArea, SourceLine* line, const String& input,
+                    String& out);
 
     // 1 when the command parsed without error.
     int Valid = 0;
@@ -44,6 +77,15 @@ public:
     int ApplyTo = 0;
     // Scratch texts of the apply operations.
     String WorkTexts[5];
+
+private:
+    // The replacement of replace_text and replace_line by_string, with its
+    // output tags expanded (into WorkTexts[1]).
+    const String& ExpandedReplacement(FC& policies, TagWorkArea& workArea);
+    // ignore_line, treat_line and meta_tag_line once their match was found.
+    void ApplyToLine(FC& policies, SourceLine* line, const String& text);
+    // The text of the line that replace_line replaces.
+    const String& LineText(SourceLine* line, const String& input) const;
 };
 
 } // namespace vpg

@@ -9,13 +9,6 @@ constexpr int kErrorLevel = 10;
 constexpr char kMarker = '\x1B';
 constexpr const char* kMarkerText = "\x1B";
 
-constexpr int kIgnoreLine = 1;
-constexpr int kTreatLine = 2;
-constexpr int kMetaTagLine = 3;
-constexpr int kRemoveText = 4;
-constexpr int kReplaceText = 5;
-constexpr int kReplaceLine = 6;
-
 struct Word {
     const char* word;
     int code;
