@@ -303,9 +303,11 @@ int ExpandExecutedTag(FC& fc, Context& context, SourceLine& text, const OutputTa
 }
 
 // Expands the tag at its first occurrence at or after start; 1 when the tag
-// is an output tag.
+// is an output tag. inserted receives the length of the text put in its
+// place, -1 when the tag stays.
 int ExpandOutputTagFrom(FC& fc, TagWorkArea& workArea, SourceLine& text, int tableFlag,
-                        const String& tagText, int start) {
+                        const String& tagText, int start, int& inserted) {
+    inserted = -1;
     Context* context = fc.pGetContext();
     if (context == nullptr) {
         return 0;
@@ -335,7 +337,9 @@ int ExpandOutputTagFrom(FC& fc, TagWorkArea& workArea, SourceLine& text, int tab
     } else {
         return 0;
     }
-    text.Replace(start, tagText.GetText(), result.GetText(), 1, 1, nullptr, nullptr);
+    if (text.Replace(start, tagText.GetText(), result.GetText(), 1, 1, nullptr, nullptr)) {
+        inserted = result.GetLength();
+    }
     return 1;
 }
 
@@ -343,7 +347,8 @@ int ExpandOutputTagFrom(FC& fc, TagWorkArea& workArea, SourceLine& text, int tab
 
 int ExpandOutputTag(FC& fc, TagWorkArea& workArea, SourceLine& text, int tableFlag,
                     const String& tagText) {
-    return ExpandOutputTagFrom(fc, workArea, text, tableFlag, tagText, 0);
+    int inserted = -1;
+    return ExpandOutputTagFrom(fc, workArea, text, tableFlag, tagText, 0, inserted);
 }
 
 void RestoreEscapedBrackets(FC& fc, TagWorkArea& workArea, SourceLine& text, int keepEscapes) {
@@ -364,14 +369,10 @@ void RestoreEscapedBrackets(FC& fc, TagWorkArea& workArea, SourceLine& text, int
                 continue;
             }
             tag.AssignSubstring(text.GetText(), start, end + endDelimiter.GetLength() - start);
-            const int lengthBefore = text.GetLength();
-            if (ExpandOutputTagFrom(fc, workArea, text, 0, tag, start) &&
-                CompareTextN(text.GetText() + start, tag.GetText(), tag.GetLength(), 0) != 0) {
-                // What the tag inserted is not examined again.
-                p = start + tag.GetLength() + text.GetLength() - lengthBefore;
-            } else {
-                p = start + 1;
-            }
+            int inserted = -1;
+            ExpandOutputTagFrom(fc, workArea, text, 0, tag, start, inserted);
+            // What a tag inserted is not examined again.
+            p = inserted >= 0 ? start + inserted : start + 1;
         }
     }
     if (!keepEscapes) {
