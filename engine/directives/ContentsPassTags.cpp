@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 #include "engine/directives/BlockTags.h"
+#include "engine/directives/TagSearch.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
@@ -18,24 +19,14 @@ void ScanInlineTags(FC& fc, Context& context, SourceLine& line) {
     if (fc.ignoreDepth > 0) {
         return;
     }
-    const String& startDelimiter = fc.startTagDelimiter.GetText();
-    const String& endDelimiter = fc.endTagDelimiter.GetText();
     String copy(line.TagText);
     String tag;
     String message;
-    int searchStart = 0;
-    for (;;) {
-        int start = -1;
-        int end = -1;
-        if (!copy.Find(searchStart, startDelimiter.GetText(), start, 0, 0) ||
-            !copy.Find(searchStart, endDelimiter.GetText(), end, 0, 0)) {
-            return;
-        }
-        if (end < start) {
-            searchStart = end + 1;
-            continue;
-        }
-        tag.AssignSubstring(copy.GetText(), start, end + endDelimiter.GetLength() - start);
+    int start = -1;
+    int end = -1;
+    while (FindNextTag(copy, 0, fc.startTagDelimiter.GetText().GetText(),
+                       fc.endTagDelimiter.GetText().GetText(), start, end)) {
+        tag.AssignSubstring(copy.GetText(), start, end - start);
         copy.Replace(0, tag.GetText(), "", 1, 1, nullptr, nullptr);
         if (IsRunInContentsPass(context, tag)) {
             int level = -1;

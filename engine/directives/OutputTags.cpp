@@ -5,6 +5,7 @@
 #include "engine/directives/TagAttribute.h"
 #include "engine/directives/TagExecution.h"
 #include "engine/directives/TagParser.h"
+#include "engine/directives/TagSearch.h"
 #include "engine/directives/TextHeaderFrame.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/FormatHelpers.h"
@@ -357,18 +358,11 @@ void RestoreEscapedBrackets(FC& fc, TagWorkArea& workArea, SourceLine& text, int
         const String& startDelimiter = context->inlineTags.OpeningDelimiter();
         const String& endDelimiter = context->inlineTags.ClosingDelimiter();
         String tag;
-        for (int p = 0; p < text.GetLength();) {
-            int start = -1;
-            int end = -1;
-            if (!text.Find(p, startDelimiter.GetText(), start, 0, 0) ||
-                !text.Find(p, endDelimiter.GetText(), end, 0, 0)) {
-                break;
-            }
-            if (end < start) {
-                p = end + 1;
-                continue;
-            }
-            tag.AssignSubstring(text.GetText(), start, end + endDelimiter.GetLength() - start);
+        int start = -1;
+        int end = -1;
+        for (int p = 0; p < text.GetLength() && FindNextTag(text, p, startDelimiter.GetText(),
+                                                            endDelimiter.GetText(), start, end);) {
+            tag.AssignSubstring(text.GetText(), start, end - start);
             int inserted = -1;
             ExpandOutputTagFrom(fc, workArea, text, 0, tag, start, inserted);
             // What a tag inserted is not examined again.

@@ -1,6 +1,7 @@
 #include "engine/directives/TagScanning.h"
 
 #include "engine/directives/TagParser.h"
+#include "engine/directives/TagSearch.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
 
@@ -50,22 +51,14 @@ int ScanLineForTags(FC& fc, Context* context, const char* startDelimiter, const 
     excludedList.Append(excluded);
     excludedList.Append(",");
     const bool angleBrackets = startDelimiter[0] == '<' && endDelimiter[0] == '>';
-    const int endLength = String(endDelimiter).GetLength();
     int kept = 0;
     int p = 0;
+    int start = -1;
+    int end = -1;
     String tag;
     String name;
-    for (;;) {
-        int start = -1;
-        int end = -1;
-        if (!out.Find(p, startDelimiter, start, 0, 0) || !out.Find(p, endDelimiter, end, 0, 0)) {
-            return kept;
-        }
-        if (end < start) {
-            p = end + 1;
-            continue;
-        }
-        tag.AssignSubstring(out.GetText(), start, end + endLength - start);
+    while (FindNextTag(out, p, startDelimiter, endDelimiter, start, end)) {
+        tag.AssignSubstring(out.GetText(), start, end - start);
         ReadTagName(fc, context, tag, name);
         if (angleBrackets) {
             for (const char* mark : {"</", "<", ">"}) {
@@ -80,11 +73,12 @@ int ScanLineForTags(FC& fc, Context* context, const char* startDelimiter, const 
         }
         if (keep) {
             ++kept;
-            p = end + endLength;
+            p = end;
         } else {
             out.Replace(p, tag.GetText(), "", 0, 0, nullptr, nullptr);
         }
     }
+    return kept;
 }
 
 int ScanLineForInlineTags(FC& fc, Context* context, const char* allowed, const char* excluded,

@@ -1,64 +1,12 @@
-#include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/ConsoleConversion.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vpg {
 namespace {
 
-// Converts documents that carry directives and in-line tags with the console
-// program; the PDF is checked by qpdf and read back as text.
-class TagConversionEndToEndTest : public ::testing::Test {
-protected:
-    bool Convert(const std::string& document, const std::string& policies) {
-        folder.Write("doc.txt", document);
-        folder.Write("doc.pol", policies);
-        const std::string path = folder.GetPath().string();
-        const std::string command = "cd '" + path +
-                                    "' && '" VPG_BINARY_DIR
-                                    "/vpgcons' doc.txt doc.pol /LOG=doc.log /OVERWRITE "
-                                    ">/dev/null 2>&1 && qpdf --check doc.pdf >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            return false;
-        }
-        std::system(("pdftotext -layout '" + path + "/doc.pdf' '" + path + "/doc.out'").c_str());
-        shown = CollapseBlanks(Read(path + "/doc.out"));
-        pdf = Read(path + "/doc.pdf");
-        log = Read(path + "/doc.log");
-        return true;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    static std::string CollapseBlanks(const std::string& text) {
-        std::string collapsed;
-        for (char c : text) {
-            if (c != ' ' || collapsed.empty() || collapsed.back() != ' ') {
-                collapsed += c;
-            }
-        }
-        return collapsed;
-    }
-
-    bool Shows(const std::string& text) const { return shown.find(text) != std::string::npos; }
-    bool InOutline(const std::string& title) const {
-        return pdf.find("/Title (" + title + ")") != std::string::npos;
-    }
-
-    TemporaryFolder folder;
-    std::string shown;
-    std::string pdf;
-    std::string log;
-};
+// Documents that carry directives and in-line tags.
+using TagConversionEndToEndTest = ConsoleConversion;
 
 TEST_F(TagConversionEndToEndTest, TaggedHeadingsReachTheOutline) {
     ASSERT_TRUE(Convert("[[HEADING 1]]Introduction[[END_HEADING]]\n"
