@@ -1,6 +1,7 @@
 #include "engine/context/Context.h"
 #include "engine/directives/TagActions.h"
 #include "engine/directives/TagArguments.h"
+#include "engine/directives/TagExecution.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/FormatHelpers.h"
 #include "foundation/HtmlColours.h"
@@ -10,9 +11,6 @@ namespace vpg {
 namespace {
 
 constexpr int kWarningLevel = 7;
-constexpr int kImageMode = 1;
-constexpr int kCloseOrOpenMode = 5;
-constexpr int kVersionMode = 6;
 
 } // namespace
 
@@ -22,8 +20,8 @@ int ExecuteFileName(TagCall& call) {
 }
 
 int ExecuteVersion(TagCall& call) {
-    const bool outputPass = call.Output() || call.HtmlLike() || call.RtfLike();
-    if (!outputPass || call.mode == kCloseOrOpenMode || call.mode == kVersionMode) {
+    const bool outputPass = call.AnyOutputPass();
+    if (!outputPass || call.mode == kTagAsDelimiter || call.mode == kTagVersionWanted) {
         call.Replace(call.fc.versionText.GetText());
     }
     return 1;
@@ -86,7 +84,7 @@ int ExecuteSourceFile(TagCall& call) {
 }
 
 int ExecutePage(TagCall& call) {
-    if (call.Output() || call.HtmlLike() || call.RtfLike()) {
+    if (call.AnyOutputPass()) {
         call.fc.Message("INFO: The Page tag is not currently implemented", 1);
     }
     call.Replace("");
@@ -99,7 +97,7 @@ int ExecutePageMarker(TagCall& call) {
 }
 
 int ExecuteImage(TagCall& call) {
-    return call.mode == kImageMode ? 1 : 0;
+    return call.mode == kTagAsObject ? 1 : 0;
 }
 
 int ExecuteLineRule(TagCall& call) {
@@ -115,7 +113,7 @@ int ExecuteLineRule(TagCall& call) {
             call.fc.Message(text.GetText(), kWarningLevel);
         }
     }
-    return call.mode == kImageMode ? 1 : 0;
+    return call.mode == kTagAsObject ? 1 : 0;
 }
 
 } // namespace vpg

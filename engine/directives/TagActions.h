@@ -38,6 +38,8 @@ struct TagCall {
     bool Output() const;
     bool HtmlLike() const;
     bool RtfLike() const;
+    // One of the output passes (output, HTML-like, RTF-like).
+    bool AnyOutputPass() const { return Output() || HtmlLike() || RtfLike(); }
     TagWorkArea& WorkArea() const;
 
     // The tag is replaced by the text.

@@ -12,6 +12,9 @@ class String;
 // tags of replacement texts), 8 for SUPER and SUB inside a heading text.
 // The modes 1, 5 and 6 are tested by some actions; no caller passes them.
 inline constexpr int kTagInLine = 0;
+inline constexpr int kTagAsObject = 1;      // IMAGE and LINERULE count as executed
+inline constexpr int kTagAsDelimiter = 5;   // CT and OT give their delimiter
+inline constexpr int kTagVersionWanted = 6; // VERSION gives the version text
 inline constexpr int kTagInHeadingText = 8;
 
 // Executes one tag that the tag parser has taken apart: the action of the

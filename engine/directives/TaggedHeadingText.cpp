@@ -10,8 +10,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kOrdinaryLine = -3;
-
 bool IsNameCharacter(char c) {
     return IsAsciiLetter(c) || IsDecimalDigit(c) || c == '_';
 }
@@ -134,7 +132,7 @@ int JoinFollowingHeadingLines(FC& fc, Context& context, const String& tagText, S
     }
     SourceLine* endLine = nullptr;
     for (SourceLine* next = source->pGetNext(); next != nullptr; next = next->pGetNext()) {
-        if (next->TagType != kOrdinaryLine) {
+        if (next->TagType != kNoType) {
             return 0;
         }
         const int end = FindOpening(next->TagText, endOpening, 0);

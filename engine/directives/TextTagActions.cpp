@@ -1,6 +1,7 @@
 #include "engine/context/Context.h"
 #include "engine/directives/TagActions.h"
 #include "engine/directives/TagArguments.h"
+#include "engine/directives/TagExecution.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -9,7 +10,6 @@ namespace {
 constexpr int kWarningLevel = 7;
 // The most blanks that one NB or SPACES tag gives.
 constexpr int kMostSpaces = 80;
-constexpr int kCloseOrOpenMode = 5;
 
 // count blanks ("&nbsp;" for HTML-like output), at most kMostSpaces; none
 // for a count below 1.
@@ -25,8 +25,8 @@ void ReplaceBySpaces(TagCall& call, int count) {
 // CT and OT: the tag stays in an output pass, unless mode 5 asks for the
 // delimiter; outside the output passes it reads "||".
 int ExecuteDelimiterTag(TagCall& call, const String& delimiter) {
-    const bool outputPass = call.Output() || call.HtmlLike() || call.RtfLike();
-    if (outputPass && call.mode == kCloseOrOpenMode) {
+    const bool outputPass = call.AnyOutputPass();
+    if (outputPass && call.mode == kTagAsDelimiter) {
         call.Replace(delimiter.GetText());
         return 1;
     }
@@ -89,7 +89,7 @@ int ExecuteNewPage(TagCall& call) {
 }
 
 int ExecuteText(TagCall& call) {
-    if ((call.HtmlLike() || call.RtfLike()) && !call.Output() && call.mode != kCloseOrOpenMode) {
+    if ((call.HtmlLike() || call.RtfLike()) && !call.Output() && call.mode != kTagAsDelimiter) {
         return 1;
     }
     String text;

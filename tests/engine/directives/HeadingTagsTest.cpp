@@ -172,6 +172,15 @@ TEST_F(HeadingTagsTest, TheOutputPassMakesAHeadingStatement) {
     EXPECT_EQ(quiet.TagType, -3);
 }
 
+TEST_F(HeadingTagsTest, AnHtmlLikeWriterTakesTheTextBeforeTheHeading) {
+    StartPass(Output);
+    context.fileState.htmlLike = 1;
+    SourceLine& line = *Chain({"Intro [[HEADING 1]]Title[[END_HEADING]]"})[0];
+    EXPECT_EQ(RunTags(line), "Title ");
+    EXPECT_STREQ(line.RawText.GetText(), "[[HEADING 1]]Title[[END_HEADING]]");
+    EXPECT_EQ(line.TagType, -3);
+}
+
 TEST_F(HeadingTagsTest, TheOutputPassJoinsTheLinesOfAHeading) {
     StartPass(Output);
     std::vector<SourceLine*> ring =

@@ -116,6 +116,17 @@ TEST_F(TagActionsTest, OtherPassesAndModes) {
     EXPECT_EQ(Run("[[IMAGE x.gif]]", 1).executed, 1);
 }
 
+TEST_F(TagActionsTest, HtmlLikeLinksLookTheTargetUp) {
+    context.outputType = 0;
+    context.fileState.htmlLike = 1;
+    const Result result = Run("[[GOTO Nowhere, the <end>]]");
+    EXPECT_EQ(result.replacement, "the &lt;end&gt;");
+    EXPECT_EQ(CountMessages("TAG ERROR: Unable to locate GOTO target \"Nowhere\""), 1);
+    EXPECT_EQ(Run("[[LINKPOINT here]]").replacement, "<A NAME=\"here\"> </A>");
+    EXPECT_EQ(Run("[[SUPER 2]]").replacement, "<SUP>2</SUP>");
+    EXPECT_EQ(Run("[[FRACTION 1/2]]").replacement, "<SUP>1</SUP>/<SMALL>2</SMALL>");
+}
+
 TEST_F(TagActionsTest, ReportsBadArguments) {
     const struct {
         const char* tag;
