@@ -9,6 +9,9 @@ void PendingTag::Reset() {
     startPosition.Reset();
     linkText.Clear();
     contentsText.Clear();
+    asReadPosition.Reset();
+    asReadCursor = 0;
+    asReadStart = -1;
 }
 
 } // namespace vpg

@@ -18,6 +18,13 @@ struct PendingTag {
     LinePosition startPosition;
     String linkText;
     String contentsText;
+    // The heading tags of the line being read, found one after the other in
+    // its text as read: the line's position, the place after the last tag
+    // found, and the place of the open heading's HEADING tag when it stands
+    // on that line (-1 otherwise).
+    LinePosition asReadPosition;
+    int asReadCursor = 0;
+    int asReadStart = -1;
 };
 
 } // namespace vpg

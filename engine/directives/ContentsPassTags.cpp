@@ -19,15 +19,15 @@ void ScanInlineTags(FC& fc, Context& context, SourceLine& line) {
     if (fc.ignoreDepth > 0) {
         return;
     }
-    String copy(line.TagText);
+    const String& text = line.TagText;
     String tag;
     String message;
     int start = -1;
     int end = -1;
-    while (FindNextTag(copy, 0, fc.startTagDelimiter.GetText().GetText(),
-                       fc.endTagDelimiter.GetText().GetText(), start, end)) {
-        tag.AssignSubstring(copy.GetText(), start, end - start);
-        copy.Replace(0, tag.GetText(), "", 1, 1, nullptr, nullptr);
+    for (int from = 0; FindNextTag(text, from, fc.startTagDelimiter.GetText().GetText(),
+                                   fc.endTagDelimiter.GetText().GetText(), start, end);
+         from = end) {
+        tag.AssignBytes(text.GetText() + start, end - start);
         if (IsRunInContentsPass(context, tag)) {
             int level = -1;
             line.ExecuteEmbeddedTag(0, nullptr, tag, fc, context.tagWorkArea, message, level);

@@ -109,6 +109,9 @@ int ExecuteHeading(TagCall& call) {
     heading.level = level;
     call.ArgumentOr(2, heading.linkText, "");
     call.ArgumentOr(3, heading.contentsText, heading.linkText.GetText());
+    if (call.Contents()) {
+        NoteTaggedHeadingAsRead(fc, call.context, call.line);
+    }
     if (call.Output() && !call.HtmlLike()) {
         MakeHeadingStatement(call);
     }

@@ -63,7 +63,7 @@ int TagInTextCallback(PatternMatcher* matcher, MatchPattern*, MatchState* state,
     }
     Context& context = *fc->pGetContext();
     String tag;
-    tag.AssignSubstring(workText->pGetText(), state->start, state->end - state->start + 1);
+    tag.AssignBytes(workText->pGetText() + state->start, state->end - state->start + 1);
     String name;
     String arguments;
     String message;

@@ -362,7 +362,7 @@ void RestoreEscapedBrackets(FC& fc, TagWorkArea& workArea, SourceLine& text, int
         int end = -1;
         for (int p = 0; p < text.GetLength() && FindNextTag(text, p, startDelimiter.GetText(),
                                                             endDelimiter.GetText(), start, end);) {
-            tag.AssignSubstring(text.GetText(), start, end - start);
+            tag.AssignBytes(text.GetText() + start, end - start);
             int inserted = -1;
             ExpandOutputTagFrom(fc, workArea, text, 0, tag, start, inserted);
             // What a tag inserted is not examined again.

@@ -6,6 +6,7 @@
 #include "engine/lines/SourceLine.h"
 #include "foundation/Ascii.h"
 #include "policies/FC.h"
+#include "policies/PendingTag.h"
 
 namespace vpg {
 namespace {
@@ -28,28 +29,10 @@ int FindOpening(const String& text, const String& opening, int start) {
     return -1;
 }
 
-int CountOpenings(const String& text, const String& opening) {
-    int count = 0;
-    for (int at = FindOpening(text, opening, 0); at >= 0; at = FindOpening(text, opening, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-// The place of the occurrence-th (1-based) opening form; -1 when missing.
-int FindOccurrence(const String& text, const String& opening, int occurrence) {
-    int at = FindOpening(text, opening, 0);
-    for (int n = 1; n < occurrence && at >= 0; ++n) {
-        at = FindOpening(text, opening, at + 1);
-    }
-    return at;
-}
-
-// The last opening form that begins before the limit; -1 when none does.
-int FindLastOpening(const String& text, const String& opening, int limit) {
+// The last opening form of the text; -1 when there is none.
+int FindLastOpening(const String& text, const String& opening) {
     int last = -1;
-    for (int at = FindOpening(text, opening, 0); at >= 0 && at < limit;
-         at = FindOpening(text, opening, at + 1)) {
+    for (int at = FindOpening(text, opening, 0); at >= 0; at = FindOpening(text, opening, at + 1)) {
         last = at;
     }
     return last;
@@ -72,45 +55,72 @@ void JoinText(String& text, const String& more) {
     text += more;
 }
 
-// The END_HEADING tag being run is the first one still in the line's current
-// text; in the text as read, where no tag is replaced, it is found by count.
-int FindEndTagAsRead(const SourceLine& line, const String& endOpening) {
-    const String& asRead = line.RawText;
-    int occurrence = CountOpenings(asRead, endOpening) - CountOpenings(line, endOpening) + 1;
-    const int at = FindOccurrence(asRead, endOpening, occurrence < 1 ? 1 : occurrence);
-    return at >= 0 ? at : asRead.GetLength();
+// The position of the line being read: the one after the reading tracker's.
+LinePosition PositionBeingRead(Context& context) {
+    const Tracker& reader = *context.pGetTracker();
+    return LinePosition(reader.position.block, reader.position.line + 1);
+}
+
+// The next opening form in the text as read of the line at the position,
+// after the heading tags already found there (the tags of a line run left to
+// right); -1 when there is none.
+int FindNextAsRead(PendingTag& heading, const LinePosition& at, const String& asRead,
+                   const String& opening) {
+    if (!(heading.asReadPosition == at)) {
+        heading.asReadPosition = at;
+        heading.asReadCursor = 0;
+        heading.asReadStart = -1;
+    }
+    const int found = FindOpening(asRead, opening, heading.asReadCursor);
+    heading.asReadCursor = found >= 0 ? found + 1 : asRead.GetLength();
+    return found;
 }
 
 } // namespace
+
+void NoteTaggedHeadingAsRead(FC& fc, Context& context, SourceLine* line) {
+    if (line == nullptr) {
+        return;
+    }
+    PendingTag& heading = fc.pendingHeading;
+    heading.asReadStart = FindNextAsRead(heading, PositionBeingRead(context), line->RawText,
+                                         context.inlineTags.Opening(InlineTag::HEADING));
+}
 
 void GatherTaggedHeadingAsRead(FC& fc, Context& context, SourceLine* line, String& out) {
     out.Clear();
     if (line == nullptr) {
         return;
     }
-    const String& endOpening = context.inlineTags.Opening(InlineTag::END_HEADING);
-    const String& headingOpening = context.inlineTags.Opening(InlineTag::HEADING);
-    const int end = FindEndTagAsRead(*line, endOpening);
-    const int start = FindLastOpening(line->RawText, headingOpening, end);
-    if (start >= 0) {
-        out.AssignSubstring(line->RawText.GetText(), start, end - start);
+    PendingTag& heading = fc.pendingHeading;
+    const String& asRead = line->RawText;
+    int end = FindNextAsRead(heading, PositionBeingRead(context), asRead,
+                             context.inlineTags.Opening(InlineTag::END_HEADING));
+    if (end < 0) {
+        end = asRead.GetLength();
+    }
+    const int start = heading.asReadStart;
+    heading.asReadStart = -1;
+    if (start >= 0 && start < end) {
+        out.AssignBytes(asRead.GetText() + start, end - start);
         return;
     }
     String own;
-    own.AssignSubstring(line->RawText.GetText(), 0, end);
+    own.AssignBytes(asRead.GetText(), end);
+    const String& headingOpening = context.inlineTags.Opening(InlineTag::HEADING);
     String between;
     for (SourceLine* earlier = line->pGetPrevious(); earlier != nullptr;
          earlier = earlier->pGetPrevious()) {
-        const String& asRead = earlier->RawText;
-        const int opening = FindLastOpening(asRead, headingOpening, asRead.GetLength());
+        const String& earlierText = earlier->RawText;
+        const int opening = FindLastOpening(earlierText, headingOpening);
         if (opening >= 0) {
-            out.AssignSubstring(asRead.GetText(), opening, -1);
+            out.AssignSubstring(earlierText.GetText(), opening, -1);
             JoinText(out, between);
             JoinText(out, own);
             return;
         }
-        if (!IsDirectiveLine(fc, asRead)) {
-            String joined(asRead);
+        if (!IsDirectiveLine(fc, earlierText)) {
+            String joined(earlierText);
             JoinText(joined, between);
             between = joined;
         }

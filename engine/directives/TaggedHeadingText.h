@@ -10,12 +10,17 @@ class String;
 // A heading opened by a HEADING tag may run over several lines up to its
 // END_HEADING tag. These two gather its text from the lines of the ring.
 
-// The text as read of the heading that the END_HEADING tag of the line
-// closes (the contents pass runs it while the line is read): from the last
-// HEADING tag before that END_HEADING, on this line or on the nearest earlier
-// line that holds one, through the lines between (directive lines left out)
-// to the END_HEADING tag; tags included. Only the line's own text before
-// its END_HEADING when no earlier line of the ring holds the HEADING tag.
+// The contents pass runs the heading tags of a line while the line is read,
+// left to right. This notes where the HEADING tag being run stands in the
+// line's text as read.
+void NoteTaggedHeadingAsRead(FC& fc, Context& context, SourceLine* line);
+
+// The text as read of the heading that the END_HEADING tag being run on the
+// line closes: from its HEADING tag, on this line or else on the nearest
+// earlier line of the ring that holds one, through the lines between
+// (directive lines left out) to the END_HEADING tag; tags included. Only the
+// line's own text before its END_HEADING when no earlier line holds a
+// HEADING tag.
 void GatherTaggedHeadingAsRead(FC& fc, Context& context, SourceLine* line, String& out);
 
 // In the output pass, when the heading opened by tagText on the work line

@@ -5,6 +5,7 @@
 #include "engine/lines/HeadingEntry.h"
 #include "engine/lines/SourceLine.h"
 
+#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -106,6 +107,21 @@ TEST_F(EmbeddedTagTest, ScanningKeepsOrStripsTagsByName) {
                               String("<B>bold</B> <A HREF=x>y</A>"), out),
               0);
     EXPECT_STREQ(out.GetText(), "bold y");
+}
+
+TEST_F(EmbeddedTagTest, ScanningALineOfManyTagsTakesLinearTime) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) {
+        text += "w[[BR]][[NB]]";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    String out;
+    EXPECT_EQ(ScanLineForInlineTags(policies, &context, "NB", nullptr, String(text.c_str()), out),
+              40000);
+    EXPECT_EQ(out.GetLength(), 40000 * 7);
+    line.SetText(text.c_str());
+    ScanInlineTags(policies, context, line);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(EmbeddedTagTest, EmphasisMarkupSurvivesEscaping) {

@@ -3,6 +3,7 @@
 #include "engine/lines/HeadingEntry.h"
 #include "engine/lines/SourceLine.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,14 @@ protected:
         return chain;
     }
 
-    // Runs the in-line tags of the line in order, as the line code does.
+    // Runs the in-line tags of the line in order, as the line code does; the
+    // n-th line of the chain is read after line 3 + n.
     std::string RunTags(SourceLine& line) {
+        for (std::size_t n = 0; n < lines.size() && !IsOutput(); ++n) {
+            if (lines[n].get() == &line) {
+                context.pGetTracker()->position = LinePosition(0, 4 + static_cast<int>(n));
+            }
+        }
         String copy(line);
         for (int start = copy.FindNoCase("[[") ? 0 : -1; start >= 0;) {
             int open = -1;
@@ -54,6 +61,8 @@ protected:
         }
         return line.GetText();
     }
+
+    bool IsOutput() const { return context.fileState.outputPass != 0; }
 
     const HeadingList& Headings() const { return context.fileState.headingList; }
 
@@ -88,6 +97,32 @@ TEST_F(HeadingTagsTest, TwoHeadingsOnOneLine) {
     EXPECT_STREQ(Headings().pGetEntry(0)->headingText.GetText(), "A");
     EXPECT_STREQ(Headings().pGetEntry(1)->headingText.GetText(), "B");
     EXPECT_STREQ(Headings().pGetEntry(1)->anchorName.GetText(), "b-link");
+}
+
+TEST_F(HeadingTagsTest, ThousandsOfHeadingsOnOneLineTakeLinearTime) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        text += "[[HEADING 1]]H" + std::to_string(i) + "[[END_HEADING]] ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SourceLine& line = *Chain({text.c_str()})[0];
+    String copy(line);
+    String tag;
+    int from = 0;
+    for (int n = 0; n < 6000; ++n) {
+        int open = -1;
+        int close = -1;
+        copy.Find(from, "[[", open, 1, 0);
+        copy.Find(open, "]]", close, 1, 0);
+        tag.AssignSubstring(copy.GetText(), open, close + 2 - open);
+        from = close + 2;
+        String message;
+        int level = -1;
+        line.ExecuteEmbeddedTag(0, nullptr, tag, policies, context.tagWorkArea, message, level);
+    }
+    ASSERT_EQ(Headings().GetCount(), 3000);
+    EXPECT_STREQ(Headings().pGetEntry(2999)->headingText.GetText(), "H2999");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(HeadingTagsTest, LevelsOutsideTheRangeEnterNothing) {
