@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 
+#include "engine/lines/LineTypeCode.h"
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SectionNumberText.h"
 #include "engine/lines/SourceLine.h"
@@ -11,10 +12,6 @@ namespace {
 int IsHeadingListType(int type) {
     return (type >= 101 && type <= 106) || (type >= 111 && type <= 116) || type == 120 ||
            type == 121 || (type >= 131 && type <= 136) || type == 250;
-}
-
-int IsContentsListType(int type) {
-    return type >= 151 && type <= 156;
 }
 
 // Over-struck words of the text in their tidied form.
@@ -65,7 +62,7 @@ void Context::AddContentsLine(FC& policies, const int& lineType, String name, St
     }
     if (IsHeadingListType(lineType)) {
         fileState.headingList.Add(policies, lineType, name, text, third, position, a, b, c);
-    } else if (IsContentsListType(lineType)) {
+    } else if (IsContentsEntryType(lineType)) {
         fileState.contentsList.Add(policies, lineType, name, text, third, position, a, b, c);
     } else {
         policies.messageBuffer = "UNSUPPORTED CASE: Unexpected contents line type : ";

@@ -24,8 +24,10 @@ int HandOverLine(SourceLine& line, FC& fc, Context& context, TextFile* listing,
     return WriteListFile(listing, line, fc, context);
 }
 
-bool IsListedHeadingType(int type) {
-    return IsHeadingType(type) && type != kEmbeddedHeadingType;
+// Headings other than embedded ones go to the heading list, the entries of
+// a contents list found in the text to the contents list.
+bool IsListedLineType(int type) {
+    return (IsHeadingType(type) && type != kEmbeddedHeadingType) || IsContentsEntryType(type);
 }
 
 void AddEmbeddedHeading(SourceLine& line, FC& fc, Context& context) {
@@ -118,7 +120,7 @@ void HandleContentsLine(SourceLine& line, FC& fc, Context& context) {
     if (context.fileState.contentsPass && line.StartPosition.IsSet()) {
         context.pGetTracker()->position = line.StartPosition;
     }
-    if (IsListedHeadingType(line.Type)) {
+    if (IsListedLineType(line.Type)) {
         context.AddHeadingLine(fc, &line);
     } else if (line.Type == kEmbeddedHeadingType) {
         AddEmbeddedHeading(line, fc, context);

@@ -47,8 +47,9 @@ int AdvanceLineRing(int collectStatistics, LineRing& ring, FC& fc, Context& cont
 void MarkIgnoredTail(int count, LineRing& ring);
 
 // The contents pass's handling of a line leaving the ring: headings go to
-// the heading list, embedded headings to the contents lines, in-line tags are
-// run, and the text of the line is collected while a HEADING tag is open.
+// the heading list and contents-list entries (151-156) to the contents list,
+// the text of an embedded heading to the heading list, in-line tags are run,
+// and the text of the line is collected while a HEADING tag is open.
 void HandleContentsLine(SourceLine& line, FC& fc, Context& context);
 
 } // namespace vpg

@@ -19,16 +19,12 @@ constexpr int kUnderlinedHeadingType = 111;
 constexpr int kLargestSectionNumber = 1700;
 constexpr int kPrefixCharacterWeight = 4;
 
-bool IsContentsType(int type) {
-    return type >= 151 && type <= 156;
-}
-
 int IsContentsMode(FC& fc, const Tracker& tracker) {
     if (!IsAnalysisPass(fc) && fc.contentsListMarkedForFile) {
         return 0;
     }
     return tracker.insideContentsList || (fc.insideContentsList && !fc.contentsListMarkedForFile) ||
-           fc.lastHeadingType == 0 || IsContentsType(fc.lastHeadingType);
+           fc.lastHeadingType == 0 || IsContentsEntryType(fc.lastHeadingType);
 }
 
 bool IsUnderlineIndentAcceptable(FC& fc, Context& context, const SourceLine& line, int u) {

@@ -23,6 +23,10 @@ int IsNumberedHeadingType(int code) {
     return code >= 101 && code <= 106 ? 1 : 0;
 }
 
+int IsContentsEntryType(int code) {
+    return code >= 151 && code <= 156 ? 1 : 0;
+}
+
 int IsBulletFamilyType(int code) {
     return (code >= kCharacterBulletType && code <= kBulletContinuationType) ||
                    code == kBulletBlankWithCommentType

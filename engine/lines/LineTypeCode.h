@@ -54,6 +54,9 @@ int IsHeadingType(int code);
 // 1 for the numbered headings 101-106.
 int IsNumberedHeadingType(int code);
 
+// 1 for the entries of a contents list, 151-156.
+int IsContentsEntryType(int code);
+
 // 1 for a line that starts or continues a bullet item: 210-216 and 219.
 int IsBulletFamilyType(int code);
 

@@ -85,5 +85,30 @@ TEST_F(LineRingTest, HeadingsLeavingTheContentsPassAreListed) {
     EXPECT_EQ(3, context.trackers.trackers[2].position.line);
 }
 
+TEST_F(LineRingTest, ContentsEntriesLeavingTheContentsPassGoToTheContentsList) {
+    context.fileState.analysisState = 0;
+    context.fileState.contentsPass = 1;
+    const struct {
+        int type;
+        const char* text;
+        int contentsEntries, headings;
+    } cases[] = {{151, "1. Introduction ........ 2", 1, 0},
+                 {156, "1.1.1.1.1.1 Deep", 2, 0},
+                 {101, "1. Introduction", 2, 1},
+                 {241, "Contents", 2, 1},
+                 {150, "1. Not a level", 2, 1}};
+    int line = 1;
+    for (const auto& c : cases) {
+        SourceLine entry;
+        entry.SetText(c.text);
+        entry.Type = c.type;
+        entry.SetStartPosition(LinePosition(0, line++));
+        HandleContentsLine(entry, policies, context);
+        EXPECT_EQ(c.contentsEntries, context.fileState.contentsList.GetCount()) << c.type;
+        EXPECT_EQ(c.headings, context.fileState.headingList.GetCount()) << c.type;
+    }
+    EXPECT_EQ(156, context.fileState.contentsList.pGetEntry(1)->type);
+}
+
 } // namespace
 } // namespace vpg

@@ -1,5 +1,6 @@
 #include "tests/engine/context/ConversionFixture.h"
 
+#include "engine/lines/HeadingSearch.h"
 #include "engine/lines/LineTypeCode.h"
 
 #include <fstream>
@@ -40,6 +41,35 @@ protected:
         }
         return texts;
     }
+
+    // The contents list as "type text" lines.
+    std::vector<std::string> ContentsEntries() const {
+        std::vector<std::string> entries;
+        const HeadingList& list = context.fileState.contentsList;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const HeadingEntry& entry = *list.pGetEntry(i);
+            entries.push_back(std::to_string(entry.type) + " " + entry.headingText.GetText());
+        }
+        return entries;
+    }
+
+    // Each contents-list entry finds the heading of its section in the
+    // heading list, as the output looks it up.
+    void ExpectEveryEntryMatchesItsHeading() {
+        const HeadingList& list = context.fileState.contentsList;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const HeadingEntry& entry = *list.pGetEntry(i);
+            String fileName, extension;
+            HeadingEntry* heading = nullptr;
+            ASSERT_EQ(FindHeadingByText(entry.headingText, entry.type, outputPolicies, context, 0,
+                                        LinePosition(), fileName, extension, heading),
+                      1)
+                << entry.headingText.GetText();
+            EXPECT_EQ(heading->type, ContentsTypeToHeadingType(entry.type));
+            EXPECT_STREQ(heading->sectionNumber.GetText(), entry.sectionNumber.GetText());
+            EXPECT_GT(heading->position.line, entry.position.line);
+        }
+    }
 };
 
 TEST_F(RealDocumentsTest, ANumberedManualWithItsContentsList) {
@@ -55,6 +85,28 @@ TEST_F(RealDocumentsTest, ANumberedManualWithItsContentsList) {
     EXPECT_EQ(Headings(101), (std::vector<std::string>{"1 Introduction", "2 Installation",
                                                        "3 Using the widget", "4 Troubleshooting"}));
     EXPECT_EQ(Headings(102).size(), 4u);
+}
+
+TEST_F(RealDocumentsTest, TheContentsPassListsTheContentsEntriesApartFromTheHeadings) {
+    ASSERT_EQ(ConvertDocument("manual.txt"), 1);
+    EXPECT_EQ(ContentsEntries(),
+              (std::vector<std::string>{"151 1 Introduction", "151 2 Installation",
+                                        "152 2.1 Requirements", "152 2.2 Installing the widget",
+                                        "151 3 Using the widget", "152 3.1 Starting",
+                                        "152 3.2 Stopping", "151 4 Troubleshooting"}));
+    EXPECT_EQ(context.fileState.contentsList.pGetEntry(0)->position.line, 5);
+    EXPECT_EQ(context.fileState.headingList.GetCount(), 8);
+    EXPECT_FALSE(HasMessage("duplicate heading"));
+    ExpectEveryEntryMatchesItsHeading();
+}
+
+TEST_F(RealDocumentsTest, ContentsEntriesWithLeadersAndPageNumbersMatchByTheirSectionNumbers) {
+    ASSERT_EQ(ConvertDocument("rfc.txt"), 1);
+    const HeadingList& list = context.fileState.contentsList;
+    ASSERT_EQ(list.GetCount(), 6);
+    EXPECT_STREQ(list.pGetEntry(3)->headingText.GetText(),
+                 "3.1. Messages ......................................................3");
+    ExpectEveryEntryMatchesItsHeading();
 }
 
 TEST_F(RealDocumentsTest, AnRfcWithItsTableOfContents) {
