@@ -19,7 +19,6 @@ void AnalysisStatistics::Reset() {
         underlinedLevels[level].Reset();
         contentsLevels[level].Reset();
         sectionCounts[level] = -1;
-        chaptersAfterBlank[level] = 0;
     }
     for (int& count : bullets) {
         count = 0;

@@ -70,6 +70,9 @@ public:
     int dashInDefinitions = 0;
     int colonInText = 0;
     int colonInDefinitions = 0;
+    // Chapters met on a line after a blank line, by chapter number (the
+    // heading test counts the numbers 2 to 5): -1 until the first, then the
+    // number met.
     int sectionCounts[kHeadingLevels] = {-1, -1, -1, -1, -1, -1};
     HeadingLevelStatistics headingLevels[kHeadingLevels];
     HeadingLevelStatistics underlinedLevels[kHeadingLevels];
@@ -87,8 +90,6 @@ public:
     int doubleSpacedLines = 0;
     int lines = 0;
     int contentsListFound = 0;
-    // Chapter numbers 2 to 5 met on a line after a blank line, by number.
-    int chaptersAfterBlank[kHeadingLevels] = {};
     int contentsListMarked = 0; // a contents list marked by directives was met
 };
 

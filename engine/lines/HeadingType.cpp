@@ -107,7 +107,8 @@ void WidenLevelRanges(SourceLine& line, AnalysisStatistics& statistics, int dept
     const int chapter = line.SectionNumber[0];
     if (depth == 0 && before != nullptr && before->Type == kBlankType && chapter > 1 &&
         chapter < kHeadingLevels) {
-        ++statistics.chaptersAfterBlank[chapter];
+        int& count = statistics.sectionCounts[chapter];
+        count = count < 0 ? 1 : count + 1;
     }
 }
 

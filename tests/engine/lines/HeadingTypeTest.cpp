@@ -231,7 +231,8 @@ TEST_F(HeadingTypeTest, AChapterSequenceAfterTheContentsIsKept) {
     lines[4]->Type = 0;
     std::vector<int> types = Classify(lines);
     EXPECT_EQ(types, (std::vector<int>{151, 151, 1, 101, 0, 1, 101, 102, 1, 102}));
-    EXPECT_EQ(Statistics().chaptersAfterBlank[2], 1);
+    EXPECT_EQ(Statistics().sectionCounts[2], 1);
+    EXPECT_EQ(Statistics().sectionCounts[1], -1); // chapter 1 is not counted
 }
 
 TEST_F(HeadingTypeTest, InsideATaggedContentsListEveryNumberIsAnEntry) {

@@ -15,11 +15,15 @@ namespace {
 // contents pass collected.
 class RealDocumentsTest : public ConversionFixture {
 protected:
-    int ConvertDocument(const char* name) {
+    static std::string ReadDocument(const char* name) {
         std::ifstream in(std::string(VPG_TEST_DATA_DIR) + "/" + name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        return Convert(folder.Write(name, text.str()));
+        return text.str();
+    }
+
+    int ConvertDocument(const char* name) {
+        return Convert(folder.Write(name, ReadDocument(name)));
     }
 
     // The type of each statement by its line number.
@@ -107,6 +111,35 @@ TEST_F(RealDocumentsTest, ContentsEntriesWithLeadersAndPageNumbersMatchByTheirSe
     EXPECT_STREQ(list.pGetEntry(3)->headingText.GetText(),
                  "3.1. Messages ......................................................3");
     ExpectEveryEntryMatchesItsHeading();
+}
+
+// A short contents list (four chapters) is expected only on the evidence of
+// chapter 2 met twice after a blank line: once in the contents list spaced by
+// blank lines, once in the text.
+TEST_F(RealDocumentsTest, AChapterMetTwiceAfterBlankLinesMakesTheCalculationExpectAContentsList) {
+    const std::string spaced = ReadDocument("guide.txt");
+    std::string single = spaced;
+    for (const char* entry : {"1 Planning\n\n2", "2 Digging\n\n3", "3 Planting\n\n4"}) {
+        const std::string blankAfter(entry);
+        single.replace(single.find(blankAfter), blankAfter.size(),
+                       blankAfter.substr(0, blankAfter.size() - 2) + blankAfter.back());
+    }
+    const struct {
+        const char* name;
+        const std::string* text;
+        int chapterTwoCount, expectContents, firstEntryType;
+    } cases[] = {{"spaced.txt", &spaced, 2, 1, 151}, {"single.txt", &single, 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        converter.statements.clear();
+        ASSERT_EQ(Convert(folder.Write(c.name, *c.text)), 1);
+        EXPECT_EQ(context.fileState.statistics.sectionCounts[2], c.chapterTwoCount);
+        EXPECT_EQ(context.fileState.statistics.sectionCounts[1], -1);
+        EXPECT_EQ(outputPolicies.expectContentsList.GetValue(), c.expectContents);
+        EXPECT_EQ(TypesByLine()[5], c.firstEntryType);
+        EXPECT_EQ(context.fileState.contentsList.GetCount(), 4 * c.expectContents);
+        EXPECT_EQ(Headings(101).size(), 4u);
+    }
 }
 
 TEST_F(RealDocumentsTest, AnRfcWithItsTableOfContents) {
