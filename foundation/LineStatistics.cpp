@@ -21,6 +21,25 @@ bool IsOneOf(char c, const char* set) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
+bool IsSeparator(char c) {
+    return c == '_' || c == '-' || c == '=' || c == '~' || c == '*';
+}
+
+bool IsUrlPunctuation(char c) {
+    switch (c) {
+    case '<':
+    case '>':
+    case ':':
+    case '/':
+    case '?':
+    case '&':
+    case '.':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsRuleCharacter(char c) {
     return c == '-' || c == '_' || c == '=';
 }
@@ -64,10 +83,10 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
             }
             continue;
         }
-        if (IsOneOf(c, "_-=~*")) {
+        if (IsSeparator(c)) {
             ++counts.separators;
         }
-        if (IsOneOf(c, "<>:/?&.")) {
+        if (IsUrlPunctuation(c)) {
             ++counts.urlPunctuation;
         }
         if (IsDigit(c)) {

@@ -27,6 +27,9 @@ bool CharsEqual(char a, char b, int caseSensitive) {
 
 // True when pattern[0, patternLength) occurs at text.
 bool MatchesAt(const char* text, const char* pattern, int patternLength, int caseSensitive) {
+    if (caseSensitive) {
+        return std::memcmp(text, pattern, static_cast<std::size_t>(patternLength)) == 0;
+    }
     for (int i = 0; i < patternLength; ++i) {
         if (!CharsEqual(text[i], pattern[i], caseSensitive)) {
             return false;
@@ -313,11 +316,33 @@ int String::ReplaceRange(int position, int count, const char* text) {
 
 namespace {
 
+// The next position at or after from in text[0, last] that holds c (in
+// either case when caseSensitive is 0), or -1.
+int FindFirstByte(const char* text, int from, int last, char c, int caseSensitive) {
+    if (caseSensitive || AsciiToLower(c) == AsciiToUpper(c)) {
+        const void* found = std::memchr(text + from, c, static_cast<std::size_t>(last - from + 1));
+        return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - text);
+    }
+    const char lower = AsciiToLower(c);
+    const char upper = AsciiToUpper(c);
+    for (int p = from; p <= last; ++p) {
+        if (text[p] == lower || text[p] == upper) {
+            return p;
+        }
+    }
+    return -1;
+}
+
 // The next occurrence of pattern at or after from in text[0, length), or -1.
 int FindOccurrence(const char* text, int length, int from, const char* pattern, int patternLength,
                    int caseSensitive) {
-    for (int p = from; p + patternLength <= length; ++p) {
-        if (MatchesAt(text + p, pattern, patternLength, caseSensitive)) {
+    const int last = length - patternLength;
+    for (int p = from; p <= last; ++p) {
+        p = FindFirstByte(text, p, last, pattern[0], caseSensitive);
+        if (p < 0) {
+            return -1;
+        }
+        if (MatchesAt(text + p + 1, pattern + 1, patternLength - 1, caseSensitive)) {
             return p;
         }
     }
@@ -553,15 +578,16 @@ int String::FindChar(int start, char c, int& position, int caseSensitive) const 
     if (start < 0 || start > length_ || length_ == 0) {
         return 0;
     }
-    bool exact = caseSensitive || !IsAsciiLower(c);
-    char sought = AsciiToUpper(c);
-    for (int i = start; i < length_; ++i) {
-        if (exact ? buffer_[i] == c : AsciiToUpper(buffer_[i]) == sought) {
-            position = i;
-            return 1;
-        }
+    // A lower-case letter sought without regard to case also finds its
+    // capital; every other character is found as it is.
+    const int found = start < length_ ? FindFirstByte(buffer_, start, length_ - 1, c,
+                                                      caseSensitive || !IsAsciiLower(c))
+                                      : -1;
+    if (found < 0) {
+        return 0;
     }
-    return 0;
+    position = found;
+    return 1;
 }
 
 int String::ContainsChar(char c) const {

@@ -36,6 +36,11 @@ struct DocumentCase {
     std::vector<std::string> shownPhrases; // exact texts of the PDF (UTF-8)
 };
 
+// The characters beyond ASCII of the encoded documents, as the PDF shows
+// them.
+const std::vector<std::string> kAccentedPhrases = {
+    "Café Straße in Zürich", "naïve", "François", "20 €", "München", "Göteborg"};
+
 const std::vector<DocumentCase>& Documents() {
     static const std::vector<DocumentCase> documents = {
         {"manual",
@@ -126,28 +131,28 @@ const std::vector<DocumentCase>& Documents() {
          {"1 Prices", "2 Opening hours", "3 Directions", "4 History"},
          {{"1 Prices", 1, 101, 0}},
          {},
-         {}},
+         kAccentedPhrases},
         {"utf16le",
          nullptr,
          "$_$_",
          {"1 Prices", "2 Opening hours", "3 Directions", "4 History"},
          {{"1 Prices", 1, 101, 0}},
          {},
-         {}},
+         kAccentedPhrases},
         {"utf16be",
          nullptr,
          "$_$_",
          {"1 Prices", "2 Opening hours", "3 Directions", "4 History"},
          {{"1 Prices", 1, 101, 0}},
          {},
-         {}},
+         kAccentedPhrases},
         {"windows1252",
          nullptr,
          "$_$_",
          {"1 Prices", "2 Opening hours", "3 Directions", "4 History"},
          {{"1 Prices", 1, 101, 0}},
          {},
-         {"Café Straße in Zürich", "naïve", "François", "20 €", "München", "Göteborg"}},
+         kAccentedPhrases},
     };
     return documents;
 }
