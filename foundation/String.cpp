@@ -102,9 +102,20 @@ bool IsFieldDelimiter(char c, char delimiter) {
 
 // ---- Storage ----
 
-String::String() : buffer_(nullptr), length_(0), capacity_(-1) {
-    Reserve(0);
-}
+namespace {
+
+// The text of every string that has never held a character: a string takes
+// its own 256-byte buffer only when it first needs to store one, so that
+// the many scratch strings that stay empty cost no allocation. Only its
+// terminator is ever written, always as NUL.
+char emptyText[2] = {'\0', '\0'};
+
+// The capacity that a string's first buffer has.
+constexpr int FirstCapacity = 254;
+
+} // namespace
+
+String::String() : buffer_(emptyText), length_(0), capacity_(FirstCapacity) {}
 
 String::String(const char* text) : String() {
     Assign(text);
@@ -115,14 +126,21 @@ String::String(const String& other) : String() {
 }
 
 String::~String() {
-    delete[] buffer_;
+    if (buffer_ != emptyText) {
+        delete[] buffer_;
+    }
     buffer_ = nullptr;
     length_ = 0;
     capacity_ = 0;
 }
 
 int String::Reserve(int count) {
-    if (count <= capacity_) {
+    if (count <= capacity_ && (buffer_ != emptyText || count <= 0)) {
+        return 1;
+    }
+    if (count <= FirstCapacity && buffer_ == emptyText) {
+        buffer_ = new char[FirstCapacity + 2];
+        buffer_[0] = '\0';
         return 1;
     }
     std::int64_t wanted = count;
@@ -141,7 +159,9 @@ int String::Reserve(int count) {
         length_ = 0;
     }
     grown[length_] = '\0';
-    delete[] buffer_;
+    if (buffer_ != emptyText) {
+        delete[] buffer_;
+    }
     buffer_ = grown;
     capacity_ = static_cast<int>(allocation - 2);
     return 1;
@@ -149,7 +169,7 @@ int String::Reserve(int count) {
 
 bool String::IsInsideBuffer(const char* p) const {
     std::less_equal<const char*> notAfter;
-    return buffer_ != nullptr && notAfter(buffer_, p) &&
+    return buffer_ != nullptr && buffer_ != emptyText && notAfter(buffer_, p) &&
            std::less<const char*>()(p, buffer_ + capacity_ + 2);
 }
 
