@@ -2,6 +2,7 @@
 
 #include "foundation/EntityTableData.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vpg {
@@ -18,17 +19,15 @@ void EntityTable::Clear() {
 }
 
 void EntityTable::Add(const char* name, int code) {
+    // Both lists stay sorted, so the first entry that does not come before
+    // the new one is found by halving.
     int length = static_cast<int>(std::strlen(name));
-    auto namePlace = byName_.begin();
-    while (namePlace != byName_.end() &&
-           CompareTextN(namePlace->name.GetText(), name, length, 0) < 0) {
-        ++namePlace;
-    }
+    auto namePlace = std::partition_point(byName_.begin(), byName_.end(), [&](const Entity& e) {
+        return CompareTextN(e.name.GetText(), name, length, 0) < 0;
+    });
     byName_.insert(namePlace, Entity(name, code));
-    auto codePlace = byCode_.begin();
-    while (codePlace != byCode_.end() && codePlace->code < code) {
-        ++codePlace;
-    }
+    auto codePlace = std::partition_point(byCode_.begin(), byCode_.end(),
+                                          [&](const Entity& e) { return e.code < code; });
     byCode_.insert(codePlace, Entity(name, code));
 }
 

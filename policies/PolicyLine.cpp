@@ -1,6 +1,9 @@
 #include "policies/PolicyLine.h"
 
+#include "foundation/Ascii.h"
 #include "foundation/MessageSink.h"
+
+#include <cstring>
 
 namespace vpg {
 namespace {
@@ -73,20 +76,61 @@ void PolicyLine::Report(const String& text, int level) const {
     }
 }
 
+namespace {
+
+// A run of characters of a text, without a copy.
+struct TextSpan {
+    const char* begin;
+    int length;
+};
+
+bool IsTrimmed(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The text up to end without the blanks, tabs and carriage returns at
+// either end.
+TextSpan TrimmedSpan(const char* begin, const char* end) {
+    while (begin < end && IsTrimmed(*begin)) {
+        ++begin;
+    }
+    while (end > begin && IsTrimmed(end[-1])) {
+        --end;
+    }
+    return {begin, static_cast<int>(end - begin)};
+}
+
+// What NamePartOf gives, as a span of the text.
+TextSpan NameSpanOf(const char* text) {
+    const char* colon = std::strchr(text, ':');
+    return TrimmedSpan(text, colon != nullptr ? colon : text + std::strlen(text));
+}
+
+bool SameWithoutCase(TextSpan a, TextSpan b) {
+    if (a.length != b.length) {
+        return false;
+    }
+    for (int i = 0; i < a.length; ++i) {
+        if (AsciiToLower(a.begin[i]) != AsciiToLower(b.begin[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Every line of a policy file is offered to every policy: the names are
+// compared where they stand, without copies.
 int IsLineForPolicy(const PolicyLine& line, const char* name) {
-    String namePart;
-    line.GetNamePart(namePart);
-    String policyName(name);
-    policyName.Trim(0, kTrimSet);
-    if (namePart.Equals(policyName, 0, 0)) {
+    const TextSpan namePart = NameSpanOf(line.lineText.GetText());
+    if (SameWithoutCase(namePart, TrimmedSpan(name, name + std::strlen(name)))) {
         return 1;
     }
     if (line.alternativeName.GetLength() == 0) {
         return 0;
     }
-    String alternative;
-    NamePartOf(line.alternativeName, alternative);
-    return namePart.Equals(alternative, 0, 0);
+    return SameWithoutCase(namePart, NameSpanOf(line.alternativeName.GetText()));
 }
 
 } // namespace vpg
