@@ -38,8 +38,18 @@ void AttachMessage(Context& context, SourceLine& line, const String& text, int l
     line.ReportMessage(context, text.GetText(), level);
 }
 
-void AppendAnnotation(SourceLine& source, const SourceLine& workLine) {
+// The messages attached to the work line during its conversion join the
+// line's own. The work line's annotation begins with the copy (copied
+// characters) of the line's own annotation, which is not added again.
+void AppendAnnotation(SourceLine& source, const SourceLine& workLine, int copied) {
     if (!workLine.Annotation) {
+        return;
+    }
+    const String& all = *workLine.Annotation;
+    if (copied > 0 && copied < all.GetLength() && all.GetText()[copied] == '\n') {
+        ++copied;
+    }
+    if (copied >= all.GetLength()) {
         return;
     }
     if (!source.Annotation) {
@@ -47,7 +57,7 @@ void AppendAnnotation(SourceLine& source, const SourceLine& workLine) {
     } else {
         source.Annotation->AppendChar('\n');
     }
-    *source.Annotation += *workLine.Annotation;
+    source.Annotation->Append(all.GetText() + copied);
 }
 
 } // namespace
@@ -61,6 +71,8 @@ void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter
     if (!context.directiveTags.IsBuilt()) {
         context.BuildDirectiveTags(&fc, nullptr);
     }
+    const int annotationCopied =
+        source != nullptr && source->Annotation ? source->Annotation->GetLength() : 0;
     workLine.CopyFrom(source);
     if (fc.simpleOutput) {
         PrepareSimpleStatement(fc, context, source, workLine);
@@ -77,7 +89,7 @@ void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter
         ParseAllowCommand(fc, *context.pGetTracker(), source->TagText.GetText(),
                           source->TagType == kAllowTagType ? 1 : 0);
     }
-    AppendAnnotation(*source, workLine);
+    AppendAnnotation(*source, workLine, annotationCopied);
 }
 
 void OutputConverter::ApplyOutputEscapes(FC& fc, Context& context, SourceLine& workLine) {

@@ -70,6 +70,31 @@ TEST_F(StatementPreparationTest, APolicyChangeTakesEffectWhenWritten) {
     EXPECT_EQ("Line 7 - POLICY: Changed - Keep it simple : yes", messages().back());
 }
 
+// The listing shows each message of a line once: those of the analysis and
+// then those of the statement's preparation.
+TEST_F(StatementPreparationTest, TheLineKeepsEachMessageOnce) {
+    context.BuildDirectiveTags(&policies, "$_$_");
+    TextFile listing;
+    context.fileState.listingFile = &listing;
+    const struct {
+        const char* text;
+        int tagType;
+        const char* expected;
+    } cases[] = {{"plain text", kNoType, "*** earlier"},
+                 {"$_$_CHANGE_POLICY Keep it simple : yes", 1008,
+                  "*** earlier\n*** POLICY: Changed - Keep it simple : yes"}};
+    for (const auto& c : cases) {
+        SourceLine line;
+        Fill(line, c.text, c.tagType == kNoType ? kTextType : c.tagType);
+        line.TagType = c.tagType;
+        line.Annotation = std::make_unique<String>("*** earlier");
+        Prepare(line);
+        ASSERT_TRUE(line.Annotation);
+        EXPECT_STREQ(c.expected, line.Annotation->GetText());
+    }
+    context.fileState.listingFile = nullptr;
+}
+
 TEST_F(StatementPreparationTest, FoldersAndFilesCannotBeChangedByTheText) {
     context.BuildDirectiveTags(&policies, "$_$_");
     SourceLine line;
