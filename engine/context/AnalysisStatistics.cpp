@@ -48,7 +48,6 @@ void AnalysisStatistics::Reset() {
     doubleSpacedLines = 0;
     lines = 0;
     contentsListFound = 0;
-    contentsListMarked = 0;
 }
 
 } // namespace vpg

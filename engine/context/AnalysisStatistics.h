@@ -89,8 +89,8 @@ public:
     int charactersExamined = 0;
     int doubleSpacedLines = 0;
     int lines = 0;
+    // Set while a contents list marked by directives is read.
     int contentsListFound = 0;
-    int contentsListMarked = 0; // a contents list marked by directives was met
 };
 
 } // namespace vpg

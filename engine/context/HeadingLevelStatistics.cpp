@@ -19,7 +19,6 @@ void HeadingLevelStatistics::Reset() {
     previousKind = 0;
     secondWordHeadings = 0;
     numberedParagraphs = 0;
-    continuedHeadings = 0;
 }
 
 } // namespace vpg

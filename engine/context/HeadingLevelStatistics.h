@@ -26,8 +26,9 @@ public:
     int lastKind = 0; // 0 heading, 1 contents entry
     int previousKind = 0;
     int secondWordHeadings = 0;
+    // Headings of this level whose text goes on in the next line: numbered
+    // paragraphs rather than headings when most of them do.
     int numberedParagraphs = 0;
-    int continuedHeadings = 0;
 };
 
 } // namespace vpg

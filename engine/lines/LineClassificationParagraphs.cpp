@@ -295,7 +295,7 @@ bool LineClassification::MergeIntoHeading() {
     }
     if (analysisPass_) {
         if (level >= 0) {
-            ++context_.fileState.statistics.headingLevels[level].continuedHeadings;
+            ++context_.fileState.statistics.headingLevels[level].numberedParagraphs;
         }
         return false;
     }

@@ -142,6 +142,21 @@ TEST_F(RealDocumentsTest, AChapterMetTwiceAfterBlankLinesMakesTheCalculationExpe
     }
 }
 
+// Twelve sections whose text goes on in a second line are numbered
+// paragraphs: the calculation marks their level, and the output pass leaves
+// the second lines as text instead of joining them to the headings.
+TEST_F(RealDocumentsTest, SectionsThatGoOnInASecondLineAreNumberedParagraphs) {
+    ASSERT_EQ(ConvertDocument("licence.txt"), 1);
+    EXPECT_EQ(outputPolicies.headingStyles[1].numberedParagraph, 1);
+    EXPECT_EQ(outputPolicies.headingStyles[0].numberedParagraph, 0);
+    std::map<int, int> types = TypesByLine();
+    EXPECT_EQ(types[12], 102);
+    EXPECT_EQ(types[13], kTextType);
+    const std::vector<std::string> sections = Headings(102);
+    ASSERT_EQ(sections.size(), 12u);
+    EXPECT_EQ(sections[0], "1.1 This agreement covers the use of the widget by the customer and");
+}
+
 TEST_F(RealDocumentsTest, AnRfcWithItsTableOfContents) {
     ASSERT_EQ(ConvertDocument("rfc.txt"), 1);
     std::map<int, int> types = TypesByLine();
