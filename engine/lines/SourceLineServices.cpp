@@ -129,11 +129,15 @@ void SourceLine::RemoveEscapeSequences(FC& fc) {
     workMessage.Clear();
     int escapeFound = 0;
     workLeading = *this;
+    const int selectsLineDrawing = workLeading.Contains("\x1B(0");
     workLeading.StripEscapeSequences(&context->fileState.lineDrawingState, &escapeFound,
                                      workMessage);
     if (escapeFound) {
         SetText(workLeading.GetText());
         context->fileState.escapeSequencesFound = 1;
+        if (selectsLineDrawing) {
+            context->fileState.lineDrawingFound = 1; // a screen shot of boxes
+        }
     }
     if (workMessage.GetLength() > 0 && !IsAnalysisPass(fc) && !IsContentsPass(fc)) {
         fc.messageBuffer = workMessage;

@@ -110,6 +110,22 @@ TEST_F(SourceLineServicesTest, EscapeSequencesAreRemoved) {
     EXPECT_STREQ(line.GetText(), "bold text");
     EXPECT_STREQ(line.RawText.GetText(), "bold text");
     EXPECT_EQ(context.fileState.escapeSequencesFound, 1);
+    EXPECT_EQ(context.fileState.lineDrawingFound, 0);
+}
+
+// A screen shot selects the line-drawing set for its boxes; the region code
+// asks whether the input held such sequences.
+TEST_F(SourceLineServicesTest, TheLineDrawingSetIsNotedForTheFile) {
+    SetPass(Analysis);
+    SourceLine box;
+    box.SetText("\x1B(0lqqk\x1B(B");
+    box.RemoveEscapeSequences(fc);
+    EXPECT_EQ(context.fileState.lineDrawingFound, 1);
+    EXPECT_EQ(context.fileState.lineDrawingState, 0);
+    SourceLine plain;
+    plain.SetText("no sequence");
+    plain.RemoveEscapeSequences(fc);
+    EXPECT_EQ(context.fileState.lineDrawingFound, 1); // for the rest of the file
 }
 
 TEST_F(SourceLineServicesTest, PositionsAreSetOnlyWhenValid) {
