@@ -600,7 +600,6 @@ public:
     int automaticCentringState = 0;
     int inRegion = 0;
     int regionStarted = 0;
-    int insideTaggedTable = 0;
     // Line counters of a pass (the pass starts them at block 0, line 0): the
     // current position, every line seen, the main-text lines.
     LinePosition currentPosition;

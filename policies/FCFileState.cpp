@@ -85,7 +85,6 @@ void FC::ResetForFile(int keepExtension) {
     automaticCentringState = 0;
     inRegion = 0;
     regionStarted = 0;
-    insideTaggedTable = 0;
     currentPosition.Reset();
     linesRead.Reset();
     mainTextPosition.Reset();

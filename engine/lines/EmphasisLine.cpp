@@ -20,7 +20,7 @@ constexpr int kLastPreformattedRegion = 8;
 
 // The reading code location inside a table that BEGIN_..._TABLE opened.
 bool IsInsideReadTaggedTable(FC& fc) {
-    return GetCodeLocation(fc) == 1 && fc.insideTaggedTable;
+    return GetCodeLocation(fc) == 1 && IsInsideTaggedTable(fc);
 }
 
 // The single-word conventions: each word that is written in one is

@@ -41,7 +41,7 @@ void SourceLine::ConvertLine(FC& fc, Context& context, int stopInTaggedTable, in
     if (IsAnalysisPass(fc) || context.fileState.escapeSequencesFound) {
         RemoveEscapeSequences(fc);
     }
-    if (stopInTaggedTable && fc.insideTaggedTable) {
+    if (stopInTaggedTable && IsInsideTaggedTable(fc)) {
         return;
     }
     OutputText = *this;

@@ -1,6 +1,7 @@
 #include "engine/lines/LinePassState.h"
 
 #include "engine/context/Context.h"
+#include "engine/directives/TaggedLineType.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -27,6 +28,17 @@ int IsOutputPass(FC& fc) {
 int GetCodeLocation(FC& fc) {
     Context* context = fc.pGetContext();
     return context != nullptr ? context->trackers.codeLocation : 0;
+}
+
+int IsInsideTaggedTable(const FC& fc) {
+    if (!fc.tableOpen) {
+        return 0;
+    }
+    const int kind = fc.tableKind;
+    return kind == kTableRegion || kind == kUserTableRegion || kind == kDelimitedTableRegion ||
+                   kind == kCommaDelimitedTableRegion
+               ? 1
+               : 0;
 }
 
 Tracker* pGetCurrentTracker(FC& fc) {

@@ -15,6 +15,10 @@ int IsContentsPass(FC& fc);
 // One of the three output-pass flags (HTML-like, output, RTF-like) is on.
 int IsOutputPass(FC& fc);
 int GetCodeLocation(FC& fc);
+// A table that a BEGIN_..._TABLE directive opened (BEGIN_TABLE,
+// BEGIN_USER_TABLE, BEGIN_DELIMITED_TABLE, BEGIN_COMMA_DELIMITED_TABLE) has
+// not yet been ended by the pre-processor of the pass.
+int IsInsideTaggedTable(const FC& fc);
 // The tracker of the current code location, or null.
 Tracker* pGetCurrentTracker(FC& fc);
 // The statistics of the current file, or null.

@@ -131,7 +131,8 @@ TEST_F(EmphasisTest, NothingOutsideAnOutputPass) {
     EXPECT_EQ("a *bold* b", Line("a *bold* b"));
     RunOutputPass();
     context.trackers.codeLocation = 1;
-    fc.insideTaggedTable = 1;
+    fc.tableOpen = 1; // BEGIN_USER_TABLE
+    fc.tableKind = 6;
     EXPECT_EQ("a *bold* b", Line("a *bold* b"));
 }
 

@@ -147,12 +147,20 @@ TEST_F(OutputConversionTest, ReadLinesKeepTheirOutputTextAndFirstWord) {
     EXPECT_STREQ("first word", line.GetText());
     EXPECT_STREQ("  first word  ", line.OutputText.GetText());
     EXPECT_EQ(5, line.FirstWordLength);
+    // A table that BEGIN_TABLE opened keeps its lines as read; a code sample
+    // that BEGIN_CODE opened is no table.
+    fc.tableOpen = 1;
+    fc.tableKind = 2;
+    SourceLine& codeLine = MakeLine("  code  ");
+    codeLine.ConvertLine(fc, context, 1, 1);
+    EXPECT_STREQ("code", codeLine.GetText());
     SourceLine& tableLine = MakeLine("  cell  ");
     tableLine.OutputText.Assign("before");
-    fc.insideTaggedTable = 1;
+    fc.tableKind = 1;
     tableLine.ConvertLine(fc, context, 1, 1);
     EXPECT_STREQ("before", tableLine.OutputText.GetText());
     EXPECT_STREQ("  cell  ", tableLine.GetText());
+    fc.tableOpen = 0;
     context.trackers.codeLocation = 3;
     SourceLine& output = MakeLine("  kept  ");
     output.OutputText.Assign("before");
