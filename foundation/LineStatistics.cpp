@@ -21,6 +21,34 @@ bool IsOneOf(char c, const char* set) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
+// The classes of every byte, looked up once per character of a line.
+constexpr unsigned char kLetterClass = 1;
+constexpr unsigned char kDigitClass = 2;
+constexpr unsigned char kSeparatorClass = 4;
+constexpr unsigned char kUrlPunctuationClass = 8;
+
+bool IsSeparator(char c);
+bool IsUrlPunctuation(char c);
+
+struct CharacterClasses {
+    unsigned char of[256] = {};
+
+    CharacterClasses() {
+        for (int i = 0; i < 256; ++i) {
+            const char c = static_cast<char>(i);
+            of[i] = static_cast<unsigned char>((IsLetter(c) ? kLetterClass : 0) |
+                                               (IsDigit(c) ? kDigitClass : 0) |
+                                               (IsSeparator(c) ? kSeparatorClass : 0) |
+                                               (IsUrlPunctuation(c) ? kUrlPunctuationClass : 0));
+        }
+    }
+};
+
+const CharacterClasses& Classes() {
+    static const CharacterClasses classes;
+    return classes;
+}
+
 bool IsSeparator(char c) {
     return c == '_' || c == '-' || c == '=' || c == '~' || c == '*';
 }
@@ -70,9 +98,11 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
     int length = static_cast<int>(std::strlen(line));
     counts.characters = length;
     CountTrimmedLength(line, length, counts);
+    const CharacterClasses& classes = Classes();
     for (int i = 0; i < length; ++i) {
-        char c = line[i];
-        char before = i > 0 ? line[i - 1] : '\0';
+        const char c = line[i];
+        const char before = i > 0 ? line[i - 1] : '\0';
+        const unsigned char kind = classes.of[static_cast<unsigned char>(c)];
         if (c == ' ') {
             ++counts.blanks;
             if (i > 0 && before != ' ' && i + 1 < length && line[i + 1] != ' ') {
@@ -83,15 +113,11 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
             }
             continue;
         }
-        if (IsSeparator(c)) {
-            ++counts.separators;
-        }
-        if (IsUrlPunctuation(c)) {
-            ++counts.urlPunctuation;
-        }
-        if (IsDigit(c)) {
+        counts.separators += (kind & kSeparatorClass) != 0;
+        counts.urlPunctuation += (kind & kUrlPunctuationClass) != 0;
+        if (kind & kDigitClass) {
             ++counts.digits;
-        } else if (!IsLetter(c)) {
+        } else if (!(kind & kLetterClass)) {
             ++counts.symbols;
         } else {
             ++counts.letters;

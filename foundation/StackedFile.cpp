@@ -191,8 +191,12 @@ int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
     bool any = false;
     bool ended = false;
     while (count < limit) {
-        int c = NextChar(wide);
+        // Bytes of a plain file come straight from the stream's buffer.
+        int c = wide || pushedBackCount_ > 0 ? NextChar(wide) : getc_unlocked(stream_);
         if (c == kEnd) {
+            if (!wide && std::ferror(stream_)) {
+                problems_ |= ReadError;
+            }
             break;
         }
         any = true;

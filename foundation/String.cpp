@@ -202,7 +202,15 @@ int String::Assign(const char* text) {
     if (text == buffer_) {
         return 1;
     }
-    Splice(0, length_, text, TextLength(text));
+    const int textLength = TextLength(text);
+    if (IsInsideBuffer(text)) {
+        Splice(0, length_, text, textLength);
+        return 1;
+    }
+    Reserve(textLength);
+    std::memcpy(buffer_, text, static_cast<std::size_t>(textLength));
+    length_ = textLength;
+    buffer_[length_] = '\0';
     return 1;
 }
 

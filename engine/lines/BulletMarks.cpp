@@ -225,8 +225,10 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
     if (GetCodeLocation(fc) == kOutputLocation) {
         MoveMarkToFront(fc, *line, mark);
     }
-    for (const char* tag : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) {
-        mark.ReplaceAll(tag, "", 0, 0);
+    if (mark.ContainsChar('<')) {
+        for (const char* tag : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) {
+            mark.ReplaceAll(tag, "", 0, 0);
+        }
     }
     int type = ClassifyMark(mark, numbered, roman, alphabetic);
     const int rules = fc.ruleSet == 1 || fc.ruleSet == 2;
