@@ -582,14 +582,17 @@ public:
     int sectionActive = 0;
     int tableOpen = 0;
     int tableKind = 0;
+    // A start-of-contents-list directive was read: the contents list is
+    // marked by directives.
     int contentsSeen = 0;
+    // Inside the contents list (entered by its directive or by the
+    // analysis); finished by the end directive, a numbered heading of the
+    // output pass or the distance from the last entry.
     int insideContentsList = 0;
-    int contentsListEnded = 0;
+    int contentsListFinished = 0;
     int insideHtmlFragmentDefinition = 0;
     int insideTextFragmentDefinition = 0;
     // Line analysis: the contents list and the headings met so far.
-    int contentsListFinished = 0;
-    int contentsListMarkedByDirectives = 0;
     int contentsListMarkedForFile = 0;
     int lastHeadingType = 0;
     int numberedHeadingFound = 0;

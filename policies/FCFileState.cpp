@@ -73,11 +73,9 @@ void FC::ResetForFile(int keepExtension) {
     tableKind = 0;
     contentsSeen = 0;
     insideContentsList = 0;
-    contentsListEnded = 0;
     insideHtmlFragmentDefinition = 0;
     insideTextFragmentDefinition = 0;
     contentsListFinished = 0;
-    contentsListMarkedByDirectives = 0;
     contentsListMarkedForFile = 0;
     lastHeadingType = 0;
     numberedHeadingFound = 0;

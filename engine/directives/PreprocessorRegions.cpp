@@ -120,13 +120,13 @@ int Preprocessor::HandleRegion() {
     if (Is(Directive::BEGIN_CONTENTS)) {
         if (!policies_.contentsSeen) {
             policies_.insideContentsList = 1;
-            policies_.contentsListEnded = 0;
+            policies_.contentsListFinished = 0;
         }
         policies_.contentsSeen = 1;
         Deliver(kTaggedBeginContents);
     } else if (Is(Directive::END_CONTENTS)) {
         policies_.insideContentsList = 0;
-        policies_.contentsListEnded = 1;
+        policies_.contentsListFinished = 1;
         Deliver(kTaggedEndContents);
     } else if (Is(Directive::BEGIN_HTML)) {
         ReaderTracker().insideHtmlSection = 1;

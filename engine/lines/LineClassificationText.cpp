@@ -101,10 +101,13 @@ bool LineClassification::ClassifyFormFeed() {
 }
 
 void LineClassification::FollowContentsList() {
-    if (fc_.contentsListMarkedByDirectives) {
+    // The pre-processor notes a start-of-contents-list directive line it has
+    // read: from then on the list is marked by directives.
+    const int markedByDirectives = fc_.contentsSeen;
+    if (markedByDirectives) {
         context_.fileState.statistics.contentsListFound = 1;
     }
-    if (fc_.contentsListMarkedByDirectives || fc_.contentsListMarkedForFile) {
+    if (markedByDirectives || fc_.contentsListMarkedForFile) {
         return;
     }
     if (!fc_.insideContentsList && !fc_.contentsListFinished && fc_.expectContentsList.GetValue()) {

@@ -246,7 +246,7 @@ TEST_F(PreprocessTest, ContentsListsAndBlocks) {
     EXPECT_EQ(context.trackers.trackers[0].insideContentsList, 1);
     EXPECT_EQ(Delivered("$_$_END_CONTENTS"), kTaggedEndContents);
     EXPECT_EQ(policies.insideContentsList, 0);
-    EXPECT_EQ(policies.contentsListEnded, 1);
+    EXPECT_EQ(policies.contentsListFinished, 1);
     // Only the first contents list of the pass is entered.
     EXPECT_EQ(Delivered("$_$_BEGIN_CONTENTS"), kTaggedBeginContents);
     EXPECT_EQ(policies.insideContentsList, 0);

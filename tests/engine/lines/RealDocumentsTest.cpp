@@ -157,6 +157,27 @@ TEST_F(RealDocumentsTest, SectionsThatGoOnInASecondLineAreNumberedParagraphs) {
     EXPECT_EQ(sections[0], "1.1 This agreement covers the use of the widget by the customer and");
 }
 
+// A contents list between BEGIN_CONTENTS and END_CONTENTS is marked by
+// directives: the end directive finishes it, so the chapters that follow are
+// headings, and the later passes leave the list to the directives.
+TEST_F(RealDocumentsTest, AContentsListMarkedByDirectivesEndsAtItsEndDirective) {
+    ASSERT_EQ(ConvertDocument("tagged-contents.txt"), 1);
+    EXPECT_EQ(outputPolicies.contentsListMarkedForFile, 1);
+    EXPECT_EQ(outputPolicies.expectContentsList.GetValue(), 1);
+    std::map<int, int> types = TypesByLine();
+    const struct {
+        int line, type;
+    } expected[] = {{4, 151}, {7, 151}, {11, 101}, {21, 101}, {30, 101}, {39, 101}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(types[e.line], e.type) << "line " << e.line;
+    }
+    EXPECT_EQ(context.fileState.contentsList.GetCount(), 4);
+    EXPECT_EQ(Headings(101),
+              (std::vector<std::string>{"1 Overview", "2 Setup", "3 Use", "4 Care"}));
+    EXPECT_FALSE(HasMessage("Failed to find any numbered headings"));
+    ExpectEveryEntryMatchesItsHeading();
+}
+
 TEST_F(RealDocumentsTest, AnRfcWithItsTableOfContents) {
     ASSERT_EQ(ConvertDocument("rfc.txt"), 1);
     std::map<int, int> types = TypesByLine();
