@@ -13,11 +13,20 @@
 namespace vpg {
 
 void PreForm::FlushDefinitionRow(int) {
-    for (int c = 0; c < 2 && c < row.GetCount(); ++c) {
+    const int cells = row.GetCount() < 2 ? row.GetCount() : 2;
+    for (int c = 0; c < cells; ++c) {
         TableCell& cell = *row.pGetCell(c);
         ApplyCellTags(cell, cell.outputText, cell.position);
     }
-    // The definition's text commands wait for TextCommandList::ApplyAll.
+    if (!definition || definition->textCommands.GetCount() == 0) {
+        return;
+    }
+    for (int c = 0; c < cells; ++c) {
+        TableCell& cell = *row.pGetCell(c);
+        String applied;
+        definition->textCommands.ApplyAll(*fc, *workArea, nullptr, cell.outputText, applied);
+        cell.outputText = applied;
+    }
 }
 
 void PreForm::ApplyCellTags(TableCell& cell, String& text, const LinePosition& where) {

@@ -1,5 +1,6 @@
 #include "RegionTestSupport.h"
 
+#include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,23 @@ TEST_F(CellTagsTest, TypesettingTagsAreUnknownToThisProgram) {
         EXPECT_TRUE(region.messages.Contains(c.message)) << region.messages.GetText();
     }
     EXPECT_EQ(cell.requestedAlignment, 0);
+}
+
+// A row of a definition list: the term and its definition get their cell
+// tags, then the text commands of the table's definition.
+TEST_F(CellTagsTest, DefinitionRowsTakeTheTextCommandsOfTheDefinition) {
+    region.definition = std::make_unique<TableDefinition>("glossary");
+    ASSERT_EQ(region.definition->textCommands.Add(
+                  fc, String("Text command : replace_text string \"colour\" by_string \"color\"")),
+              1);
+    const char* texts[] = {"Colour[[NO_SUCH_TAG]]", "the colour of a cell", "colour"};
+    for (const char* text : texts) {
+        region.row.AddCell(fc, &region, LinePosition(0, 1))->outputText = text;
+    }
+    region.FlushDefinitionRow(0);
+    EXPECT_STREQ(region.row.pGetCell(0)->outputText.GetText(), "color");
+    EXPECT_STREQ(region.row.pGetCell(1)->outputText.GetText(), "the color of a cell");
+    EXPECT_STREQ(region.row.pGetCell(2)->outputText.GetText(), "colour"); // only two cells
 }
 
 TEST_F(CellTagsTest, ParseFailuresAreCollectedOnlyWithTagErrorReporting) {
