@@ -7,10 +7,22 @@
 
 namespace vpg {
 
+// The whole table is loaded at once in the order that adding its entries one
+// by one gives: both lists sorted, and of equal keys the later entry first
+// (so the entries go in last to first and are sorted stably).
 EntityTable::EntityTable() {
-    for (const EntityData& entity : kHtmlEntities) {
-        Add(entity.name, entity.code);
+    byName_.reserve(kHtmlEntityCount);
+    byCode_.reserve(kHtmlEntityCount);
+    for (int i = kHtmlEntityCount - 1; i >= 0; --i) {
+        byName_.emplace_back(kHtmlEntities[i].name, kHtmlEntities[i].code);
+        byCode_.emplace_back(kHtmlEntities[i].name, kHtmlEntities[i].code);
     }
+    constexpr int kWholeName = 1 << 30;
+    std::stable_sort(byName_.begin(), byName_.end(), [](const Entity& a, const Entity& b) {
+        return CompareTextN(a.name.GetText(), b.name.GetText(), kWholeName, 0) < 0;
+    });
+    std::stable_sort(byCode_.begin(), byCode_.end(),
+                     [](const Entity& a, const Entity& b) { return a.code < b.code; });
 }
 
 void EntityTable::Clear() {
