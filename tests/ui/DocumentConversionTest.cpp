@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -210,23 +211,37 @@ protected:
     std::string pdf;
 };
 
-// Every word of the text that no directive hides reaches the PDF, as often
-// as it stands in the text (headers and footers may add more).
+// How often each word stands in a text.
+std::map<std::string, int> CountWords(const std::string& text) {
+    std::map<std::string, int> counts;
+    for (const std::string& word : WordsOf(text)) {
+        ++counts[word];
+    }
+    return counts;
+}
+
+// Every word of the text reaches the PDF, as often as it stands in the text
+// (headers and footers may add more); the words shown, for further checks.
+std::map<std::string, int> ExpectEveryWordShown(const std::string& text, const std::string& pdf) {
+    std::map<std::string, int> shown = CountWords(PdfText(pdf, false));
+    int missing = 0;
+    for (const auto& [word, count] : CountWords(text)) {
+        if (shown[word] < count && ++missing <= 20) {
+            ADD_FAILURE() << "word \"" << word << "\" " << count << " times in the text, "
+                          << shown[word] << " in the PDF";
+        }
+    }
+    EXPECT_EQ(missing, 0);
+    return shown;
+}
+
+// Every word of the text that no directive hides reaches the PDF.
 TEST_P(DocumentConversionTest, EveryVisibleWordReachesThePdf) {
     const DocumentCase& document = GetParam();
     const std::string input =
         InputTextOf(ReadFile(DocumentPath(std::string(document.name) + ".txt")));
-    std::map<std::string, int> shown;
-    for (const std::string& word : WordsOf(PdfText(pdf, false))) {
-        ++shown[word];
-    }
-    std::map<std::string, int> written;
-    for (const std::string& word : WordsOf(VisibleText(input, document.directivePrefix))) {
-        ++written[word];
-    }
-    for (const auto& [word, count] : written) {
-        EXPECT_GE(shown[word], count) << "word \"" << word << "\"";
-    }
+    std::map<std::string, int> shown =
+        ExpectEveryWordShown(VisibleText(input, document.directivePrefix), pdf);
     for (const std::string& word : document.hiddenWords) {
         EXPECT_EQ(shown[word], 0) << "hidden word \"" << word << "\"";
     }
@@ -304,6 +319,83 @@ TEST(DocumentRegionsTest, DocumentInformationComesFromTheDirectives) {
         << information;
     EXPECT_NE(information.find("Keywords:        lantern, harbour, keeper\n"), std::string::npos)
         << information;
+}
+
+// Documents built to provoke quadratic work: each converts in bounded time
+// to a valid PDF that shows every word.
+struct PathologicalCase {
+    const char* name;
+    std::string (*make)();
+};
+
+std::string OneLineOfAMegabyte() {
+    std::string text = "The long line";
+    for (int i = 0; i < 120000; ++i) {
+        text += " word" + std::to_string(i);
+    }
+    return text + "\n";
+}
+
+std::string ThousandsOfHeadings() {
+    std::string text;
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string n = std::to_string(i);
+        text += n + " Heading number " + n + "\n\nText of section " + n +
+                ", first line.\nSecond line.\nThird line.\nFourth line.\nFifth line.\n\n";
+    }
+    return text;
+}
+
+std::string ARegionThatNeverEnds() {
+    std::string text = "Title of the table\n\n";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i);
+        text += "   row" + n + std::string(10 - n.size(), ' ') + n + "   " + std::to_string(7 * i) +
+                "\n";
+    }
+    return text;
+}
+
+std::string UnclosedEmphasisEverywhere() {
+    std::string text = "Unclosed emphasis\n\n";
+    for (int i = 0; i < 5000; ++i) {
+        text += "an *opener and _another of line " + std::to_string(i) + " never closed\n";
+    }
+    return text;
+}
+
+TEST(PathologicalDocumentsTest, ConvertInBoundedTimeAndShowEveryWord) {
+    const PathologicalCase cases[] = {{"long-line", OneLineOfAMegabyte},
+                                      {"headings", ThousandsOfHeadings},
+                                      {"endless-region", ARegionThatNeverEnds},
+                                      {"unclosed-emphasis", UnclosedEmphasisEverywhere}};
+    for (const PathologicalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentConversion conversion;
+        const std::string text = c.make();
+        conversion.folder.Write(std::string(c.name) + ".txt", text);
+        const auto begin = std::chrono::steady_clock::now();
+        ASSERT_EQ(0, conversion.Run(std::string("/OVERWRITE ") + c.name + ".txt"));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        // Generous enough for a sanitizer build; only a blow-up exceeds it.
+        EXPECT_LT(seconds, 120.0);
+        const std::string pdf = conversion.Path(std::string(c.name) + ".pdf");
+        ASSERT_TRUE(conversion.IsValidPdf(std::string(c.name) + ".pdf"));
+        ExpectEveryWordShown(text, pdf);
+    }
+}
+
+// Numbered headings up to the largest chapter number that still counts as
+// one each make an outline entry.
+TEST(PathologicalDocumentsTest, ThousandsOfHeadingsFillTheOutline) {
+    DocumentConversion conversion;
+    conversion.folder.Write("headings.txt", ThousandsOfHeadings());
+    ASSERT_EQ(0, conversion.Run("/OVERWRITE headings.txt"));
+    const std::vector<std::string> outline = PdfOutline(conversion.Path("headings.pdf"));
+    ASSERT_EQ(outline.size(), 1700u);
+    EXPECT_EQ(outline.front(), "1 Heading number 1");
+    EXPECT_EQ(outline.back(), "1700 Heading number 1700");
 }
 
 // An empty file is refused with a clear message and leaves no PDF.
