@@ -120,10 +120,12 @@ void PdfConverter::FollowTagType(SourceLine& line, FC& fc, Context& context, Tra
     }
 }
 
+// Lines of ignored, inactive and definition sections, lines appended to the
+// one before them and lines that a text command dropped from the input.
 int PdfConverter::ProducesNothing(const SourceLine& line, const Tracker& tracker) const {
     return !line.HasFlag(InActiveSection) || line.HasFlag(InIgnoreSection) ||
            tracker.insideEmbeddedBlock || line.TagType == kTaggedEndBlock ||
-           line.Type == kAppendedNullType;
+           line.Type == kAppendedNullType || line.Type == kIgnoredType;
 }
 
 void PdfConverter::UpdateCentring(const SourceLine& line, FC& fc) {

@@ -46,8 +46,11 @@ TEST_F(TagConversionEndToEndTest, TextCommandsApply) {
     folder.Write("cmds.txt", "! commands of the test\n"
                              "remove_text exact_string \"DELETEME\"\n"
                              "replace_text string \"draft\" by_string \"final\"\n"
-                             "treat_line starting_with string \"Part \" as_Heading_1\n");
+                             "treat_line starting_with string \"Part \" as_Heading_1\n"
+                             "ignore_line starting_with string \"Page \"\n");
     ASSERT_TRUE(Convert("The draft text DELETEME stays readable.\n"
+                        "\n"
+                        "   Page 3\n"
                         "\n"
                         "Part Two\n"
                         "More text.\n",
@@ -56,6 +59,7 @@ TEST_F(TagConversionEndToEndTest, TextCommandsApply) {
     EXPECT_EQ(shown.find("DELETEME"), std::string::npos) << shown;
     EXPECT_TRUE(InOutline("Part Two")) << pdf;
     EXPECT_TRUE(Shows("More text.")) << shown;
+    EXPECT_EQ(shown.find("Page 3"), std::string::npos) << shown;
 }
 
 } // namespace

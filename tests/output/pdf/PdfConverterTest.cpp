@@ -217,13 +217,14 @@ TEST_F(PdfConverterTest, IgnoredInactiveAndDefinitionLinesProduceNothing) {
     Line("$_$_END_BLOCK", kTextType).TagType = kTaggedEndBlock;
     Line("$_$_END_BLOCK", kTextType).TagType = kTaggedEndBlock;
     Line("appended", kAppendedNullType);
+    Line("dropped by a text command", kIgnoredType);
     Line("shown", kTextType, ShortLine);
     WriteAll();
     Finish();
     ExpectValid();
     std::string text = Text();
     EXPECT_NE(text.find("shown"), std::string::npos);
-    for (const char* hidden : {"ignored", "inactive", "inside", "appended", "BLOCK"}) {
+    for (const char* hidden : {"ignored", "inactive", "inside", "appended", "BLOCK", "dropped"}) {
         EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
     }
     EXPECT_TRUE(
