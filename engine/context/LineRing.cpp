@@ -45,26 +45,6 @@ void AddEmbeddedHeading(SourceLine& line, FC& fc, Context& context) {
                             String());
 }
 
-// While a HEADING tag is open, the lines that follow it form its text.
-void CollectPendingHeadingText(SourceLine& line, FC& fc) {
-    PendingTag& heading = fc.pendingHeading;
-    if (!fc.headingTagOpen) {
-        heading.collectedText.Clear();
-        heading.collectedTextAsRead.Clear();
-        return;
-    }
-    String trimmed(line);
-    trimmed.Trim(0, nullptr);
-    const String& prefix = fc.directiveDelimiter.GetText();
-    if (prefix.GetLength() > 0 && trimmed.StartsWith(prefix.GetText(), 1)) {
-        return;
-    }
-    heading.collectedText.AppendChar(' ');
-    heading.collectedText += line;
-    heading.collectedTextAsRead.AppendChar(' ');
-    heading.collectedTextAsRead += line.RawText;
-}
-
 } // namespace
 
 LineRing::LineRing() {
@@ -127,7 +107,6 @@ void HandleContentsLine(SourceLine& line, FC& fc, Context& context) {
     }
     ScanInlineTags(fc, context, line);
     trackers.codeLocation = NoCodeLocation;
-    CollectPendingHeadingText(line, fc);
 }
 
 } // namespace vpg

@@ -54,24 +54,6 @@ TEST_F(LineRingTest, OnlyLinesReadAreMarkedIgnored) {
     EXPECT_EQ(nullptr, ring.pGetLine(39));
 }
 
-TEST_F(LineRingTest, AnOpenHeadingTagCollectsTheLinesThatFollow) {
-    context.fileState.analysisState = 0;
-    context.fileState.contentsPass = 1;
-    SourceLine line;
-    line.SetText("  more words");
-    line.RawText = "  more words (raw)";
-    HandleContentsLine(line, policies, context);
-    EXPECT_EQ(0, policies.pendingHeading.collectedText.GetLength());
-    policies.headingTagOpen = 1;
-    HandleContentsLine(line, policies, context);
-    SourceLine directive;
-    directive.SetText("  $_$_END_HEADING");
-    HandleContentsLine(directive, policies, context);
-    EXPECT_STREQ("   more words", policies.pendingHeading.collectedText.GetText());
-    EXPECT_STREQ("   more words (raw)", policies.pendingHeading.collectedTextAsRead.GetText());
-    EXPECT_EQ(NoCodeLocation, context.trackers.codeLocation);
-}
-
 TEST_F(LineRingTest, HeadingsLeavingTheContentsPassAreListed) {
     context.fileState.analysisState = 0;
     context.fileState.contentsPass = 1;
@@ -83,6 +65,7 @@ TEST_F(LineRingTest, HeadingsLeavingTheContentsPassAreListed) {
     HandleContentsLine(heading, policies, context);
     EXPECT_EQ(before + 1, context.fileState.headingList.GetCount());
     EXPECT_EQ(3, context.trackers.trackers[2].position.line);
+    EXPECT_EQ(NoCodeLocation, context.trackers.codeLocation);
 }
 
 TEST_F(LineRingTest, ContentsEntriesLeavingTheContentsPassGoToTheContentsList) {
