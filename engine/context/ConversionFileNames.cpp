@@ -118,4 +118,12 @@ void MakeConversionFileNames(const String& inputName, const String& inputSpecifi
     }
 }
 
+int ResolveOutputFileName(const String& outputFolder, const String& name, String& out) {
+    if (outputFolder.GetLength() > 0 && name.StartsWith(outputFolder.GetText(), 1)) {
+        out = name;
+        return 1;
+    }
+    return ResolveRelativePath(outputFolder, name, out);
+}
+
 } // namespace vpg

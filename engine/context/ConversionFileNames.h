@@ -19,4 +19,11 @@ void MakeConversionFileNames(const String& inputName, const String& inputSpecifi
                              String& firstListingName, String& secondListingName,
                              String& statisticsName);
 
+// The name under which an output file beside the converted one (listing,
+// statistics, sample policy file) is opened. Those names are made in the
+// output folder already: such a name is used as it is, so that a relative
+// folder is not put in front twice; any other name is resolved against the
+// folder. 1.
+int ResolveOutputFileName(const String& outputFolder, const String& name, String& out);
+
 } // namespace vpg

@@ -2,6 +2,7 @@
 
 #include "engine/context/AnalysisReport.h"
 #include "engine/context/Context.h"
+#include "engine/context/ConversionFileNames.h"
 #include "engine/context/LineRing.h"
 #include "engine/context/ListingFile.h"
 #include "engine/context/OutputConverter.h"
@@ -124,7 +125,7 @@ int MayWriteOutput(FC& fc, Context& context, OutputConverter& converter, const S
 // folder; 0 (nothing opened) when the name would replace the input.
 int OpenDiagnosticsFile(FC& fc, Context& context, const String& name, TextFile& file) {
     String resolved;
-    ResolveRelativePath(fc.outputDirectory.GetText(), name, resolved);
+    ResolveOutputFileName(fc.outputDirectory.GetText(), name, resolved);
     fc.InfoMessage((String("Generating diagnostics file ") + resolved).GetText());
     if (RefusesToReplaceSource(fc, context, resolved)) {
         return 0;

@@ -84,8 +84,8 @@ void SetInputNameText(FC& policies, const String& inputName, const String& input
 void WriteSamplePolicyFile(FC& outputPolicies, Context& context, const String& inputName) {
     outputPolicies.MakePolicyFileName(inputName.GetText());
     String resolved;
-    ResolveRelativePath(outputPolicies.outputDirectory.GetText(), outputPolicies.policyFileName,
-                        resolved);
+    ResolveOutputFileName(outputPolicies.outputDirectory.GetText(), outputPolicies.policyFileName,
+                          resolved);
     outputPolicies.InfoMessage((String("Generating policy file ") + resolved).GetText());
     if (RefusesToReplaceSource(outputPolicies, context, resolved)) {
         return;

@@ -159,6 +159,13 @@ TEST_F(VpgconsTest, LogListingAndStatisticsFiles) {
     EXPECT_TRUE(Exists("doc.lis1"));
     EXPECT_TRUE(Exists("doc.lis"));
     EXPECT_FALSE(Exists("doc.stats"));
+    // Beside an input in a folder below the current one.
+    folder.Write("sub/doc.txt", kDocument);
+    EXPECT_EQ(0, Run("/LIST /SAMPLE_POLICY sub/doc.txt"));
+    for (const char* name : {"sub/doc.lis1", "sub/doc.lis", "sub/doc.pol", "sub/doc.pdf"}) {
+        EXPECT_TRUE(Exists(name)) << name;
+    }
+    EXPECT_NE(std::string::npos, standardOutput.find("Generating diagnostics file sub/doc.lis1"));
     // A log name that is the input falls back to velupage.log.
     EXPECT_EQ(0, Run("/OVERWRITE /LOG=doc.txt doc.txt"));
     EXPECT_EQ(kDocument, Text("doc.txt"));

@@ -84,5 +84,20 @@ TEST_F(ConversionFileNamesTest, TheTreeIsRepeatedBelowTheOutputFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(root + "/out/sub"));
 }
 
+TEST(ResolveOutputFileNameTest, NamesMadeInTheOutputFolderKeepIt) {
+    struct Case {
+        const char *folder, *name, *expected;
+    } cases[] = {
+        {"docs/", "docs/a.lis1", "docs/a.lis1"}, {"/out/", "/out/a.lis", "/out/a.lis"},
+        {"docs/", "a.pol", "docs/a.pol"},        {"docs/", "pols/a.pol", "docs/pols/a.pol"},
+        {"docs/", "/etc/a.pol", "/etc/a.pol"},   {"", "a.lis", "a.lis"},
+    };
+    for (const Case& c : cases) {
+        String resolved;
+        EXPECT_EQ(1, ResolveOutputFileName(String(c.folder), String(c.name), resolved));
+        EXPECT_STREQ(c.expected, resolved.GetText()) << c.folder << " " << c.name;
+    }
+}
+
 } // namespace
 } // namespace vpg
