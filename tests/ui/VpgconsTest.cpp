@@ -17,10 +17,13 @@ namespace {
 // shell) in the temporary folder; keeps its standard output and error.
 class VpgconsTest : public ::testing::Test {
 protected:
-    int Run(const std::string& arguments) {
+    // With a stack limit (in KB) when it is above 0.
+    int Run(const std::string& arguments, int stackLimit = 0) {
         std::string out = (folder.GetPath() / "stdout.txt").string();
         std::string err = (folder.GetPath() / "stderr.txt").string();
-        std::string command = "cd '" + folder.GetPath().string() +
+        std::string limit =
+            stackLimit > 0 ? "ulimit -s " + std::to_string(stackLimit) + " && " : std::string();
+        std::string command = limit + "cd '" + folder.GetPath().string() +
                               "' && '" VPG_BINARY_DIR "/vpgcons' " + arguments + " >'" + out +
                               "' 2>'" + err + "'";
         int status = std::system(command.c_str());
@@ -71,6 +74,14 @@ TEST_F(VpgconsTest, ConvertsAFileToAValidPdf) {
     EXPECT_TRUE(IsValidPdf("doc.pdf"));
     EXPECT_EQ(0u, Text("doc.pdf").find("%PDF-1.3\r\n"));
     EXPECT_NE(std::string::npos, standardOutput.find("Generating PDF file doc.pdf"));
+}
+
+// The program's large objects live on the heap: a whole conversion with its
+// listings runs within a stack of 128 KB.
+TEST_F(VpgconsTest, ConvertsWithinASmallStack) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(0, Run("/OVERWRITE /LIST /SAMPLE_POLICY doc.txt", 128)) << standardError;
+    EXPECT_TRUE(IsValidPdf("doc.pdf"));
 }
 
 TEST_F(VpgconsTest, HelpPrintsTheUsage) {
