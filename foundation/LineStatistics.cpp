@@ -98,42 +98,97 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
     int length = static_cast<int>(std::strlen(line));
     counts.characters = length;
     CountTrimmedLength(line, length, counts);
+    // The counts are kept in locals: stores through the reference could
+    // alias the line's characters and force every count back to memory.
     const CharacterClasses& classes = Classes();
+    int blanks = 0;
+    int innerBlanks = 0;
+    int separators = 0;
+    int urlPunctuation = 0;
+    int digits = 0;
+    int symbols = 0;
+    int letters = 0;
+    int transitions = 0;
+    int repeatedLetters = 0;
+    char before = '\0';
     for (int i = 0; i < length; ++i) {
         const char c = line[i];
-        const char before = i > 0 ? line[i - 1] : '\0';
+        const unsigned char kind = classes.of[static_cast<unsigned char>(c)];
+        const bool letterBefore =
+            (classes.of[static_cast<unsigned char>(before)] & kLetterClass) != 0;
+        if (c == ' ') {
+            ++blanks;
+            if (i > 0 && before != ' ' && i + 1 < length && line[i + 1] != ' ') {
+                ++innerBlanks;
+            }
+            transitions += letterBefore;
+        } else {
+            separators += (kind & kSeparatorClass) != 0;
+            urlPunctuation += (kind & kUrlPunctuationClass) != 0;
+            if (kind & kDigitClass) {
+                ++digits;
+            } else if (!(kind & kLetterClass)) {
+                ++symbols;
+            } else {
+                ++letters;
+                transitions += i > 0 && (before == ' ' || (letterBefore && before != c));
+                repeatedLetters += before == c;
+            }
+        }
+        before = c;
+    }
+    counts.blanks = blanks;
+    counts.innerBlanks = innerBlanks;
+    counts.separators = separators;
+    counts.urlPunctuation = urlPunctuation;
+    counts.digits = digits;
+    counts.symbols = symbols;
+    counts.letters = letters;
+    counts.transitions = transitions;
+    counts.repeatedLetters = repeatedLetters;
+}
+
+namespace {
+
+// The counts of CountLineCharacters that the symbol test reads, taken
+// without the others (the test runs on most lines of every pass).
+void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
+    counts = LineCharacterCounts();
+    if (line == nullptr) {
+        return;
+    }
+    const int length = static_cast<int>(std::strlen(line));
+    counts.characters = length;
+    CountTrimmedLength(line, length, counts);
+    const CharacterClasses& classes = Classes();
+    int innerBlanks = 0;
+    int urlPunctuation = 0;
+    int symbols = 0;
+    int repeatedLetters = 0;
+    char before = '\0';
+    for (int i = 0; i < length; ++i) {
+        const char c = line[i];
         const unsigned char kind = classes.of[static_cast<unsigned char>(c)];
         if (c == ' ') {
-            ++counts.blanks;
-            if (i > 0 && before != ' ' && i + 1 < length && line[i + 1] != ' ') {
-                ++counts.innerBlanks;
-            }
-            if (IsLetter(before)) {
-                ++counts.transitions;
-            }
-            continue;
-        }
-        counts.separators += (kind & kSeparatorClass) != 0;
-        counts.urlPunctuation += (kind & kUrlPunctuationClass) != 0;
-        if (kind & kDigitClass) {
-            ++counts.digits;
-        } else if (!(kind & kLetterClass)) {
-            ++counts.symbols;
+            innerBlanks += before != ' ' && i > 0 && i + 1 < length && line[i + 1] != ' ';
         } else {
-            ++counts.letters;
-            if (i > 0 && (before == ' ' || (IsLetter(before) && before != c))) {
-                ++counts.transitions;
-            }
-            if (before == c) {
-                ++counts.repeatedLetters;
-            }
+            urlPunctuation += (kind & kUrlPunctuationClass) != 0;
+            symbols += (kind & (kDigitClass | kLetterClass)) == 0;
+            repeatedLetters += (kind & kLetterClass) != 0 && before == c;
         }
+        before = c;
     }
+    counts.innerBlanks = innerBlanks;
+    counts.urlPunctuation = urlPunctuation;
+    counts.symbols = symbols;
+    counts.repeatedLetters = repeatedLetters;
 }
+
+} // namespace
 
 int IsSymbolLine(const char* line) {
     LineCharacterCounts counts;
-    CountLineCharacters(line, counts);
+    CountSymbolEvidence(line, counts);
     int s = counts.symbols;
     int n = counts.trimmedLength;
     int a = counts.characters;
