@@ -8,6 +8,8 @@
 #include "foundation/Ascii.h"
 #include "policies/FC.h"
 
+#include <cstring>
+
 namespace vpg {
 
 namespace {
@@ -18,9 +20,27 @@ constexpr int kShortestEmbeddedHeading = 10;
 constexpr int kDefinitionReach = 40;
 constexpr int kWeakDefinitionReach = 50;
 constexpr int kAnalysisLocation = 2;
+constexpr int kMixedRuleKind = 10;
 
 void SwitchOff(FC& fc, SourceLine* line) {
     line->SetPreformatted(fc, 0);
+}
+
+// A border of an ASCII box or table, such as "+-------+": a rule of mixed
+// characters that the underline test switched on, with a corner at each end.
+// It stays in the pre-formatted block of the box it closes.
+bool IsBoxBorder(const SourceLine& line) {
+    if (line.Type != kRuleType || !line.HasFlag(PreformattedCandidate) ||
+        line.PreformattedKind != kMixedRuleKind) {
+        return false;
+    }
+    const char* text = line.AnalysisText.GetText();
+    const char* first = text + std::strspn(text, " ");
+    int last = static_cast<int>(std::strlen(first)) - 1;
+    while (last > 0 && first[last] == ' ') {
+        --last;
+    }
+    return last > 0 && first[0] == '+' && first[last] == '+';
 }
 
 bool IsTextLikeType(int type) {
@@ -132,7 +152,7 @@ void CheckPreformattedAtEnd(FC& fc, SourceLine* line, SourceLine* other) {
         if (other != nullptr) {
             SwitchOff(fc, other);
         }
-    } else {
+    } else if (!IsBoxBorder(*line)) {
         SwitchOff(fc, line);
     }
 }

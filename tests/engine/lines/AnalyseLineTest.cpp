@@ -187,6 +187,32 @@ TEST_F(AnalyseLineTest, AHeadingsSecondLineJoinsItOutsideTheAnalysis) {
     EXPECT_EQ(Line(2).GetLength(), 0);
 }
 
+TEST_F(AnalyseLineTest, AnAsciiBoxIsOnePreformattedBlockWithItsBorders) {
+    fc.lookForPreformattedText.SetValue(1);
+    for (Pass pass : {Analysis, Output}) {
+        SetPass(pass);
+        Classify({{"It shows:"},
+                  {""},
+                  {"    +-------+"},
+                  {"    | Menu  |"},
+                  {"    +-------+"},
+                  {"    | 1 Open|"},
+                  {"    +-------+"},
+                  {""},
+                  {"End."}});
+        for (int i = 2; i <= 6; ++i) {
+            EXPECT_TRUE(Line(i).HasFlag(Preformatted)) << pass << " " << i;
+        }
+        EXPECT_FALSE(Line(0).HasFlag(Preformatted)) << pass;
+        EXPECT_FALSE(Line(8).HasFlag(Preformatted)) << pass;
+    }
+    // A rule of mixed characters that closes no box stays out of any block.
+    SetPass(Output);
+    const std::vector<int> types = Classify({{"Some text."}, {""}, {"-+-+-+-+-+-+-"}, {""}});
+    EXPECT_EQ(types[2], kRuleType);
+    EXPECT_FALSE(Line(2).HasFlag(Preformatted));
+}
+
 TEST_F(AnalyseLineTest, EachLineAParagraph) {
     fc.treatEachLineAsAParagraph.SetValue(1);
     EXPECT_EQ(Classify({{"one"}, {"two"}, {""}}), (std::vector<int>{3, 3, 1}));

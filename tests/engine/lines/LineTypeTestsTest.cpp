@@ -2,6 +2,7 @@
 
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/lines/LineSummary.h"
+#include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LineTypeTests.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,30 @@ TEST_F(LineTypeTestsTest, PreformattedCheckAtTheEndOfTheAnalysis) {
     chain[0]->SetFlag(Preformatted, 1);
     CheckPreformattedAtEnd(fc, chain[0], nullptr);
     EXPECT_TRUE(chain[0]->HasFlag(Preformatted));
+}
+
+TEST_F(LineTypeTestsTest, BoxBordersStayOnAtTheEndOfTheAnalysis) {
+    // A mixed rule as the underline test leaves it: switched on, kind 10.
+    struct Case {
+        const char* text;
+        int type;
+        int kind;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"+-------+", kRuleType, 10, true},        {"   +---+---+  ", kRuleType, 10, true},
+        {"+=======+", kRuleType, 10, true},        {"-+-+-+-+-", kRuleType, 10, false},
+        {"+-------", kRuleType, 10, false},        {"+-------+", kRuleType, 0, false},
+        {"+-------+", kHeaderNullType, 10, false}, {"+", kRuleType, 10, false},
+    };
+    for (const Case& c : cases) {
+        auto chain = Chain({{c.text, c.type}});
+        chain[0]->SetFlag(PreformattedCandidate, 1);
+        chain[0]->SetFlag(Preformatted, 1);
+        chain[0]->PreformattedKind = c.kind;
+        CheckPreformattedAtEnd(fc, chain[0], nullptr);
+        EXPECT_EQ(chain[0]->HasFlag(Preformatted), c.kept) << c.text << " " << c.type;
+    }
 }
 
 } // namespace
