@@ -86,8 +86,12 @@ int ConvertsReferences(const PreForm& region) {
            !region.IsAnyCodeSample() && region.replacedUserFormat != kUserCodeFormat;
 }
 
+// A PDF sets every region as one fixed-pitch block and shows no emphasis:
+// removing the markers there would only move the columns after a marked
+// word, so the block keeps its text as written.
 int ConvertsEmphasis(const PreForm& region) {
-    return !region.IsAnyCodeSample() && !region.IsAnyDiagram() && region.replacedUserFormat == 0;
+    return !region.pdfOutput && !region.IsAnyCodeSample() && !region.IsAnyDiagram() &&
+           region.replacedUserFormat == 0;
 }
 
 } // namespace vpg

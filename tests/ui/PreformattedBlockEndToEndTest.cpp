@@ -1,0 +1,107 @@
+#include "tests/ui/ConsoleConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vpg {
+namespace {
+
+// Whole conversions of laid-out regions: the lines that the PDF sets in its
+// fixed-pitch font, read from the page content as written.
+class PreformattedBlockEndToEndTest : public ConsoleConversion {
+protected:
+    // The resource name of the Courier font ("F3"), empty when none.
+    std::string FixedPitchFont() const {
+        const size_t base = pdf.find("/BaseFont /Courier");
+        if (base == std::string::npos) {
+            return "";
+        }
+        const size_t name = pdf.rfind("/Name /", base);
+        if (name == std::string::npos) {
+            return "";
+        }
+        const size_t start = name + 7;
+        return pdf.substr(start, pdf.find_first_of(" \r\n", start) - start);
+    }
+
+    // The text of every line shown while the fixed-pitch font is set.
+    std::vector<std::string> FixedPitchLines() const {
+        const std::string font = "/" + FixedPitchFont() + " ";
+        std::vector<std::string> shown;
+        std::istringstream content(pdf);
+        std::string line;
+        bool fixed = false;
+        while (std::getline(content, line)) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (line.size() > 3 && line.compare(line.size() - 3, 3, " Tf") == 0) {
+                fixed = line.compare(0, font.size(), font) == 0;
+                continue;
+            }
+            const size_t open = line.find('(');
+            const size_t close = line.rfind(") \"");
+            if (fixed && open != std::string::npos && close != std::string::npos && close > open) {
+                shown.push_back(Unescape(line.substr(open + 1, close - open - 1)));
+            }
+        }
+        return shown;
+    }
+
+    static std::string Unescape(const std::string& text) {
+        std::string plain;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size()) {
+                ++i;
+            }
+            plain += text[i];
+        }
+        return plain;
+    }
+};
+
+TEST_F(PreformattedBlockEndToEndTest, RegionsKeepTheirLayoutInTheFixedPitchBlock) {
+    struct Case {
+        const char* name;
+        std::string document;
+        std::vector<std::string> block;
+    };
+    const Case cases[] = {
+        {"a box with its borders",
+         "Screen\n\nIt shows:\n\n"
+         "    +-------+\n    | Menu  |\n    +-------+\n    | 1 Open|\n    +-------+\n\nEnd.\n",
+         {"    +-------+", "    | Menu  |", "    +-------+", "    | 1 Open|", "    +-------+"}},
+        {"a bordered table",
+         "Sizes\n\nThe parts:\n\n"
+         "+------+------+\n| Name | Size |\n+------+------+\n| a    | 1    |\n"
+         "+------+------+\n\nEnd.\n",
+         {"+------+------+", "| Name | Size |", "+------+------+", "| a    | 1    |",
+          "+------+------+"}},
+        {"a table with marked words",
+         "Prices\n\n$_$_BEGIN_TABLE\nItem     _Small_  *Large*\nTea        1.20    1.80\n"
+         "$_$_END_TABLE\n\nEnd.\n",
+         {"Item     _Small_  *Large*", "Tea        1.20    1.80"}},
+        {"a detected table with marked words",
+         "Prices\n\nItem     _Small_  *Large*\nTea        1.20    1.80\n"
+         "Coffee     1.50    2.10\n\nEnd.\n",
+         {"Item     _Small_  *Large*", "Tea        1.20    1.80", "Coffee     1.50    2.10"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Convert(c.document, "")) << c.name;
+        EXPECT_EQ(FixedPitchLines(), c.block) << c.name;
+        EXPECT_TRUE(Shows("End.")) << c.name << shown;
+    }
+}
+
+TEST_F(PreformattedBlockEndToEndTest, ProseAroundABlockStaysProportional) {
+    ASSERT_TRUE(Convert("Rules\n\nA text *with* emphasis.\n\n-+-+-+-+-+-+-\n\nMore text.\n", ""));
+    EXPECT_TRUE(FixedPitchLines().empty());
+    EXPECT_TRUE(Shows("A text with emphasis.")) << shown;
+    EXPECT_TRUE(Shows("-+-+-+-+-+-+-")) << shown;
+}
+
+} // namespace
+} // namespace vpg
