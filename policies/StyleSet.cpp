@@ -134,19 +134,23 @@ void StyleSet::SetHeadingFonts(FC& policies, int normalSize) {
         all.SetFaceName(String("Arial"));
         all.SetBold(1);
     }
+    // Each level is the heading font grown by a step, with bold or italic
+    // added (never taken away).
     const struct {
         int sizeStep;
-        int bold;
-        int italic;
-    } levels[] = {{4, 1, 0}, {2, 1, 1}, {2, 1, 0}, {0, -1, 1}, {0, -1, 1}, {0, -1, 1}};
+        int addsBold;
+        int addsItalic;
+    } levels[] = {{4, 1, 0}, {2, 1, 1}, {2, 1, 0}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
     for (int level = 0; level < 6; ++level) {
         FontSpec& font = styleFonts[kHeading1Style + level];
         CopyFont(kAllHeadingsStyle, kHeading1Style + level);
         font.SetSize(headingSize + levels[level].sizeStep);
-        if (levels[level].bold >= 0) {
-            font.SetBold(levels[level].bold);
+        if (levels[level].addsBold) {
+            font.SetBold(1);
         }
-        font.SetItalic(levels[level].italic);
+        if (levels[level].addsItalic) {
+            font.SetItalic(1);
+        }
     }
 }
 

@@ -85,6 +85,28 @@ TEST(StyleSetTest, FontPoliciesThatAreSetGiveTheFonts) {
     EXPECT_EQ(12, styles.styleFonts[kToc1Style].GetSize());
 }
 
+TEST(StyleSetTest, HeadingLevelsKeepTheStyleOfTheHeadingFont) {
+    FC policies;
+    policies.headingFont.SetText("Arial, Italic, 14");
+    policies.headingFont.SetSetFlag(1);
+    StyleSet styles;
+    styles.SetDefaultStyles(policies);
+    struct Case {
+        int level;
+        int size;
+        int bold;
+        int italic;
+    } cases[] = {
+        {1, 18, 1, 1}, {2, 16, 1, 1}, {3, 16, 1, 1}, {4, 14, 0, 1}, {6, 14, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const FontSpec& font = styles.styleFonts[kHeading1Style + c.level - 1];
+        EXPECT_EQ(c.size, font.GetSize()) << c.level;
+        EXPECT_EQ(c.bold, font.IsBold()) << c.level;
+        EXPECT_EQ(c.italic, font.IsItalic()) << c.level;
+    }
+}
+
 TEST(StyleSetTest, DefinedFontsAndStyles) {
     FC policies;
     ShownMessages().clear();
