@@ -1,4 +1,5 @@
 #include "engine/context/Context.h"
+#include "engine/lines/LineTypeTests.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -154,6 +155,21 @@ void CalculateParagraphs(FC& policies, AnalysisStatistics& statistics) {
     }
 }
 
+// The longest line that a found region may set in the fixed-pitch font: the
+// pre-formatted size of the document is fitted to it. Longer lines, such as
+// paragraphs written as one line each, are filled as text (and a region that
+// holds one is fitted on its own), so they do not shrink every code sample.
+int LongestFixedPitchLine(const ValueDistribution& lengths) {
+    int longest = 0;
+    for (int i = 0; i < lengths.GetCount(); ++i) {
+        const int value = lengths.pGetEntry(i)->value;
+        if (value > longest && value <= kLongestPreformattedLine) {
+            longest = value;
+        }
+    }
+    return longest;
+}
+
 } // namespace
 
 void FC::CalculatePolicies(int report) {
@@ -162,7 +178,7 @@ void FC::CalculatePolicies(int report) {
     }
     FileState& file = context_->fileState;
     AnalysisStatistics& statistics = file.statistics;
-    file.longestLine = statistics.lineLengths.GetMaximum();
+    file.longestLine = LongestFixedPitchLine(statistics.lineLengths);
     file.longestRollOut = statistics.rollOutLengths.GetMaximum();
     if (context_->carriedSimpleFile.IsSet()) {
         keepItSimple.SetValue(context_->carriedSimpleFile.GetValue());

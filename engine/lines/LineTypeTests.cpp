@@ -15,7 +15,6 @@ namespace vpg {
 namespace {
 
 constexpr int kMaxBulletBlanks = 3;
-constexpr int kLongestPreformattedLine = 110;
 constexpr int kShortestEmbeddedHeading = 10;
 constexpr int kDefinitionReach = 40;
 constexpr int kWeakDefinitionReach = 50;

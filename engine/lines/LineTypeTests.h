@@ -7,6 +7,10 @@ class SourceLine;
 class String;
 struct StatementSummary;
 
+// The longest line that the end-of-analysis check leaves pre-formatted:
+// a longer line is never set in the fixed-pitch font of a found region.
+constexpr int kLongestPreformattedLine = 110;
+
 // After a bullet (210-215): up to three blank lines between it and an
 // earlier line of the bullet family become bullet blank lines (217).
 // Returns the line.

@@ -62,7 +62,8 @@ TEST_F(PolicyCalculationTest, PageWidthFromTheLongestLines) {
         int length;
         int pageWidth;
         int justification;
-    } cases[] = {{140, 80, 1}, {100, 101, 1}, {60, 61, 4}, {30, 80, 1}};
+        int longest; // the longest line a found region may hold
+    } cases[] = {{140, 80, 1, 0}, {100, 101, 1, 100}, {60, 61, 4, 60}, {30, 80, 1, 30}};
     for (const Case& c : cases) {
         Context fresh(3, 3);
         FC set;
@@ -71,8 +72,19 @@ TEST_F(PolicyCalculationTest, PageWidthFromTheLongestLines) {
         set.CalculatePolicies(0);
         EXPECT_EQ(c.pageWidth, set.pageWidth.GetValue()) << c.length;
         EXPECT_EQ(c.justification, set.textJustification.GetValue()) << c.length;
-        EXPECT_EQ(c.length, fresh.fileState.longestLine);
+        EXPECT_EQ(c.longest, fresh.fileState.longestLine);
     }
+}
+
+// Paragraphs written as one line each are filled as text: the fixed-pitch
+// size is fitted to the lines that a found region may hold.
+TEST_F(PolicyCalculationTest, TheLongestLineLeavesOutLinesTooLongForARegion) {
+    Add(Statistics().lineLengths, 72, 40);
+    Add(Statistics().lineLengths, 110, 1);
+    Add(Statistics().lineLengths, 111, 1);
+    Add(Statistics().lineLengths, 420, 6);
+    policies.CalculatePolicies(0);
+    EXPECT_EQ(110, context.fileState.longestLine);
 }
 
 TEST_F(PolicyCalculationTest, DoubleSpacingUnlessTheUserSaidOtherwise) {

@@ -51,6 +51,20 @@ protected:
         return shown;
     }
 
+    // The size of the fixed-pitch font where the PDF first sets it, 0 when
+    // it never does.
+    int FixedPitchSize() const {
+        const std::string font = "/" + FixedPitchFont() + " ";
+        std::istringstream content(pdf);
+        std::string line;
+        while (std::getline(content, line)) {
+            if (line.compare(0, font.size(), font) == 0 && line.find(" Tf") != std::string::npos) {
+                return std::stoi(line.substr(font.size()));
+            }
+        }
+        return 0;
+    }
+
     static std::string Unescape(const std::string& text) {
         std::string plain;
         for (size_t i = 0; i < text.size(); ++i) {
@@ -101,6 +115,20 @@ TEST_F(PreformattedBlockEndToEndTest, ProseAroundABlockStaysProportional) {
     EXPECT_TRUE(FixedPitchLines().empty());
     EXPECT_TRUE(Shows("A text with emphasis.")) << shown;
     EXPECT_TRUE(Shows("-+-+-+-+-+-+-")) << shown;
+}
+
+TEST_F(PreformattedBlockEndToEndTest, LongParagraphLinesDoNotShrinkTheBlocks) {
+    std::string paragraph = "A paragraph written as one line";
+    while (paragraph.size() < 400) {
+        paragraph += ", as many editors save their text";
+    }
+    ASSERT_TRUE(Convert("Notes\n\n" + paragraph + ".\n\nThe options:\n\n" +
+                            "    -v      verbose output\n    -q      quiet, only errors\n" +
+                            "    -f F    use F as the log\n\nEnd.\n",
+                        ""));
+    EXPECT_EQ(FixedPitchLines().size(), 3u);
+    // The body size: the block is no wider than the text around it.
+    EXPECT_EQ(FixedPitchSize(), 12);
 }
 
 } // namespace
