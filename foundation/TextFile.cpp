@@ -382,10 +382,12 @@ int TextFile::WriteChars(const char* text, int n) {
     if (text == nullptr || n < 0) {
         return 0;
     }
-    size_t count = strnlen(text, static_cast<size_t>(n));
+    // Every one of the n bytes is written, a NUL among them included; an
+    // entry of the in-memory list ends at its first NUL like any text.
+    size_t count = static_cast<size_t>(n);
     if (pInMemoryOutputList != nullptr) {
         String entry;
-        entry.AssignBytes(text, static_cast<int>(count));
+        entry.AssignBytes(text, n);
         pInMemoryOutputList->Add(entry.GetText());
         return 1;
     }

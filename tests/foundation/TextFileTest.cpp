@@ -321,6 +321,20 @@ TEST_F(TextFileTest, WrittenFileReplacesTheOldOneOnlyWhenClosed) {
     EXPECT_EQ(writer.OpenWrite(folder.c_str(), 0, 0), 0);
 }
 
+TEST_F(TextFileTest, WriteCharsWritesExactlyTheBytesAsked) {
+    // The PDF writer counts the bytes it hands over for its cross-reference
+    // offsets: every one of them must reach the file, a NUL byte included.
+    const char bytes[] = {'a', 'b', '\0', 'c', 'd', 'e'};
+    std::string path = (folder / "bytes.bin").string();
+    TextFile writer;
+    ASSERT_EQ(writer.OpenWrite(path.c_str(), 0, 1), 1);
+    EXPECT_EQ(writer.WriteChars(bytes, 5), 1);
+    EXPECT_EQ(writer.Tell(), 5);
+    writer.CloseAll();
+    std::ifstream written(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), std::string(bytes, 5));
+}
+
 TEST_F(TextFileTest, AppendAddsToTheEnd) {
     std::string path = Make("log.txt", "one\n");
     TextFile writer;
