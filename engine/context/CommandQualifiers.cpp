@@ -445,10 +445,14 @@ int ParseCommandQualifiers(String& line, Context& context) {
     }
     ConversionOptions& options = context.options;
     int remaining = CountUnquotedPrefixes(line);
+    const int helpAskedBefore = options.help;
     for (QualifierId id : {kQuestionQualifier, kHelpQualifier, kHtmlQualifier}) {
         TryQualifier(id, line, context, remaining);
     }
-    if (options.help) {
+    // The usage is printed once, by the line that asks for it: a command
+    // line handed over one argument at a time keeps the help flag for the
+    // arguments that follow.
+    if (options.help && !helpAskedBefore) {
         PrintUsage(stdout);
     }
     for (int i = 0; i < kParseOrderCount; ++i) {

@@ -21,8 +21,8 @@ int ParseQualifier(String& line, Context& context, Qualifier& qualifier, String&
 
 // Records the qualifiers of a command line in the context's options and
 // removes them; reports what it cannot use and prints the usage text when
-// help is asked for; the rest of the line gives the policy file (".pol")
-// and the input file specification. 0 for a comment line ('!' or '#'), else 1.
+// the line asks for help (once: not again for later lines); the rest of the line gives the policy
+// file (".pol") and the input file specification. 0 for a comment line ('!' or '#'), else 1.
 int ParseCommandQualifiers(String& line, Context& context);
 
 // 1 when the written word (the prefix and a name) is a form of a qualifier

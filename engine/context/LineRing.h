@@ -48,8 +48,8 @@ void MarkIgnoredTail(int count, LineRing& ring);
 
 // The contents pass's handling of a line leaving the ring: headings go to
 // the heading list and contents-list entries (151-156) to the contents list,
-// the text of an embedded heading to the heading list, in-line tags are run,
-// and the text of the line is collected while a HEADING tag is open.
+// the text of an embedded heading to the heading list, and in-line tags are
+// run.
 void HandleContentsLine(SourceLine& line, FC& fc, Context& context);
 
 } // namespace vpg

@@ -148,9 +148,18 @@ TEST_F(VpgconsTest, WildcardsAndAbsolutePaths) {
 TEST_F(VpgconsTest, FoldersWithSubfoldersAndTree) {
     folder.Write("docs/top.txt", kDocument);
     folder.Write("docs/sub/inner.txt", kDocument);
-    EXPECT_EQ(0, Run("/SUBFOLDERS /TREE -OUTPUT=tree/ docs"));
-    EXPECT_TRUE(IsValidPdf("tree/top.pdf"));
-    EXPECT_TRUE(IsValidPdf("tree/sub/inner.pdf"));
+    // /TREE needs /SUBFOLDERS, written before or after it.
+    struct Case {
+        const char* qualifiers;
+        const char* output;
+    } cases[] = {{"/SUBFOLDERS /TREE", "tree"}, {"-tree -sub", "tree2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qualifiers);
+        EXPECT_EQ(0, Run(std::string(c.qualifiers) + " -OUTPUT=" + c.output + "/ docs"));
+        EXPECT_TRUE(IsValidPdf(std::string(c.output) + "/top.pdf"));
+        EXPECT_TRUE(IsValidPdf(std::string(c.output) + "/sub/inner.pdf"));
+        EXPECT_EQ(std::string::npos, standardOutput.find("/tree has no effect"));
+    }
 }
 
 TEST_F(VpgconsTest, ConsoleWritesThePdfToTheStandardOutput) {

@@ -61,6 +61,18 @@ void SplitQualifier(const String& argument, String& written, String& value, int&
     }
 }
 
+// The argument is a form of that qualifier (a file of that name is a file).
+bool IsQualifierArgument(const String& argument, QualifierId id) {
+    if (Exists(argument) || !LooksLikeQualifier(argument)) {
+        return false;
+    }
+    String written;
+    String value;
+    int hasValue = 0;
+    SplitQualifier(argument, written, value, hasValue);
+    return IsQualifierForm(id, written) != 0;
+}
+
 // Some file of the specification exists.
 bool MatchesAFile(Context& context, const String& specification) {
     FileList search;
@@ -79,13 +91,7 @@ ConsoleApplication::ConsoleApplication() {
 
 int ConsoleApplication::Run(int argumentCount, const char* const* arguments) {
     for (int i = 1; i < argumentCount; ++i) {
-        String argument(arguments[i]);
-        String written;
-        String value;
-        int hasValue = 0;
-        SplitQualifier(argument, written, value, hasValue);
-        if (!Exists(argument) && LooksLikeQualifier(argument) &&
-            IsQualifierForm(kConsoleQualifier, written)) {
+        if (IsQualifierArgument(String(arguments[i]), kConsoleQualifier)) {
             // The converted file will use the standard output: from the
             // first message on, every message goes to the standard error.
             context.options.console = 1;
@@ -93,8 +99,15 @@ int ConsoleApplication::Run(int argumentCount, const char* const* arguments) {
             context.logSink.SetInfoCallback(&WriteToStandardError);
         }
     }
-    for (int i = 1; i < argumentCount; ++i) {
-        TakeArgument(String(arguments[i]));
+    // Sub-folders are taken first, so that /TREE, which needs them, may be
+    // written before them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 1; i < argumentCount; ++i) {
+            String argument(arguments[i]);
+            if (IsQualifierArgument(argument, kSubfoldersQualifier) == (pass == 0)) {
+                TakeArgument(argument);
+            }
+        }
     }
     if (context.options.help) {
         return kConverted;

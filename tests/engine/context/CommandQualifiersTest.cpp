@@ -3,6 +3,8 @@
 #include "tests/engine/context/ContextFixture.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace vpg {
 namespace {
@@ -137,6 +139,36 @@ TEST_F(CommandQualifiersTest, AcceptedWrittenForms) {
                  {"/h", 0},         {"/cons", 1}, {"/subfolders", 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.accepted, IsAcceptedQualifier(String(c.written))) << c.written;
+    }
+}
+
+// A command line handed over one argument at a time prints the usage once,
+// when the help qualifier is met.
+TEST_F(CommandQualifiersTest, TheUsageIsPrintedOncePerHelpRequest) {
+    const std::string usage = "This is the console vesion of ";
+    struct Case {
+        std::vector<const char*> lines;
+        int printed;
+    } cases[] = {
+        {{"/HELP", "/LOG", "/LIST"}, 1},
+        {{"/LOG", "/?"}, 1},
+        {{"/HELP /?"}, 1},
+        {{"/LOG", "/LIST"}, 0},
+    };
+    for (const Case& c : cases) {
+        context.ResetOptions();
+        context.options.echo = 0;
+        ::testing::internal::CaptureStdout();
+        for (const char* text : c.lines) {
+            Parse(text);
+        }
+        std::string printed = ::testing::internal::GetCapturedStdout();
+        int count = 0;
+        for (std::size_t at = printed.find(usage); at != std::string::npos;
+             at = printed.find(usage, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(c.printed, count) << c.lines.front();
     }
 }
 
