@@ -129,6 +129,45 @@ TEST_F(ConvertFileTest, AFailedStatementKeepsTheOldOutput) {
     EXPECT_EQ(std::vector<std::string>{"old"}, ReadLines(Path("fail.out")));
 }
 
+// Without numbered headings after the contents pass their search is given
+// up, unless the policy file asked for it.
+TEST_F(ConvertFileTest, NoNumberedHeadingDisablesTheirSearch) {
+    struct Case {
+        FC* setBy;
+        bool disabled;
+    } cases[] = {{&filePolicies, false}, {&overridePolicies, true}};
+    std::string input = WriteNumberedLines("plain.txt", 3);
+    context.fileLists.overwrite = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disabled);
+        messages().clear();
+        for (FC* policies : {&filePolicies, &overridePolicies}) {
+            policies->expectNumberedHeadings.SetValue(policies == c.setBy ? 1 : 0);
+            policies->expectNumberedHeadings.SetSetFlag(policies == c.setBy ? 1 : 0);
+        }
+        ASSERT_EQ(1, Convert(input));
+        EXPECT_TRUE(
+            HasMessage("WARNING: Failed to find any numbered headings to match contents list"));
+        EXPECT_EQ(c.disabled, HasMessage("INFO: Disabling search for numbered headings"));
+        EXPECT_EQ(c.disabled ? 0 : 1, outputPolicies.expectNumberedHeadings.GetValue());
+        EXPECT_EQ(1, outputPolicies.expectNumberedHeadings.IsSet());
+    }
+}
+
+TEST_F(ConvertFileTest, AUtf16InputIsReportedAsUnicode) {
+    std::string text = "\xFF\xFE";
+    for (char c : std::string("first line\nsecond line\n")) {
+        text += c;
+        text += '\0';
+    }
+    std::string input = folder.Write("wide.txt", text);
+    ASSERT_EQ(1, Convert(input));
+    EXPECT_TRUE(
+        HasMessage("WARNING: File wide.txt is UNICODE.  Not all conversion options may work"));
+    ASSERT_GE(converter.statements.size(), 2u);
+    EXPECT_EQ("first line", converter.statements[0].text);
+}
+
 TEST_F(ConvertFileTest, PassSwitchesChooseThePasses) {
     std::string input = WriteNumberedLines("passes.txt", 3);
     context.outputPass = 0;
