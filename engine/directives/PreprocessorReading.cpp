@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 #include "engine/context/ProtectedPolicies.h"
+#include "engine/directives/IncludeFiles.h"
 #include "engine/directives/Preprocessor.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
@@ -55,7 +56,7 @@ int Preprocessor::OpenInclude(const String& path) {
     if (!IsOutputPass()) {
         reader_.SetMessageSink(nullptr);
     }
-    const int opened = reader_.OpenRead(path.GetText());
+    const int opened = OpenIncludePath(reader_, path);
     reader_.SetMessageSink(sink);
     return opened;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vpg {
@@ -112,6 +113,21 @@ TEST_F(DirectiveConversionTest, IncludedFilesMissingAndRecursive) {
     EXPECT_EQ(1, CountMessages("ERROR: Failed to open include file \"missing.txt\""));
     EXPECT_EQ(1, CountMessages("ERROR: Failed to open include file \"doc.txt\""));
     EXPECT_EQ(2, CountMessages("an include loop is refused"));
+}
+
+// A document may name any path; only ordinary files are read, so a pipe or a
+// device that never ends cannot block or exhaust the conversion.
+TEST_F(DirectiveConversionTest, IncludesOfPipesAndDevicesAreRefused) {
+    ASSERT_EQ(0, mkfifo(Path("pipe").c_str(), 0600));
+    const auto texts = ConvertText("Before\n$_$_INCLUDE /dev/zero\n$_$_INCLUDE pipe\n"
+                                   "$_$_INCLUDE /dev/null\nAfter\n");
+    EXPECT_TRUE(Contains(texts, "Before"));
+    EXPECT_TRUE(Contains(texts, "After"));
+    for (const char* name : {"/dev/zero", "pipe", "/dev/null"}) {
+        EXPECT_EQ(1,
+                  CountMessages(std::string("ERROR: Failed to open include file \"") + name + "\""))
+            << name;
+    }
 }
 
 TEST_F(DirectiveConversionTest, UnknownDirectivesAreReportedOnce) {
