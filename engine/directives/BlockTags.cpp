@@ -123,9 +123,10 @@ void BlockLine::StartDefinition(const DefinitionStart& start) {
     LinePosition position;
     int pageScope = kAllPages;
     int global = 1;
-    const int scopeRead = ReadScope(scope, position, pageScope, global);
-    if (!named || !scopeRead) {
-        if (!scopeRead) {
+    // The scope of a definition without a name is not read.
+    const int scopeRead = named && ReadScope(scope, position, pageScope, global);
+    if (!scopeRead) {
+        if (named) {
             Report(message_, level_);
         }
         Report(String("TAG ERROR: Failed to parse ") + start.keyword, kErrorLevel);

@@ -109,12 +109,16 @@ TEST_F(BlockTagsTest, DefinitionErrorsAreReportedInTheOutputPassOnly) {
         Feed("$_$_DEFINE_VARIABLE AUTHOR", kTaggedDefineVariable);
         Feed("$_$_DEFINE_BLOCK ODD,SOMETIMES", kTaggedDefineBlock);
         Feed("$_$_END_BLOCK", kTaggedEndBlock);
+        // Without a name the scope is not read: only the parse failure shows.
+        Feed("$_$_DEFINE_BLOCK ,NEVER", kTaggedDefineBlock);
+        Feed("$_$_END_BLOCK", kTaggedEndBlock);
         const int expected = pass == Output ? 1 : 0;
         EXPECT_EQ(CountMessages("TAG ERROR: END_BLOCK not expected here."), expected);
         EXPECT_EQ(CountMessages("TAG ERROR: recursive DEFINE_BLOCK detected."), expected);
         EXPECT_EQ(CountMessages("TAG ERROR: Failed to parse DEFINE_VARIABLE"), expected);
         EXPECT_EQ(CountMessages("TAG ERROR: Unknown scope attribute \"SOMETIMES\""), expected);
-        EXPECT_EQ(CountMessages("TAG ERROR: Failed to parse DEFINE_BLOCK"), expected);
+        EXPECT_EQ(CountMessages("TAG ERROR: Unknown scope attribute \"NEVER\""), 0);
+        EXPECT_EQ(CountMessages("TAG ERROR: Failed to parse DEFINE_BLOCK"), 2 * expected);
     }
     ASSERT_EQ(context.fileState.definitions.GetCount(), 1);
     EXPECT_STREQ(Entry(0).name.GetText(), "OUTER");
