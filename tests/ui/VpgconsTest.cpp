@@ -162,6 +162,23 @@ TEST_F(VpgconsTest, FoldersWithSubfoldersAndTree) {
     }
 }
 
+// A batch of more than 100 files shows only messages of level 9 and 10: the
+// level-8 warning of each file is no longer shown.
+TEST_F(VpgconsTest, LargeBatchesAreQuiet) {
+    folder.Write("numbered.pol", "Expect Numbered Headings                  : Yes\n");
+    const std::string warning = "WARNING: Failed to find any numbered headings";
+    for (int count : {100, 101}) {
+        SCOPED_TRACE(count);
+        std::string batch = "batch" + std::to_string(count);
+        for (int i = 1; i <= count; ++i) {
+            folder.Write(batch + "/f" + std::to_string(i) + ".txt", "Plain text\n");
+        }
+        EXPECT_EQ(0, Run("numbered.pol " + batch));
+        EXPECT_TRUE(Exists(batch + "/f" + std::to_string(count) + ".pdf"));
+        EXPECT_EQ(count == 100, standardError.find(warning) != std::string::npos);
+    }
+}
+
 TEST_F(VpgconsTest, ConsoleWritesThePdfToTheStandardOutput) {
     folder.Write("doc.txt", kDocument);
     EXPECT_EQ(0, Run("/CONSOLE doc.txt"));
