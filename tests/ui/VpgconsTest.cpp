@@ -119,6 +119,20 @@ TEST_F(VpgconsTest, ExistingOutputNeedsOverwrite) {
     EXPECT_TRUE(IsValidPdf("doc.pdf"));
 }
 
+// The batch stops at the first file that fails: the files after it are not
+// converted.
+TEST_F(VpgconsTest, AFailingFileEndsTheBatch) {
+    for (const char* name : {"set/a.txt", "set/b.txt", "set/c.txt"}) {
+        folder.Write(name, kDocument);
+    }
+    folder.Write("set/b.pdf", "old");
+    EXPECT_EQ(1, Run("set"));
+    EXPECT_TRUE(IsValidPdf("set/a.pdf"));
+    EXPECT_EQ("old", Text("set/b.pdf"));
+    EXPECT_FALSE(Exists("set/c.pdf"));
+    EXPECT_EQ(std::string::npos, standardOutput.find("Processing : \"c.txt\""));
+}
+
 TEST_F(VpgconsTest, AnOutputThatIsTheInputIsRefused) {
     folder.Write("doc.txt", kDocument);
     std::filesystem::create_symlink("doc.txt", folder.GetPath() / "link.pdf");
