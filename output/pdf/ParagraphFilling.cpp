@@ -136,27 +136,39 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, int availableWidth,
     auto width = [&](const String& text) {
         return PdfTextWidth(text.GetText(), fixedPitch, style.fontRow, fontSize);
     };
+    // The first line keeps the text's own indentation (a line of a
+    // pre-formatted block is not trimmed); the first word follows it.
+    int lead = 0;
+    while (c.GetText()[lead] == ' ') {
+        ++lead;
+    }
     String line;
+    for (int i = 0; i < lead; ++i) {
+        line.AppendChar(' ');
+    }
+    bool indentOnly = lead > 0;
     String word;
     // Every blank and the end of the text close a word; a run of blanks
     // gives empty words, which keep the blanks.
-    for (int i = 0; i <= c.GetLength(); ++i) {
+    for (int i = lead; i <= c.GetLength(); ++i) {
         char ch = c.GetText()[i];
         if (ch != ' ' && ch != '\0') {
             word.AppendChar(ch);
             continue;
         }
         int lineWidth = width(line);
-        if (lineWidth > 0 && lineWidth + width(word) + layout.wordRoom > availableWidth) {
+        if (!indentOnly && lineWidth > 0 &&
+            lineWidth + width(word) + layout.wordRoom > availableWidth) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
             bulletFirst = 0;
             line = word;
         } else {
-            if (line.GetLength() > 0) {
+            if (line.GetLength() > 0 && !indentOnly) {
                 line.AppendChar(' ');
             }
             line.Append(word.GetText());
         }
+        indentOnly = false;
         word.Clear();
     }
     c = line;

@@ -220,6 +220,21 @@ TEST_F(PdfLayoutTest, PreformattedTextSwitchesToTheFixedFontAndBack) {
                               "/F1 10 Tf", "12 TL", "0 0 (After.) \""}));
 }
 
+TEST_F(PdfLayoutTest, AFixedPitchLineTooWideForThePageKeepsItsIndentation) {
+    document_.GetSettings().longestLine = 60;
+    Reset();
+    // A Courier character is 6 points wide at size 10: the line of 84
+    // characters is 504 points, wider than the usable 415, and is broken.
+    const std::string code = "            printf(\"%d %d\\n\", first_value, second_value, third);";
+    const std::string wide = code + " /* a comment */";
+    Add(0, wide.c_str(), 1, 1);
+    EXPECT_EQ(Body(0),
+              (Lines{"/F3 10 Tf", "11 TL",
+                     "0 0 (            printf\\(\"%d %d\\\\n\", first_value, second_value, "
+                     "third\\);) \"",
+                     "0 0 (/* a comment */) \""}));
+}
+
 TEST_F(PdfLayoutTest, HeadingInFixedPitchTextReturnsToTheFixedFont) {
     Add(0, "code", 1, 1);
     TextStyle heading;
