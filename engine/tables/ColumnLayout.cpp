@@ -1,5 +1,7 @@
 #include "engine/tables/ColumnLayout.h"
 
+#include <limits>
+
 namespace vpg {
 namespace {
 
@@ -28,9 +30,10 @@ ColumnLayout::ColumnLayout(const ColumnLayout& other)
     }
 }
 
+// A position is 1-based; the lowest int has no column before it.
 ColumnLayout::ColumnLayout(const String& position) {
     int column = -1;
-    if (position.ParseNumber('1', &column)) {
+    if (position.ParseNumber('1', &column) && column > std::numeric_limits<int>::min()) {
         defined = 1;
         start = column - 1;
         end = start;

@@ -116,15 +116,15 @@ void TableLayout::SetLayout(FC& policies, const String& text) {
         return;
     }
     std::vector<std::unique_ptr<ColumnLayout>> fresh;
-    for (int n = 2; n <= count + 1; ++n) {
+    for (int column = 1; column <= count; ++column) {
         String position;
-        tag.GetText(n, position);
-        auto column = std::make_unique<ColumnLayout>(position);
-        if (!column->defined) {
+        tag.GetText(column + 1, position);
+        auto started = std::make_unique<ColumnLayout>(position);
+        if (!started->defined) {
             policies.Message("TAG ERROR: Failed to parse table layout", kErrorLevel);
             return;
         }
-        fresh.push_back(std::move(column));
+        fresh.push_back(std::move(started));
     }
     columns = std::move(fresh);
 }

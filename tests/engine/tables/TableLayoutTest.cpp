@@ -33,9 +33,13 @@ TEST_F(TableLayoutTest, LayoutTexts) {
     EXPECT_EQ((std::vector<int>{0, 11, 29}), Starts(layout));
     layout.SetLayout(policies, String("2, 1, x"));
     layout.SetLayout(policies, String("many, 1"));
+    layout.SetLayout(policies, String("2147483647, 1"));
+    layout.SetLayout(policies, String("1, -2147483648"));
     EXPECT_EQ((Messages{"TAG ERROR: Failed to parse table layout",
                         "TAG ERROR: Failed to parse table layout",
-                        "TAG ERROR: Failed to parse TABLE_LAYOUT"}),
+                        "TAG ERROR: Failed to parse TABLE_LAYOUT",
+                        "TAG ERROR: Failed to parse table layout",
+                        "TAG ERROR: Failed to parse table layout"}),
               TableMessages());
     EXPECT_EQ(3, layout.GetColumnCount());
     layout.SetLayout(policies, String("0"));
