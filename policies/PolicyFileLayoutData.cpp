@@ -29,7 +29,9 @@ constexpr WrittenPolicy kQuistelLines[] = {
     {"Use of HTML 4.0 entities code", kKindLine, kSameGroup},
     {"Indentation markup code", kKindLine, kSameGroup},
     {"Use incremental indentation markup", kKindLine, kSameGroup},
-    {"List markup code", kKindLine, kSameGroup},
+    // Read with the range 0..2 and "(none)" for -1: written so that a value
+    // read as "none" reads back.
+    {"List markup code", kIntOrNoneLine, kSameGroup},
     {"Apply FONT to empty table cells", kKindLine, kSameGroup},
     // Declared (named) only by the product with code 10.
     {"Folio block structure", kKindLine, kSameGroup},

@@ -201,6 +201,7 @@ TEST(PolicyFileRoundTripTest, ASetWithManyChanges) {
         "Contents level 1 = \"\" Numbered Paragraph",
         "Link definition: \"key\" = \"text\" + \"url.html\"",
         "Max length of candidate table lines : 300",
+        "List markup code : none",
     };
     for (const char* line : lines) {
         String text(line);
