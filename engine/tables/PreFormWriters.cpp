@@ -5,6 +5,7 @@
 #include "engine/tables/RegionTextConversion.h"
 #include "engine/tables/TableDefinition.h"
 #include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfTextWidth.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
 
@@ -65,8 +66,7 @@ int GetBlockFontSize(PreForm& region, int warn) {
         return -1;
     }
     const PdfLayout& pageLayout = region.pdfDocument->GetLayout();
-    int size =
-        static_cast<int>(pageLayout.usableWidth * 10.0 / (region.maximumLength * 6.0) + 0.25);
+    int size = FitFixedPitchSize(pageLayout.usableWidth, region.maximumLength);
     if (size < pageLayout.minimumFontSize) {
         size = pageLayout.minimumFontSize;
         if (warn) {

@@ -6,6 +6,7 @@
 #include "output/pdf/PdfPageTree.h"
 #include "output/pdf/PdfResources.h"
 #include "output/pdf/PdfString.h"
+#include "output/pdf/PdfTextWidth.h"
 #include "output/pdf/Windows1252.h"
 
 #include <algorithm>
@@ -90,11 +91,10 @@ int PdfDocument::FitPreformattedFontSize() {
         layout_.preformattedFontSize = layout_.bodyFontSize;
         return 1;
     }
-    // A Courier character is 0.6 of the font size wide.
-    double size = layout_.usableWidth * 10.0 / (longest * 6.0) + 0.25;
-    size = std::min(size, static_cast<double>(layout_.bodyFontSize));
-    size = std::max(size, static_cast<double>(layout_.minimumFontSize));
-    layout_.preformattedFontSize = static_cast<int>(size);
+    int size = FitFixedPitchSize(layout_.usableWidth, longest);
+    size = std::min(size, layout_.bodyFontSize);
+    size = std::max(size, layout_.minimumFontSize);
+    layout_.preformattedFontSize = size;
     return 1;
 }
 

@@ -7,4 +7,11 @@ namespace vpg {
 // character in fixed pitch), no entities, no kerning.
 int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size);
 
+// The fixed-pitch size at which a line of length characters fills the
+// width: a Courier character is 0.6 of the size wide, and the size is
+// rounded up from a quarter point, but never so far that the line would be
+// wider than the width (the paragraph filler would break it). 0 for a width
+// too small for any size.
+int FitFixedPitchSize(int width, int length);
+
 } // namespace vpg

@@ -110,6 +110,35 @@ TEST_F(PreformattedBlockEndToEndTest, RegionsKeepTheirLayoutInTheFixedPitchBlock
     }
 }
 
+// A bordered table as wide as the page allows keeps every row on one line:
+// the size fitted to it does not make its lines wider than the page.
+TEST_F(PreformattedBlockEndToEndTest, AWideBorderedTableKeepsItsRowsWhole) {
+    const std::string border = "+" + std::string(14, '-') + "+" + std::string(10, '-') + "+" +
+                               std::string(22, '-') + "+" + std::string(8, '-') + "+" +
+                               std::string(40, '-') + "+";
+    auto row = [](const std::string& a, const std::string& b, const std::string& c,
+                  const std::string& d, const std::string& e) {
+        auto cell = [](const std::string& text, size_t width) {
+            return " " + text + std::string(width - 1 - text.size(), ' ') + "|";
+        };
+        return "|" + cell(a, 14) + cell(b, 10) + cell(c, 22) + cell(d, 8) + cell(e, 40);
+    };
+    const std::vector<std::string> table = {
+        border,
+        row("Harbour", "Berths", "Depth at low water", "Fuel", "Contact"),
+        border,
+        row("Kirkwall", "120", "3.5 m", "yes", "01856 555 0101"),
+        row("Lerwick", "200", "6.5 m", "yes", "01595 555 0303"),
+        border};
+    ASSERT_EQ(border.size(), 100u);
+    std::string document = "Harbours\n\nThe facilities:\n\n";
+    for (const std::string& line : table) {
+        document += line + "\n";
+    }
+    ASSERT_TRUE(Convert(document + "\nEnd.\n", ""));
+    EXPECT_EQ(FixedPitchLines(), table);
+}
+
 TEST_F(PreformattedBlockEndToEndTest, ProseAroundABlockStaysProportional) {
     ASSERT_TRUE(Convert("Rules\n\nA text *with* emphasis.\n\n-+-+-+-+-+-+-\n\nMore text.\n", ""));
     EXPECT_TRUE(FixedPitchLines().empty());

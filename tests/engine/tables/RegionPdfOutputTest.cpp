@@ -121,9 +121,9 @@ TEST_F(RegionPdfOutputTest, WideRegionsAreFittedToTheUsableWidth) {
         const char* font;
         int warned;
     } cases[] = {
-        {80, nullptr, 0},
-        {120, "/F3 6 Tf", 0},
-        {200, "/F3 5 Tf", 1},
+        {80, nullptr, 0},     {100, "/F3 7 Tf", 0}, // 420 points: the size that still fits
+        {110, "/F3 6 Tf", 0},                       // 7.1 rounds to 7, but 462 points would not fit
+        {120, "/F3 6 Tf", 0}, {200, "/F3 5 Tf", 1},
     };
     for (const Case& c : cases) {
         document.ResetDocument();

@@ -97,7 +97,12 @@ TEST_F(PdfLayoutTest, PreformattedSizeFitsTheLongestLine) {
         int longest;
         int minimum;
         int size;
-    } cases[] = {{100, 5, 7}, {100, 8, 8}, {20, 5, 10}, {0, 5, 10}};
+    } cases[] = {
+        // 415 points of usable width: 100 characters at 7 points would be 420
+        // points wide and broken by the filler, so 6; 70 characters fit at
+        // 9, not 10 (420 points); 72 characters at 9 are 388 points.
+        {100, 5, 6}, {70, 5, 9}, {72, 5, 9}, {100, 8, 8}, {20, 5, 10}, {0, 5, 10},
+    };
     for (const Case& c : cases) {
         document_.GetSettings().longestLine = c.longest;
         document_.GetSettings().minimumFontSize = c.minimum;
