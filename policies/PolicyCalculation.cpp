@@ -178,12 +178,14 @@ void FC::CalculatePolicies(int report) {
     }
     FileState& file = context_->fileState;
     AnalysisStatistics& statistics = file.statistics;
-    file.longestLine = LongestFixedPitchLine(statistics.lineLengths);
-    file.longestRollOut = statistics.rollOutLengths.GetMaximum();
     if (context_->carriedSimpleFile.IsSet()) {
         keepItSimple.SetValue(context_->carriedSimpleFile.GetValue());
         keepItSimple.SetSetFlag(1);
     }
+    // "Keep it simple" sets every line in the fixed-pitch font.
+    file.longestLine = keepItSimple.GetValue() ? statistics.lineLengths.GetMaximum()
+                                               : LongestFixedPitchLine(statistics.lineLengths);
+    file.longestRollOut = statistics.rollOutLengths.GetMaximum();
     CalculatePageLayout(*this, statistics, report);
     CalculateIndentPositions(*this, statistics);
     if (!keepItSimple.GetValue()) {

@@ -85,6 +85,10 @@ TEST_F(PolicyCalculationTest, TheLongestLineLeavesOutLinesTooLongForARegion) {
     Add(Statistics().lineLengths, 420, 6);
     policies.CalculatePolicies(0);
     EXPECT_EQ(110, context.fileState.longestLine);
+    // "Keep it simple" sets every line in the fixed-pitch font.
+    policies.keepItSimple.SetValue(1);
+    policies.CalculatePolicies(0);
+    EXPECT_EQ(420, context.fileState.longestLine);
 }
 
 TEST_F(PolicyCalculationTest, DoubleSpacingUnlessTheUserSaidOtherwise) {
