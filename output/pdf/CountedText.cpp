@@ -1,6 +1,7 @@
 #include "output/pdf/CountedText.h"
 
 #include <cstring>
+#include <new>
 
 namespace vpg {
 
@@ -21,6 +22,15 @@ int CountedText::AppendLines(const CountedText& other) {
 
 int CountedText::Clear() {
     text_.Clear();
+    lineCount_ = 0;
+    byteCount_ = 0;
+    return 1;
+}
+
+int CountedText::Release() {
+    // A string keeps its buffer however it is emptied: a new one owns none.
+    text_.~String();
+    new (&text_) String();
     lineCount_ = 0;
     byteCount_ = 0;
     return 1;

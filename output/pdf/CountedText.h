@@ -15,6 +15,8 @@ public:
     // Appends every line of another counted text, with its counts.
     int AppendLines(const CountedText& other);
     int Clear();
+    // Empties the text and gives its storage back (Clear keeps it).
+    int Release();
 
     const String& GetText() const { return text_; }
     int GetLineCount() const { return lineCount_; }

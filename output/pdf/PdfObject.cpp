@@ -20,7 +20,11 @@ int PdfObject::Write() {
 int PdfObject::WriteSelf() {
     document_->AddXrefEntry(objectNumber_, document_->GetOutputPosition());
     const CountedText& text = BuildText();
-    return document_->WriteOutputLine(text.GetText().GetText());
+    int written = document_->WriteOutputLine(text.GetText().GetText());
+    // The rendered body is written once: keeping it would hold a second copy
+    // of the output (a content stream's body repeats its stream).
+    body_.Release();
+    return written;
 }
 
 void PdfObject::BeginBody() {

@@ -129,6 +129,27 @@ TEST(PdfDocumentTest, StreamLengthCountsTheBytesBetweenStreamAndEndstream) {
     EXPECT_EQ(data.substr(data.size() - 2), "ET");
 }
 
+// Objects give their rendered bodies back once written: every page of a long
+// document still reaches the file whole, in page order, and keeps its stream.
+TEST(PdfDocumentTest, EveryPageStreamIsWrittenWholeAfterTheBodiesBefore) {
+    PdfDocument document;
+    for (int i = 0; i < 400; ++i) {
+        Add(document, 0, ("Paragraph " + std::to_string(i) + " of the long document.").c_str());
+    }
+    std::string pdf = WritePdf(document);
+    PdfPageTree* tree = document.pGetPageTree();
+    ASSERT_GT(tree->GetPageCount(), 5);
+    size_t from = 0;
+    for (int page = 0; page < tree->GetPageCount(); ++page) {
+        const CountedText& kept = tree->pGetPage(page)->GetContents().GetStream();
+        std::string data = Between(pdf.substr(from), ">>\r\nstream\r\n", "\r\nendstream");
+        EXPECT_EQ(data + "\r\n", kept.GetText().GetText()) << "page " << page;
+        EXPECT_EQ(data.size() + 2, static_cast<size_t>(kept.GetByteCount())) << "page " << page;
+        from = pdf.find("\r\nendstream", from) + 2;
+    }
+    EXPECT_EQ(pdf.find("\r\nendstream", from), std::string::npos);
+}
+
 TEST(PdfDocumentTest, TrailingBlankPageIsDroppedAndLeftOutOfTheTable) {
     PdfDocument document;
     Add(document, 0, "Text before the page break.");
