@@ -1,6 +1,7 @@
 // The paragraph filler of the page tree: the queued runs of a paragraph
 // become output lines that fit the available width, justified by word
 // spacing, with bullets drawn left of their items.
+#include "foundation/Ascii.h"
 #include "output/pdf/PdfDocument.h"
 #include "output/pdf/PdfPageTree.h"
 #include "output/pdf/PdfString.h"
@@ -86,11 +87,15 @@ int PdfPageTree::LayoutParagraph() {
         if (bulletRun) {
             DrawBullet(style, c, size, fixedPitch);
         }
-        if (PdfTextWidth(c.GetText(), fixedPitch, style.fontRow, size) > available) {
-            BreakLongText(style, c, available, size, fixedPitch, bulletFirst);
+        long long unscaled = PdfUnscaledWidth(c.GetText(), fixedPitch, style.fontRow);
+        if (PdfScaledWidth(unscaled, size) > available) {
+            BreakLongText(style, c, unscaled, available, size, fixedPitch, bulletFirst);
         }
-        JoinFollowingRuns(c, available, size, fixedPitch, style.fontRow);
-        EmitTextLine(style, c, available, size, bulletFirst);
+        JoinFollowingRuns(c, unscaled, available, size, fixedPitch, style.fontRow);
+        // A line is shown in the proportional measure whatever it was filled in.
+        int width = fixedPitch ? PdfTextWidth(c.GetText(), 0, style.fontRow, size)
+                               : PdfScaledWidth(unscaled, size);
+        EmitMeasuredLine(style, c, width, available, bulletFirst);
         bulletFirst = 0;
         queue_.RemoveRange(0, 0);
     }
@@ -130,12 +135,14 @@ void PdfPageTree::DrawBullet(TextStyle& style, String& c, int fontSize, int fixe
     AddStreamLine(line.GetText());
 }
 
-void PdfPageTree::BreakLongText(TextStyle& style, String& c, int availableWidth, int fontSize,
-                                int fixedPitch, int& bulletFirst) {
+void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled,
+                                int availableWidth, int fontSize, int fixedPitch,
+                                int& bulletFirst) {
     const PdfLayout& layout = GetDocument()->GetLayout();
-    auto width = [&](const String& text) {
-        return PdfTextWidth(text.GetText(), fixedPitch, style.fontRow, fontSize);
+    auto measure = [&](const String& text) {
+        return PdfUnscaledWidth(text.GetText(), fixedPitch, style.fontRow);
     };
+    const long long blankWidth = measure(String(" "));
     // The first line keeps the text's own indentation (a line of a
     // pre-formatted block is not trimmed); the first word follows it.
     int lead = 0;
@@ -146,6 +153,7 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, int availableWidth,
     for (int i = 0; i < lead; ++i) {
         line.AppendChar(' ');
     }
+    long long lineUnscaled = lead * blankWidth;
     bool indentOnly = lead > 0;
     String word;
     // Every blank and the end of the text close a word; a run of blanks
@@ -156,36 +164,47 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, int availableWidth,
             word.AppendChar(ch);
             continue;
         }
-        int lineWidth = width(line);
+        const long long wordUnscaled = measure(word);
+        int lineWidth = PdfScaledWidth(lineUnscaled, fontSize);
         if (!indentOnly && lineWidth > 0 &&
-            lineWidth + width(word) + layout.wordRoom > availableWidth) {
+            lineWidth + PdfScaledWidth(wordUnscaled, fontSize) + layout.wordRoom > availableWidth) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
             bulletFirst = 0;
             line = word;
+            lineUnscaled = wordUnscaled;
         } else {
             if (line.GetLength() > 0 && !indentOnly) {
                 line.AppendChar(' ');
+                lineUnscaled += blankWidth;
             }
             line.Append(word.GetText());
+            lineUnscaled += wordUnscaled;
         }
         indentOnly = false;
         word.Clear();
     }
     c = line;
+    unscaled = lineUnscaled;
 }
 
-void PdfPageTree::JoinFollowingRuns(String& c, int availableWidth, int fontSize, int fixedPitch,
-                                    int fontRow) {
+void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availableWidth,
+                                    int fontSize, int fixedPitch, int fontRow) {
     const PdfLayout& layout = GetDocument()->GetLayout();
-    auto width = [&](const String& text) {
-        return PdfTextWidth(text.GetText(), fixedPitch, fontRow, fontSize);
+    auto measure = [&](const String& text) {
+        return PdfUnscaledWidth(text.GetText(), fixedPitch, fontRow);
     };
-    auto append = [&](const String& text) {
+    auto width = [&](long long textUnscaled) { return PdfScaledWidth(textUnscaled, fontSize); };
+    const long long blankWidth = measure(String(" "));
+    // The widths add up unless the trimming takes something off the ends.
+    auto append = [&](const String& text, long long textUnscaled) {
+        const bool joinedWhole = c.GetLength() > 0 && !IsBlankOrTab(c.GetText()[0]) &&
+                                 !IsBlankOrTab(text.GetText()[text.GetLength() - 1]);
         c.AppendChar(' ');
         c.Append(text.GetText());
         c.Trim(0, " ");
+        unscaled = joinedWhole ? unscaled + blankWidth + textUnscaled : measure(c);
     };
-    int w = width(c);
+    int w = width(unscaled);
     while (w < availableWidth - layout.joinThreshold && queue_.GetCount() > 1) {
         String& next = queue_.GetRun(1).text;
         String t(next);
@@ -193,19 +212,21 @@ void PdfPageTree::JoinFollowingRuns(String& c, int availableWidth, int fontSize,
         if (t.GetLength() == 0) {
             return;
         }
-        if (w + width(t) < availableWidth - layout.wordRoom) {
-            append(t);
-            w = width(c);
+        const long long tUnscaled = measure(t);
+        if (w + width(tUnscaled) < availableWidth - layout.wordRoom) {
+            append(t, tUnscaled);
+            w = width(unscaled);
             queue_.RemoveRange(1, 1);
             continue;
         }
         // Word by word, as far as they fit; this always ends the joining.
         for (String word = TakeFirstWord(next); word.GetLength() > 0; word = TakeFirstWord(next)) {
-            if (w + width(word) >= availableWidth - layout.wordRoom) {
+            const long long wordUnscaled = measure(word);
+            if (w + width(wordUnscaled) >= availableWidth - layout.wordRoom) {
                 break;
             }
-            append(word);
-            w = width(c);
+            append(word, wordUnscaled);
+            w = width(unscaled);
             RemoveFirstWord(next, word);
         }
         if (next.GetLength() == 0) {
@@ -217,9 +238,14 @@ void PdfPageTree::JoinFollowingRuns(String& c, int availableWidth, int fontSize,
 
 int PdfPageTree::EmitTextLine(TextStyle& style, const String& text, int availableWidth,
                               int fontSize, int firstLine) {
+    return EmitMeasuredLine(style, text, PdfTextWidth(text.GetText(), 0, style.fontRow, fontSize),
+                            availableWidth, firstLine);
+}
+
+int PdfPageTree::EmitMeasuredLine(TextStyle& style, const String& text, int width,
+                                  int availableWidth, int firstLine) {
     const PdfDocument& document = *GetDocument();
     const PdfLayout& layout = document.GetLayout();
-    int width = PdfTextWidth(text.GetText(), 0, style.fontRow, fontSize);
     double wordSpacing = 0;
     if (document.GetSettings().justify && style.runKind == TextStyle::kParagraphRun &&
         availableWidth > 0) {

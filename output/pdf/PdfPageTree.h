@@ -69,12 +69,17 @@ private:
     void AddOutlineItem(const TextStyle& style, const char* text);
     // The bullet of a bullet run, drawn left of the text; c loses it.
     void DrawBullet(TextStyle& style, String& c, int fontSize, int fixedPitch);
-    // Breaks c into lines that fit and emits all but the last.
-    void BreakLongText(TextStyle& style, String& c, int availableWidth, int fontSize,
-                       int fixedPitch, int& bulletFirst);
-    // Pulls following runs, or their first words, into a short line.
-    void JoinFollowingRuns(String& c, int availableWidth, int fontSize, int fixedPitch,
-                           int fontRow);
+    // Breaks c into lines that fit and emits all but the last. unscaled is
+    // c's width before scaling (PdfUnscaledWidth), kept with c.
+    void BreakLongText(TextStyle& style, String& c, long long& unscaled, int availableWidth,
+                       int fontSize, int fixedPitch, int& bulletFirst);
+    // Pulls following runs, or their first words, into a short line; keeps
+    // c's unscaled width with it.
+    void JoinFollowingRuns(String& c, long long& unscaled, int availableWidth, int fontSize,
+                           int fixedPitch, int fontRow);
+    // EmitTextLine for a text whose width at the font size is known.
+    int EmitMeasuredLine(TextStyle& style, const String& text, int width, int availableWidth,
+                         int firstLine);
 
     PdfResources* resources_ = nullptr;
     std::vector<std::unique_ptr<PdfPage>> pages_;

@@ -2,10 +2,23 @@
 
 #include "foundation/TextWidth.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace vpg {
 
 int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size) {
-    long long width = TextWidth(text, fixedPitch, 0, 0, 0, 0, fontRow);
+    return PdfScaledWidth(PdfUnscaledWidth(text, fixedPitch, fontRow), size);
+}
+
+long long PdfUnscaledWidth(const char* text, int fixedPitch, int fontRow) {
+    return TextWidth(text, fixedPitch, 0, 0, 0, 0, fontRow);
+}
+
+int PdfScaledWidth(long long unscaled, int size) {
+    // A measured text never counts more than the largest int (the measure
+    // keeps within it), so a sum of parts is held there too.
+    long long width = std::min<long long>(unscaled, INT_MAX);
     return static_cast<int>(width * size / 1000);
 }
 

@@ -7,6 +7,13 @@ namespace vpg {
 // character in fixed pitch), no entities, no kerning.
 int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size);
 
+// The same measure before it is scaled to a size, in thousandths of the
+// size: the widths of texts joined add up, so a line built word by word can
+// keep its width without measuring the line again.
+long long PdfUnscaledWidth(const char* text, int fixedPitch, int fontRow);
+// An unscaled width at size points, exactly as PdfTextWidth gives it.
+int PdfScaledWidth(long long unscaled, int size);
+
 // The fixed-pitch size at which a line of length characters fills the
 // width: a Courier character is 0.6 of the size wide, and the size is
 // rounded up from a quarter point, but never so far that the line would be
