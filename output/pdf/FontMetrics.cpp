@@ -6,11 +6,6 @@ namespace vpg {
 
 FontMetrics::FontMetrics(const char* name) : name_(name) {}
 
-int FontMetrics::GetMeasuredWidth(unsigned char code) const {
-    int width = widths_[code];
-    return width > 0 ? width : defaultWidth_;
-}
-
 void FontMetrics::AddKerningPair(unsigned char first, unsigned char second, int adjustment) {
     int key = PairKey(first, second);
     auto place = std::lower_bound(pairs_.begin(), pairs_.end(), key,

@@ -23,7 +23,10 @@ public:
     int GetDefaultWidth() const { return defaultWidth_; }
     // The width that text measurement uses: the stored width, or the
     // default width where the stored one is 0 or less.
-    int GetMeasuredWidth(unsigned char code) const;
+    int GetMeasuredWidth(unsigned char code) const {
+        int width = widths_[code];
+        return width > 0 ? width : defaultWidth_;
+    }
 
     int GetPairCount() const { return static_cast<int>(pairs_.size()); }
     // Inserts a pair keeping the pairs sorted by key; a pair whose key is
