@@ -5,6 +5,7 @@
 #include "engine/lines/ProtectedZone.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
+#include "foundation/Ascii.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -39,19 +40,28 @@ void SetUpZones(FC& fc, const Context& context, const String& text, int markupPr
     zones.FindFrom(text, 0);
 }
 
-bool IsAngleEntityAt(const char* text) {
-    return CompareTextN(text, "&lt;", 4, 0) == 0 || CompareTextN(text, "&gt;", 4, 0) == 0;
+// How far the cursor moves past a word too short to be a link: past the
+// whole word, or one character where no word starts. (A cursor moved on by
+// one character into a word would find the rest of it, as short, next.)
+int StepPastShortWord(int wordLength) {
+    return wordLength > 0 ? wordLength : 1;
 }
 
-// Where the cursor goes after a word too short to be a link.
-int StepPastShortWord(const char* at, int wordLength) {
-    if (wordLength == 0) {
-        return 1;
+// The characters of a word that the recognisers look for.
+struct LinkMarks {
+    bool hasDot = false;
+    int slashes = 0;
+    int ats = 0;
+};
+
+LinkMarks CountLinkMarks(const String& word) {
+    LinkMarks marks;
+    for (const char* p = word.GetText(); *p != '\0'; ++p) {
+        marks.hasDot = marks.hasDot || *p == '.';
+        marks.slashes += *p == '/';
+        marks.ats += *p == '@';
     }
-    if (wordLength < 4) {
-        return wordLength;
-    }
-    return IsAngleEntityAt(at) ? 4 : 1;
+    return marks;
 }
 
 // HTML-like output: the line holds a link when it holds the target of one.
@@ -125,11 +135,16 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
     const char* text = GetText();
     const int length = GetLength();
     for (int cursor = 0; cursor < length;) {
+        // A blank or tab ends a word in either mode: no word starts there.
+        if (IsBlankOrTab(text[cursor]) || text[cursor] == '\0') {
+            ++cursor;
+            continue;
+        }
         int offset = 0;
         GetFieldFrom(text + cursor, 1, delimiter, *word, offset);
         const int wordLength = word->GetLength();
         if (wordLength < kShortestCandidate) {
-            cursor += StepPastShortWord(text + cursor, wordLength);
+            cursor += StepPastShortWord(wordLength);
             continue;
         }
         const int start = cursor + offset;
@@ -137,9 +152,10 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
         if (zones.Contain(*this, start)) {
             continue;
         }
-        const bool hasDot = word->ContainsChar('.');
-        const bool hasSlashes = word->CountChar('/') >= 3;
-        const bool oneAt = word->CountChar('@') == 1;
+        const LinkMarks marks = CountLinkMarks(*word);
+        const bool hasDot = marks.hasDot;
+        const bool hasSlashes = marks.slashes >= 3;
+        const bool oneAt = marks.ats == 1;
         int result = NotRecognised;
         int changed = 0;
         workUrl.Clear();
