@@ -404,9 +404,10 @@ int String::Replace(int start, const char* pattern, const char* replacement, int
     int replacementLength = TextLength(replacement);
     int done = 0;
     if (replacement != nullptr && length_ > RebuildReplaceFrom &&
-        replacementLength != patternLength) {
-        // Resizing a long text: build the result once instead of moving the
-        // rest of the text after every match.
+        replacementLength != patternLength && maxCount != 1) {
+        // Resizing a long text at several places: build the result once
+        // instead of moving the rest of the text after every match (one
+        // match moves it once, which costs less than copying it all).
         String result;
         result.AssignBytes(buffer_, start);
         int p = start;
