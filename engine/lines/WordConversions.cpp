@@ -9,6 +9,7 @@
 #include "policies/FC.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vpg {
 
@@ -54,13 +55,25 @@ struct LinkMarks {
     int ats = 0;
 };
 
-LinkMarks CountLinkMarks(const String& word) {
-    LinkMarks marks;
-    for (const char* p = word.GetText(); *p != '\0'; ++p) {
-        marks.hasDot = marks.hasDot || *p == '.';
-        marks.slashes += *p == '/';
-        marks.ats += *p == '@';
+// How often c stands in the first length characters of text.
+int CountOf(const char* text, std::size_t length, char c) {
+    int count = 0;
+    const char* end = text + length;
+    for (const char* p = text;
+         (p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))));
+         ++p) {
+        ++count;
     }
+    return count;
+}
+
+LinkMarks CountLinkMarks(const String& word) {
+    const char* text = word.GetText();
+    const std::size_t length = static_cast<std::size_t>(word.GetLength());
+    LinkMarks marks;
+    marks.hasDot = std::memchr(text, '.', length) != nullptr;
+    marks.slashes = CountOf(text, length, '/');
+    marks.ats = CountOf(text, length, '@');
     return marks;
 }
 
