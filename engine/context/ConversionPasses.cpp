@@ -15,8 +15,6 @@
 #include "foundation/PathHelpers.h"
 #include "policies/FC.h"
 
-#include <sys/stat.h>
-
 namespace vpg {
 namespace {
 
@@ -90,11 +88,6 @@ void PrepareOutputPass(FC& fc, Context& context, OutputConverter& converter,
 const String& OutputOpenName(const Context& context) {
     const FileState& state = context.fileState;
     return state.outputFiles.empty() ? state.outputBaseName : state.outputFiles.front().name;
-}
-
-bool FileExists(const String& name) {
-    struct stat status;
-    return stat(name.GetText(), &status) == 0;
 }
 
 // The output must not be the input and may replace an existing file only

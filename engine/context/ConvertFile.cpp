@@ -90,6 +90,13 @@ void WriteSamplePolicyFile(FC& outputPolicies, Context& context, const String& i
     if (RefusesToReplaceSource(outputPolicies, context, resolved)) {
         return;
     }
+    // A policy file of the user's own that happens to bear the sample's name
+    // is kept unless overwriting was allowed, as for the PDF itself.
+    if (!context.fileLists.overwrite && FileExists(resolved)) {
+        outputPolicies.Message(
+            (String("WARNING: Policy file already exists, not replaced - ") + resolved).GetText(), 8);
+        return;
+    }
     TextFile file;
     if (file.OpenWrite(resolved.GetText(), 0, 0)) {
         outputPolicies.WritePolicies(file, 1);

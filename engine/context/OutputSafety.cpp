@@ -16,6 +16,11 @@ int IsSameFile(const char* first, const char* second) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 1 : 0;
 }
 
+int FileExists(const String& name) {
+    struct stat status;
+    return stat(name.GetText(), &status) == 0 ? 1 : 0;
+}
+
 int RefusesToReplaceSource(FC& fc, Context& context, const String& name) {
     if (!IsSameFile(name.GetText(), context.fileState.inputName.GetText()) &&
         !IsSameFile(name.GetText(), context.options.policyFileName.GetText())) {

@@ -196,5 +196,20 @@ TEST_F(ConvertFileTest, TheSamplePolicyFileNeverReplacesThePolicyFile) {
     EXPECT_GT(ReadLines(policyFile).size(), 100u);
 }
 
+// Without overwriting, an existing file under the sample's name stays as it
+// is (a policy file that asks for "Output policy file" names the sample after
+// every input it converts).
+TEST_F(ConvertFileTest, TheSamplePolicyFileReplacesAFileOnlyWithOverwrite) {
+    std::string input = WriteNumberedLines("report.txt", 3);
+    std::string existing = folder.Write("report.pol", "! the user's own\n");
+    context.options.samplePolicy = 1;
+    EXPECT_EQ(1, Convert(input));
+    EXPECT_TRUE(HasMessage("WARNING: Policy file already exists, not replaced - " + existing));
+    EXPECT_EQ(std::vector<std::string>{"! the user's own"}, ReadLines(existing));
+    context.fileLists.overwrite = 1;
+    EXPECT_EQ(1, Convert(input));
+    EXPECT_GT(ReadLines(existing).size(), 100u);
+}
+
 } // namespace
 } // namespace vpg
