@@ -84,14 +84,24 @@ bool EndsWordBreakField(const char* p) {
     }
 }
 
-bool EndsField(const char* p, char delimiter) {
-    if (*p == '\0' || *p == delimiter) {
-        return true;
-    }
+// The end of the field that starts at p: the terminator, the delimiter, a
+// tab in blank mode, or what ends a word in word-break mode. (One loop per
+// mode: fields are cut for every word of every line.)
+const char* FindFieldEnd(const char* p, char delimiter) {
     if (delimiter == ' ') {
-        return *p == '\t';
+        while (*p != '\0' && *p != ' ' && *p != '\t') {
+            ++p;
+        }
+    } else if (delimiter == WordBreakDelimiter) {
+        while (*p != '\0' && *p != WordBreakDelimiter && !EndsWordBreakField(p)) {
+            ++p;
+        }
+    } else {
+        while (*p != '\0' && *p != delimiter) {
+            ++p;
+        }
     }
-    return delimiter == WordBreakDelimiter && EndsWordBreakField(p);
+    return p;
 }
 
 bool IsFieldDelimiter(char c, char delimiter) {
@@ -771,10 +781,7 @@ int String::GetFieldFrom(const char* from, int n, char delimiter, String& out, i
             ++p;
         }
     }
-    const char* end = p;
-    while (!EndsField(end, delimiter)) {
-        ++end;
-    }
+    const char* end = FindFieldEnd(p, delimiter);
     offset = static_cast<int>(p - from);
     out.AssignBytes(p, static_cast<int>(end - p));
     return 1;
