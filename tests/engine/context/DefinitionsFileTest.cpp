@@ -5,8 +5,8 @@
 #include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
 #include "engine/tables/TableType.h"
+#include "tests/foundation/TemporaryFolder.h"
 
-#include <cstdio>
 #include <string>
 
 namespace vpg {
@@ -14,18 +14,14 @@ namespace {
 
 class DefinitionsFileTest : public ContextFixture {
 protected:
-    ~DefinitionsFileTest() override { std::remove(fileName_.c_str()); }
-
     int Load(const char* contents) {
-        std::FILE* file = std::fopen(fileName_.c_str(), "wb");
-        std::fputs(contents, file);
-        std::fclose(file);
+        std::string fileName = folder_.Write("definitions_test.def", contents);
         context.trackers.codeLocation = OutputLocation;
-        return LoadDefinitionsFile(context.definitionRegistry, policies, String(fileName_.c_str()),
+        return LoadDefinitionsFile(context.definitionRegistry, policies, String(fileName.c_str()),
                                    0, &errorText);
     }
 
-    std::string fileName_ = std::string(VPG_BINARY_DIR) + "/definitions_test.def";
+    TemporaryFolder folder_;
     String errorText;
 };
 
@@ -91,7 +87,7 @@ TEST_F(DefinitionsFileTest, AnUnknownKeyIsReportedAndFailsTheLoad) {
 }
 
 TEST_F(DefinitionsFileTest, AFileThatCannotBeOpenedIsReported) {
-    String missing((std::string(VPG_BINARY_DIR) + "/no_such.def").c_str());
+    String missing(((folder_.GetPath() / "no_such.def").string()).c_str());
     EXPECT_EQ(LoadDefinitionsFile(context.definitionRegistry, policies, missing, 0, &errorText), 0);
     std::string expected =
         "ERROR: Failed to open definitions file " + std::string(missing.GetText());
