@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace vpg {
@@ -137,8 +138,9 @@ ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, 
         inputName.c_str(), policyName.c_str()};
     ConversionOutcome outcome;
     {
-        ConsoleApplication application;
-        outcome.exitStatus = application.Run(static_cast<int>(std::size(arguments)), arguments);
+        // Off the stack, as the console program keeps it.
+        auto application = std::make_unique<ConsoleApplication>();
+        outcome.exitStatus = application->Run(static_cast<int>(std::size(arguments)), arguments);
     }
     outcome.pdfWritten = std::filesystem::exists(pdf, ignored);
     outcome.pdfComplete = outcome.pdfWritten && IsCompletePdf(ReadBytes(pdf));

@@ -72,6 +72,10 @@ const std::vector<DocumentCase>& Documents() {
           {"   3.1. Daytime Codes ....", 1, 152, 0},
           {"\f", 1, 2, 0},
           {"\f", 2, 2, 0},
+          // The running headers and footers are no headings.
+          {"RFC 9876             Lantern", 1, 0, '+'},
+          {"RFC 9876             Lantern", 2, 0, '+'},
+          {"Keeper                        Informational", 2, 0, '+'},
           {"1. Introduction", 1, 101, 0},
           {"3.1. Daytime Codes", 1, 102, 0},
           {"      +----------+", 1, 0, '+'},
@@ -448,12 +452,16 @@ TEST(BadInputTest, AnEmptyFileIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(conversion.Path("empty.pdf")));
 }
 
-// Bytes that are no text still end in a valid PDF or a clear refusal.
+// Bytes that are no text still end in a valid PDF with a warning that says
+// so, or a clear refusal.
 TEST(BadInputTest, ABinaryFileGivesAValidPdfOrARefusal) {
     DocumentConversion conversion;
     const int status = conversion.Convert("binary.txt", nullptr);
     if (status == 0) {
         EXPECT_TRUE(conversion.IsValidPdf("binary.pdf"));
+        EXPECT_NE(conversion.standardError.find("WARNING: File holds NUL bytes"), std::string::npos)
+            << conversion.standardError;
+        EXPECT_FALSE(ReadListing(conversion.Path("binary.lis")).empty());
     } else {
         EXPECT_EQ(status, 1);
         EXPECT_NE(conversion.standardError.find("ERROR"), std::string::npos);
