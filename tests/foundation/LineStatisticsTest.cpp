@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vpg {
 namespace {
 
@@ -71,6 +73,44 @@ TEST(LineStatisticsTest, SymbolLines) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsSymbolLine(c.line), c.expected) << '"' << c.line << '"';
     }
+}
+
+// The symbol-line test counts for itself what it needs; it must judge every
+// line as the rule over the full counts does.
+int SymbolLineFromFullCounts(const char* line) {
+    LineCharacterCounts counts;
+    CountLineCharacters(line, counts);
+    int s = counts.symbols;
+    const int n = counts.trimmedLength;
+    if (4 * counts.urlPunctuation > 3 * s) {
+        s -= counts.urlPunctuation;
+    }
+    const int c = s + counts.innerBlanks + counts.repeatedLetters;
+    if (n <= 3) {
+        return (s > 0 && s == n) || (s >= 2 && c == n);
+    }
+    if (n <= 19) {
+        return 3 * s >= 2 * n || (3 * s > n && 3 * c >= 2 * n) || (s > 0 && 5 * c >= 4 * n) ||
+               c >= n - 1;
+    }
+    return s > counts.characters / 2 || (4 * s > n && 3 * c >= n);
+}
+
+TEST(LineStatisticsTest, SymbolLinesAgreeWithTheFullCounts) {
+    const char alphabet[] = "  aab9*-=|+.:/<>?&\t\xA3\xC4_~";
+    unsigned state = 12345;
+    for (int line = 0; line < 20000; ++line) {
+        std::string text;
+        state = state * 1103515245u + 12345u;
+        const int length = static_cast<int>((state >> 16) % 40);
+        for (int i = 0; i < length; ++i) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % (sizeof(alphabet) - 1)];
+        }
+        ASSERT_EQ(IsSymbolLine(text.c_str()), SymbolLineFromFullCounts(text.c_str()))
+            << '"' << text << '"';
+    }
+    EXPECT_EQ(IsSymbolLine(nullptr), 0);
 }
 
 TEST(LineStatisticsTest, UnderlineLines) {
