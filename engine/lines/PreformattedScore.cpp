@@ -103,10 +103,8 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
             }
         }
     }
-    workTrimmed = TagText;
-    workTrimmed.Trim(0, " ");
     LineShape shape;
-    MeasureLineShape(workTrimmed, shape);
+    MeasureLineShape(TagText.GetText(), shape);
     const int justified = fc.textJustification.GetValue() == kJustifiedText ? 1 : 0;
     const int shapeScore = ScoreLineShape(shape, Indent, fc.pageWidth.GetValue(), justified, mode);
     if (shapeScore > score) {

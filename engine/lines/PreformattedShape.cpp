@@ -1,8 +1,9 @@
 #include "engine/lines/PreformattedShape.h"
 
-#include "foundation/String.h"
+#include "foundation/Ascii.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vpg {
 
@@ -99,28 +100,48 @@ void MeasureBlankAlignment(const char* text, const char* other, double& ratio, i
     ratio = runs > 0 ? static_cast<double>(aligned) / runs : 0;
 }
 
-void MeasureLineShape(const String& trimmed, LineShape& shape) {
+void MeasureLineShape(const char* text, LineShape& shape) {
     shape = LineShape();
-    const char* p = trimmed.GetText();
+    if (text == nullptr) {
+        return;
+    }
+    int begin = 0;
+    int end = static_cast<int>(std::strlen(text));
+    while (begin < end && IsBlankOrTab(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlankOrTab(text[end - 1])) {
+        --end;
+    }
     int run = 0;
-    for (int i = 0; p[i] != '\0'; ++i) {
-        const char c = p[i];
-        if (c == '|' || (c == '+' && p[i + 1] != '+' && p[i + 1] != '\0')) {
+    for (int i = begin; i < end; ++i) {
+        const char c = text[i];
+        switch (c) {
+        case ' ':
+            ++run;
+            shape.runsOf2 += run == 2 ? 1 : 0;
+            shape.runsOf3 += run == 3 ? 1 : 0;
+            shape.runsOf4 += run == 4 ? 1 : 0;
+            shape.runsOf5 += run == 5 ? 1 : 0;
+            shape.longest = std::max(shape.longest, run);
+            continue;
+        case '|':
             ++shape.rules;
-        }
-        if (i > 0 && IsRulePair(p[i - 1], c)) {
-            ++shape.rules;
-        }
-        if (c != ' ') {
+            break;
+        case '+':
+            shape.rules += i + 1 < end && text[i + 1] != '+' ? 1 : 0;
+            break;
+        case '-':
+        case '=':
+            break;
+        default:
             run = 0;
             continue;
         }
-        ++run;
-        shape.runsOf2 += run == 2 ? 1 : 0;
-        shape.runsOf3 += run == 3 ? 1 : 0;
-        shape.runsOf4 += run == 4 ? 1 : 0;
-        shape.runsOf5 += run == 5 ? 1 : 0;
-        shape.longest = std::max(shape.longest, run);
+        if (i > begin && IsRulePair(text[i - 1], c)) {
+            ++shape.rules;
+        }
+        run = 0;
     }
 }
 

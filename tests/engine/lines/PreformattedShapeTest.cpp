@@ -1,7 +1,5 @@
 #include "engine/lines/PreformattedShape.h"
 
-#include "foundation/String.h"
-
 #include <gtest/gtest.h>
 
 namespace vpg {
@@ -46,12 +44,22 @@ TEST(PreformattedShapeTest, ShapeCounts) {
         int runsOf5;
         int longest;
     } cases[] = {
-        {"a  b   c      d", 0, 3, 2, 1, 6}, {"|a|b|", 3, 0, 0, 0, 0},  {"+--+--+", 4, 0, 0, 0, 0},
-        {"a++b+", 1, 0, 0, 0, 0},           {"x == y", 1, 0, 0, 0, 1}, {"", 0, 0, 0, 0, 0},
+        {"a  b   c      d", 0, 3, 2, 1, 6},
+        {"|a|b|", 3, 0, 0, 0, 0},
+        {"+--+--+", 4, 0, 0, 0, 0},
+        {"a++b+", 1, 0, 0, 0, 0},
+        {"x == y", 1, 0, 0, 0, 1},
+        {"", 0, 0, 0, 0, 0},
+        // Blanks and tabs at either end are not measured: a '+' that ends
+        // the trimmed text is no rule, and no run counts at the ends.
+        {"   a +   ", 0, 0, 0, 0, 1},
+        {"\t |  x\t\t", 1, 1, 0, 0, 2},
+        {"      ", 0, 0, 0, 0, 0},
+        {"a\t  -- b", 1, 1, 0, 0, 2},
     };
     for (const Case& c : cases) {
         LineShape shape;
-        MeasureLineShape(String(c.text), shape);
+        MeasureLineShape(c.text, shape);
         EXPECT_EQ(shape.rules, c.rules) << c.text;
         EXPECT_EQ(shape.runsOf2, c.runsOf2) << c.text;
         EXPECT_EQ(shape.runsOf3, c.runsOf3) << c.text;
@@ -82,7 +90,7 @@ TEST(PreformattedShapeTest, ShapeScores) {
     };
     for (const Case& c : cases) {
         LineShape shape;
-        MeasureLineShape(String(c.text), shape);
+        MeasureLineShape(c.text, shape);
         EXPECT_EQ(ScoreLineShape(shape, c.indent, 80, c.justified, 0), c.ordinary) << c.text;
         EXPECT_EQ(ScoreLineShape(shape, c.indent, 80, c.justified, 1), c.strict)
             << "strict: " << c.text;
