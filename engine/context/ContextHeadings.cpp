@@ -116,7 +116,7 @@ int Context::FindSectionReference(FC& policies, int headingType, const String& r
         }
         if (SameWord(number, entry.sectionNumber) ||
             (secondWords && SameWord(number, entry.secondWord))) {
-            link = entry.anchorName;
+            link = entry.GetAnchorName();
             extension = policies.outputExtension;
             return 1;
         }

@@ -17,6 +17,20 @@ public:
     // not compared again; an empty key never matches.
     int Matches(int strictness, int keyLevel, const String& key) const;
 
+    // The texts and keys as made. A text that is the heading text itself,
+    // or a key that is the heading key itself, is not kept twice: its own
+    // field stays empty (a list holds many headings, and every text costs a
+    // buffer).
+    const String& GetFullText() const { return fullTextIsHeadingText ? headingText : fullText; }
+    const String& GetTitle() const { return titleIsHeadingText ? headingText : title; }
+    const String& GetAnchorName() const {
+        return anchorNameIsHeadingText ? headingText : anchorName;
+    }
+    const String& GetFullTextKey() const { return Shared(fullTextKeyIsHeadingKey, fullTextKey); }
+    const String& GetTitleKey() const { return Shared(titleKeyIsHeadingKey, titleKey); }
+    const String& GetAnchorKey() const { return Shared(anchorKeyIsHeadingKey, anchorKey); }
+    const String& GetUntaggedKey() const { return Shared(untaggedKeyIsHeadingKey, untaggedKey); }
+
     int type = -3; // -3 marks an anchor
     String fullText;
     String headingText;
@@ -44,6 +58,15 @@ public:
     int spareValue = 0;
     int index = -1; // 1-based place in the list
     int duplicateNumber = 0;
+    // Set when the full text, the title or the anchor name is the heading text.
+    int fullTextIsHeadingText = 0;
+    int titleIsHeadingText = 0;
+    int anchorNameIsHeadingText = 0;
+
+private:
+    const String& Shared(int isHeadingKey, const String& own) const {
+        return isHeadingKey && own.GetLength() == 0 ? headingKey : own;
+    }
 };
 
 } // namespace vpg

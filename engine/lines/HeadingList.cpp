@@ -30,6 +30,25 @@ void TakeTidied(const String& text, String& out) {
     out.Trim(0, nullptr);
 }
 
+// 1 when key equals the heading key (case ignored, as the matching does);
+// the key is kept in own unless it is the heading key itself.
+int TakeKey(const String& key, const String& headingKey, String& own) {
+    if (!key.Equals(headingKey, 1, 0)) {
+        own = key;
+    }
+    return key == headingKey ? 1 : 0;
+}
+
+// 1 when text is the heading text itself, which then stands for it; else
+// the text is kept in own.
+int TakeText(const String& text, const String& headingText, String& own) {
+    if (text.GetLength() == headingText.GetLength() && text.Equals(headingText, 1, 0)) {
+        return 1;
+    }
+    own = text;
+    return 0;
+}
+
 bool IsNumberedHeading(int type) {
     return type >= 101 && type <= 106;
 }
@@ -193,43 +212,49 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
         workLine_ = std::make_unique<SourceLine>();
     }
     entry.type = lineType;
-    TakeTidied(fullText, entry.fullText);
     TakeTidied(headingText, entry.headingText);
+    String full;
+    TakeTidied(fullText, full);
     String word;
     entry.headingText.GetField(1, ' ', word);
     GetSectionNumberText(policies, *workLine_, word, entry.sectionNumber);
-    entry.title = entry.headingText;
+    String title(entry.headingText);
     if (IsNumberedHeading(lineType) && word.GetLength() > 0) {
-        entry.title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
-        entry.title.Trim(0, nullptr);
+        title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
+        title.Trim(0, nullptr);
     }
     entry.headingText.GetField(2, ' ', word);
     GetSectionNumberText(policies, *workLine_, word, entry.secondWord);
-    TakeTidied(anchorName, entry.anchorName);
+    String anchor;
+    TakeTidied(anchorName, anchor);
     entry.callerTexts[0] = a;
     entry.callerTexts[1] = b;
     entry.callerTexts[2] = c;
-    MakeKey(policies, entry.fullText, entry.fullTextKey);
-    String untagged;
-    RemoveHtmlTags(policies, entry.fullText, untagged);
-    MakeKey(policies, untagged, entry.untaggedKey);
     MakeKey(policies, entry.headingText, entry.headingKey);
-    MakeKey(policies, entry.anchorName, entry.anchorKey);
-    MakeKey(policies, entry.title, entry.titleKey);
-    entry.fullTextKeyIsHeadingKey = entry.fullTextKey == entry.headingKey;
-    entry.titleKeyIsHeadingKey = entry.titleKey == entry.headingKey;
-    entry.anchorKeyIsHeadingKey = entry.anchorKey == entry.headingKey;
-    entry.untaggedKeyIsHeadingKey = entry.untaggedKey == entry.headingKey;
+    String key;
+    MakeKey(policies, full, key);
+    entry.fullTextKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.fullTextKey);
+    String untagged;
+    RemoveHtmlTags(policies, full, untagged);
+    MakeKey(policies, untagged, key);
+    entry.untaggedKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.untaggedKey);
+    MakeKey(policies, anchor, key);
+    entry.anchorKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.anchorKey);
+    MakeKey(policies, title, key);
+    entry.titleKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.titleKey);
     if (entry.duplicateNumber > 0) {
-        entry.anchorName.Append("_");
-        entry.anchorName += entry.duplicateNumber;
+        anchor.Append("_");
+        anchor += entry.duplicateNumber;
     }
+    entry.fullTextIsHeadingText = TakeText(full, entry.headingText, entry.fullText);
+    entry.titleIsHeadingText = TakeText(title, entry.headingText, entry.title);
+    entry.anchorNameIsHeadingText = TakeText(anchor, entry.headingText, entry.anchorName);
 }
 
 void HeadingList::IndexEntry(int index) {
     const HeadingEntry& entry = *entries_[index];
-    std::uint64_t hashes[] = {KeyHash(entry.headingKey), KeyHash(entry.fullTextKey),
-                              KeyHash(entry.untaggedKey), KeyHash(entry.anchorKey)};
+    std::uint64_t hashes[] = {KeyHash(entry.headingKey), KeyHash(entry.GetFullTextKey()),
+                              KeyHash(entry.GetUntaggedKey()), KeyHash(entry.GetAnchorKey())};
     for (int i = 0; i < 4; ++i) {
         if (std::find(hashes, hashes + i, hashes[i]) == hashes + i) {
             index_[hashes[i]].push_back(index);

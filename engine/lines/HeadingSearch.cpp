@@ -36,7 +36,7 @@ HeadingEntry* pFindBySectionNumber(FC& fc, const HeadingList& list, int type, co
 HeadingEntry* pFindByTitle(const HeadingList& list, const String& key) {
     for (int i = 0; i < list.GetCount(); ++i) {
         HeadingEntry* entry = list.pGetEntry(i);
-        if (entry->titleKey.Equals(key, 1, 0)) {
+        if (entry->GetTitleKey().Equals(key, 1, 0)) {
             return entry;
         }
     }
@@ -93,7 +93,7 @@ HeadingEntry* FindHeadingTarget(FC& fc, int useDistance, const LinePosition& pos
         return nullptr;
     }
     type = entry->type;
-    GetHeadingLinkName(entry->anchorName, type, fc, *context, 1, linkName);
+    GetHeadingLinkName(entry->GetAnchorName(), type, fc, *context, 1, linkName);
     return entry;
 }
 

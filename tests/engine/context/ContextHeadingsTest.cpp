@@ -43,7 +43,7 @@ TEST_F(ContextHeadingsTest, HeadingsAndContentsLinesGoToTheirLists) {
 TEST_F(ContextHeadingsTest, OverstruckNamesAreTidied) {
     context.AddContentsLine(policies, 101, String("1 I\bIn\bnt\btr\bro\bo"), String("1 Intro"),
                             String("x"), LinePosition(0, 3), String(), String(), String());
-    EXPECT_STREQ(context.fileState.headingList.pGetEntry(0)->fullText.GetText(), "1 Intro");
+    EXPECT_STREQ(context.fileState.headingList.pGetEntry(0)->GetFullText().GetText(), "1 Intro");
 }
 
 TEST_F(ContextHeadingsTest, AHeadingLineIsRecordedAtItsOwnPositionOrAfterTheTracker) {
@@ -59,7 +59,7 @@ TEST_F(ContextHeadingsTest, AHeadingLineIsRecordedAtItsOwnPositionOrAfterTheTrac
     const HeadingEntry& first = *context.fileState.headingList.pGetEntry(0);
     EXPECT_EQ(first.position, LinePosition(0, 31));
     EXPECT_STREQ(first.headingText.GetText(), "2 Methods");
-    EXPECT_STREQ(first.anchorName.GetText(), "2 Methods");
+    EXPECT_STREQ(first.GetAnchorName().GetText(), "2 Methods");
     EXPECT_EQ(context.fileState.headingList.pGetEntry(1)->position, LinePosition(0, 12));
 }
 
@@ -71,7 +71,7 @@ TEST_F(ContextHeadingsTest, AnchorsAndLinkPointsGoToTheAnchorList) {
     context.AddLinkPoint(policies, nullptr, String("lost"));
     ASSERT_EQ(context.fileState.anchorList.GetCount(), 2);
     EXPECT_EQ(context.fileState.anchorList.pGetEntry(0)->type, -3);
-    EXPECT_STREQ(context.fileState.anchorList.pGetEntry(1)->anchorName.GetText(), "here");
+    EXPECT_STREQ(context.fileState.anchorList.pGetEntry(1)->GetAnchorName().GetText(), "here");
     EXPECT_EQ(context.fileState.anchorList.pGetEntry(1)->position, LinePosition(0, 8));
 }
 

@@ -76,7 +76,7 @@ TEST_F(EmbeddedTagTest, TheContentsPassRunsLinkPointsAndPageMarkersOnly) {
     line.StartPosition = LinePosition(0, 7);
     ScanInlineTags(policies, context, line);
     ASSERT_EQ(context.fileState.anchorList.GetCount(), 1);
-    EXPECT_STREQ(context.fileState.anchorList.pGetEntry(0)->anchorName.GetText(), "here");
+    EXPECT_STREQ(context.fileState.anchorList.pGetEntry(0)->GetAnchorName().GetText(), "here");
     EXPECT_STREQ(line.GetText(), "Start [[LINKPOINT here]] and [[BR]] end");
     policies.ignoreDepth = 1;
     ScanInlineTags(policies, context, line);

@@ -96,7 +96,7 @@ TEST_F(HeadingTagsTest, TwoHeadingsOnOneLine) {
     ASSERT_EQ(Headings().GetCount(), 2);
     EXPECT_STREQ(Headings().pGetEntry(0)->headingText.GetText(), "A");
     EXPECT_STREQ(Headings().pGetEntry(1)->headingText.GetText(), "B");
-    EXPECT_STREQ(Headings().pGetEntry(1)->anchorName.GetText(), "b-link");
+    EXPECT_STREQ(Headings().pGetEntry(1)->GetAnchorName().GetText(), "b-link");
 }
 
 TEST_F(HeadingTagsTest, ThousandsOfHeadingsOnOneLineTakeLinearTime) {
@@ -157,7 +157,7 @@ TEST_F(HeadingTagsTest, ContentsEntriesOfTocTags) {
     ASSERT_EQ(Headings().GetCount(), 1);
     EXPECT_EQ(Headings().pGetEntry(0)->type, 112);
     EXPECT_STREQ(Headings().pGetEntry(0)->headingText.GetText(), "Summary");
-    EXPECT_STREQ(Headings().pGetEntry(0)->anchorName.GetText(), "Summary");
+    EXPECT_STREQ(Headings().pGetEntry(0)->GetAnchorName().GetText(), "Summary");
     const struct {
         const char* tag;
         const char* message;

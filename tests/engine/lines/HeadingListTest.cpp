@@ -107,8 +107,8 @@ TEST_F(HeadingListTest, DuplicatesAreReportedNumberedAndNeverAddedTwiceAtOnePosi
     Add(120, "Configuration of the system", 40);
     Add(120, "Configuration of the system", 80);
     ASSERT_EQ(List().GetCount(), 3);
-    EXPECT_STREQ(List().pGetEntry(1)->anchorName.GetText(), "Configuration of the system_1");
-    EXPECT_STREQ(List().pGetEntry(2)->anchorName.GetText(), "Configuration of the system_2");
+    EXPECT_STREQ(List().pGetEntry(1)->GetAnchorName().GetText(), "Configuration of the system_1");
+    EXPECT_STREQ(List().pGetEntry(2)->GetAnchorName().GetText(), "Configuration of the system_2");
     ASSERT_EQ(Reported().size(), 2u);
     EXPECT_EQ(Reported()[0],
               "WARNING: 1 duplicate heading(s) \"Configuration of ...\" found at 0/12 and 0/40");
@@ -140,9 +140,9 @@ TEST_F(HeadingListTest, AnEntryHoldsItsTextsKeysAndNumbers) {
                String("Section_3.2"), LinePosition(0, 44), a, b, c);
     const HeadingEntry& entry = *List().pGetEntry(0);
     EXPECT_EQ(entry.type, 102);
-    EXPECT_STREQ(entry.fullText.GetText(), "3.2. <B>Results</B> of tests");
+    EXPECT_STREQ(entry.GetFullText().GetText(), "3.2. <B>Results</B> of tests");
     EXPECT_STREQ(entry.headingText.GetText(), "3.2. Results (2)");
-    EXPECT_STREQ(entry.title.GetText(), "Results (2)");
+    EXPECT_STREQ(entry.GetTitle().GetText(), "Results (2)");
     EXPECT_STREQ(entry.sectionNumber.GetText(), "3.2");
     EXPECT_STREQ(entry.secondWord.GetText(), "Results");
     EXPECT_STREQ(entry.headingKey.GetText(), "3.2. results 2");
@@ -158,10 +158,43 @@ TEST_F(HeadingListTest, AnEntryHoldsItsTextsKeysAndNumbers) {
     EXPECT_EQ(Best("3.2. results of tests", "", 0, -1), 0); // by the untagged key
 }
 
+TEST_F(HeadingListTest, TextsAndKeysEqualToTheHeadingsAreKeptOnceAndStillFound) {
+    Add(120, "Plans  for May", 3, "plans for MAY");
+    Add(120, "Budget", 9, "budget_2");
+    Add(120, "Plans for May", 30);
+    const HeadingEntry& same = *List().pGetEntry(0);
+    EXPECT_STREQ(same.headingText.GetText(), "Plans for May");
+    EXPECT_EQ(&same.GetFullText(), &same.headingText);
+    EXPECT_EQ(&same.GetTitle(), &same.headingText);
+    EXPECT_EQ(same.fullText.GetLength() + same.title.GetLength(), 0);
+    EXPECT_STREQ(same.GetAnchorName().GetText(), "plans for MAY"); // case kept
+    const HeadingEntry& repeated = *List().pGetEntry(2);
+    EXPECT_EQ(repeated.anchorNameIsHeadingText, 0);
+    EXPECT_STREQ(repeated.GetAnchorName().GetText(), "Plans for May_1");
+    EXPECT_STREQ(same.headingKey.GetText(), "plans for may");
+    EXPECT_EQ(same.fullTextKeyIsHeadingKey + same.untaggedKeyIsHeadingKey +
+                  same.anchorKeyIsHeadingKey + same.titleKeyIsHeadingKey,
+              4);
+    for (const String* key :
+         {&same.fullTextKey, &same.untaggedKey, &same.anchorKey, &same.titleKey}) {
+        EXPECT_EQ(key->GetLength(), 0);
+    }
+    for (const String* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(), &same.GetAnchorKey(),
+                              &same.GetTitleKey()}) {
+        EXPECT_EQ(key, &same.headingKey);
+    }
+    const HeadingEntry& other = *List().pGetEntry(1);
+    EXPECT_EQ(other.anchorKeyIsHeadingKey, 0);
+    EXPECT_STREQ(other.GetAnchorKey().GetText(), "budget2");
+    EXPECT_EQ(Best("PLANS FOR MAY", "", 0, -1), 0);
+    EXPECT_EQ(Best("plans  for  may", "plans for may", 0, -1), 0);
+    EXPECT_EQ(Best("nothing", "budget2", 0, -1), 1); // by the anchor key
+}
+
 TEST_F(HeadingListTest, RuleSetsOneAndTwoPutTheFileNameBeforeTheAnchor) {
     fc.ruleSet = kQuistelRuleSet;
     Add(120, "Scope", 3, "scope");
-    EXPECT_STREQ(List().pGetEntry(0)->anchorName.GetText(), "manual_scope");
+    EXPECT_STREQ(List().pGetEntry(0)->GetAnchorName().GetText(), "manual_scope");
 }
 
 TEST_F(HeadingListTest, HeadingsAreFoundByTextSectionNumberOrTitle) {

@@ -29,12 +29,12 @@ TEST_F(RegisterHeadingTest, AHeadingGoesToTheHeadingAndAnchorLists) {
     const HeadingEntry& entry = *Headings().pGetEntry(0);
     EXPECT_EQ(entry.type, 250);
     EXPECT_STREQ(entry.headingText.GetText(), "Re: plans for May");
-    EXPECT_STREQ(entry.anchorName.GetText(), "Re: plans");
+    EXPECT_STREQ(entry.GetAnchorName().GetText(), "Re: plans");
     EXPECT_STREQ(entry.callerTexts[0].GetText(), "Ann Smith");
     EXPECT_EQ(entry.position, LinePosition(0, 12));
     ASSERT_EQ(Anchors().GetCount(), 2); // the anchor and the heading's own link name
-    EXPECT_STREQ(Anchors().pGetEntry(0)->anchorName.GetText(), "Re: plans");
-    EXPECT_STREQ(Anchors().pGetEntry(1)->anchorName.GetText(), "re__plans_for_may");
+    EXPECT_STREQ(Anchors().pGetEntry(0)->GetAnchorName().GetText(), "Re: plans");
+    EXPECT_STREQ(Anchors().pGetEntry(1)->GetAnchorName().GetText(), "re__plans_for_may");
 }
 
 TEST_F(RegisterHeadingTest, TagsOfTheHeadingStayWhenAsked) {
@@ -49,7 +49,7 @@ TEST_F(RegisterHeadingTest, ARepeatNearbyIsNotRegisteredAgain) {
     EXPECT_EQ(Anchors().GetCount(), 1); // heading and anchor are the same text
     Register(131, 30, "Summary", "Summary");
     EXPECT_EQ(Headings().GetCount(), 2);
-    EXPECT_STREQ(Headings().pGetEntry(1)->anchorName.GetText(), "Summary_1");
+    EXPECT_STREQ(Headings().pGetEntry(1)->GetAnchorName().GetText(), "Summary_1");
 }
 
 TEST_F(RegisterHeadingTest, WithoutAPositionTheLineAfterTheTrackersIsUsed) {
@@ -62,7 +62,7 @@ TEST_F(RegisterHeadingTest, WithoutAPositionTheLineAfterTheTrackersIsUsed) {
 TEST_F(RegisterHeadingTest, LongAnchorsBecomeLinkNames) {
     const std::string anchor(70, 'a');
     Register(120, 5, anchor.c_str(), "Short heading");
-    const String& name = Headings().pGetEntry(0)->anchorName;
+    const String& name = Headings().pGetEntry(0)->GetAnchorName();
     EXPECT_EQ(name.GetLength(), 40);
     EXPECT_EQ(std::string(name.GetText()).substr(0, 32), std::string(30, 'a') + "__");
 }
