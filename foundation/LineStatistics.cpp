@@ -150,9 +150,30 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts) {
 
 namespace {
 
+// The kinds of characters that the symbol test tells apart.
+constexpr unsigned char kSymbolKind = 1;
+constexpr unsigned char kUrlSymbolKind = 2;
+constexpr unsigned char kLetterKind = 4;
+
+struct SymbolKinds {
+    unsigned char of[256] = {};
+
+    SymbolKinds() {
+        for (int i = 1; i < 256; ++i) {
+            const char c = static_cast<char>(i);
+            if (IsLetter(c)) {
+                of[i] = kLetterKind;
+            } else if (c != ' ' && !IsDigit(c)) {
+                of[i] = kSymbolKind | (IsUrlPunctuation(c) ? kUrlSymbolKind : 0);
+            }
+        }
+    }
+};
+
 // The counts of CountLineCharacters that the symbol test reads, taken
 // without the others (the test runs on most lines of every pass).
 void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
+    static const SymbolKinds kinds;
     counts = LineCharacterCounts();
     if (line == nullptr) {
         return;
@@ -160,23 +181,24 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
     const int length = static_cast<int>(std::strlen(line));
     counts.characters = length;
     CountTrimmedLength(line, length, counts);
-    const CharacterClasses& classes = Classes();
     int innerBlanks = 0;
     int urlPunctuation = 0;
     int symbols = 0;
     int repeatedLetters = 0;
-    char before = '\0';
-    for (int i = 0; i < length; ++i) {
+    // A blank before the line keeps its first character from counting as an
+    // inner blank or a repeated letter.
+    char before = ' ';
+    for (int i = 0; i < length; before = line[i], ++i) {
         const char c = line[i];
-        const unsigned char kind = classes.of[static_cast<unsigned char>(c)];
-        if (c == ' ') {
-            innerBlanks += before != ' ' && i > 0 && i + 1 < length && line[i + 1] != ' ';
-        } else {
-            urlPunctuation += (kind & kUrlPunctuationClass) != 0;
-            symbols += (kind & (kDigitClass | kLetterClass)) == 0;
-            repeatedLetters += (kind & kLetterClass) != 0 && before == c;
+        const unsigned char kind = kinds.of[static_cast<unsigned char>(c)];
+        if (kind & kSymbolKind) {
+            ++symbols;
+            urlPunctuation += (kind & kUrlSymbolKind) != 0;
+        } else if (kind & kLetterKind) {
+            repeatedLetters += before == c;
+        } else if (c == ' ') {
+            innerBlanks += before != ' ' && line[i + 1] != ' ' && line[i + 1] != '\0';
         }
-        before = c;
     }
     counts.innerBlanks = innerBlanks;
     counts.urlPunctuation = urlPunctuation;
