@@ -2,8 +2,10 @@
 
 #include "foundation/String.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,11 +93,22 @@ int StackedFile::NextByte() {
     if (pushedBackCount_ > 0) {
         return pushedBack_[--pushedBackCount_];
     }
-    int byte = getc_unlocked(stream_);
-    if (byte == kEnd && std::ferror(stream_)) {
+    if (inputNext_ == inputEnd_ && !FillInput()) {
+        return kEnd;
+    }
+    return input_[inputNext_++];
+}
+
+bool StackedFile::FillInput() {
+    if (input_.empty()) {
+        input_.resize(kInputChunk);
+    }
+    inputNext_ = 0;
+    inputEnd_ = std::fread(input_.data(), 1, input_.size(), stream_);
+    if (inputEnd_ == 0 && std::ferror(stream_)) {
         problems_ |= ReadError;
     }
-    return byte;
+    return inputEnd_ > 0;
 }
 
 void StackedFile::UnreadByte(int byte) {
@@ -190,13 +203,15 @@ int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
     int count = 0;
     bool any = false;
     bool ended = false;
-    while (count < limit) {
-        // Bytes of a plain file come straight from the stream's buffer.
-        int c = wide || pushedBackCount_ > 0 ? NextChar(wide) : getc_unlocked(stream_);
+    while (count < limit && !ended) {
+        if (!wide && pushedBackCount_ == 0 && inputNext_ < inputEnd_ &&
+            input_[inputNext_] != '\r') {
+            any = true;
+            ended = GatherBytes(buffer, limit, count);
+            continue;
+        }
+        int c = NextChar(wide);
         if (c == kEnd) {
-            if (!wide && std::ferror(stream_)) {
-                problems_ |= ReadError;
-            }
             break;
         }
         any = true;
@@ -240,6 +255,38 @@ int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
         }
     }
     return count;
+}
+
+// Takes the bytes of a plain file up to the LF, a CR or the limit straight
+// from the input that is read already (at least one: the next byte is no
+// CR); a CR and the byte after it are left to the byte-by-byte reading.
+// True when the LF ended the line.
+bool StackedFile::GatherBytes(char* buffer, int limit, int& count) {
+    const unsigned char* start = input_.data() + inputNext_;
+    std::size_t available =
+        std::min(inputEnd_ - inputNext_, static_cast<std::size_t>(limit - count));
+    const void* lineFeed = std::memchr(start, '\n', available);
+    std::size_t taken =
+        lineFeed != nullptr ? static_cast<const unsigned char*>(lineFeed) - start : available;
+    const void* carriageReturn = std::memchr(start, '\r', taken);
+    if (carriageReturn != nullptr) {
+        taken = static_cast<const unsigned char*>(carriageReturn) - start;
+        lineFeed = nullptr;
+    }
+    char* out = buffer + count;
+    std::memcpy(out, start, taken);
+    for (char* nul = static_cast<char*>(std::memchr(out, 0, taken)); nul != nullptr;
+         nul = static_cast<char*>(std::memchr(nul, 0, out + taken - nul))) {
+        *nul = ' ';
+        problems_ |= NulBytes;
+    }
+    count += static_cast<int>(taken);
+    inputNext_ += taken;
+    if (lineFeed != nullptr) {
+        ++inputNext_;
+        return true;
+    }
+    return false;
 }
 
 int StackedFile::NextChar(bool wide) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace vpg {
 
@@ -68,6 +69,12 @@ private:
     int NextChar(bool wide);
     void UnreadChar(bool wide, int c);
     int GatherLine(bool wide, char* buffer, int* cut);
+    bool GatherBytes(char* buffer, int limit, int& count);
+    // Reads the next chunk of the file into the input; false at its end.
+    bool FillInput();
+
+    // The file is read in chunks of this many bytes.
+    static constexpr std::size_t kInputChunk = 65536;
 
     std::FILE* stream_ = nullptr;
     std::string name_;
@@ -77,6 +84,11 @@ private:
     int detected_ = 0;
     unsigned char pushedBack_[4] = {};
     int pushedBackCount_ = 0;
+    // Bytes read from the stream; those from inputNext_ to inputEnd_ are
+    // still to be taken (after the pushed-back ones).
+    std::vector<unsigned char> input_;
+    std::size_t inputNext_ = 0;
+    std::size_t inputEnd_ = 0;
     int problems_ = 0;
     int problemsTaken_ = 0;
     int writeFailed_ = 0;

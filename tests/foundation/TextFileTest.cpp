@@ -140,6 +140,42 @@ TEST_F(TextFileTest, LongLinesArriveInPieces) {
     }
 }
 
+// A plain file is read in chunks of 64 KB: line ends, a lone CR and a NUL
+// that straddle the end of a chunk read as anywhere else.
+TEST_F(TextFileTest, LineEndsAcrossTheReadChunksReadAsAnywhere) {
+    const std::string filler = std::string(99, 'b') + "\n";
+    std::string bytes;
+    Lines expected;
+    auto fillTo = [&](std::size_t offset) {
+        while (bytes.size() + filler.size() <= offset) {
+            bytes += filler;
+            expected.push_back(std::string(99, 'b'));
+        }
+    };
+    const std::size_t chunk = 65536;
+    fillTo(chunk - 1);
+    const std::string c(chunk - 1 - bytes.size(), 'c');
+    bytes += c + "\r\n"; // the CR ends the first chunk, the LF begins the second
+    expected.push_back(c);
+    fillTo(2 * chunk - 1);
+    const std::string d(2 * chunk - 1 - bytes.size(), 'd');
+    bytes += d + "\rx\n"; // a lone CR ends the second chunk
+    expected.push_back(d + "\rx");
+    fillTo(3 * chunk);
+    const std::string e(3 * chunk - bytes.size(), 'e');
+    bytes += e + std::string(1, '\0') + "f\n"; // a NUL begins the fourth chunk
+    expected.push_back(e + " f");
+    bytes += std::string(25000, 'g') + "\nend";
+    expected.insert(expected.end(), {std::string(10000, 'g') + "~", std::string(10000, 'g') + "~",
+                                     std::string(5000, 'g'), "end"});
+    ASSERT_EQ(bytes[chunk - 1], '\r');
+    ASSERT_EQ(bytes[2 * chunk - 1], '\r');
+    ASSERT_EQ(bytes[3 * chunk], '\0');
+    const std::string path = Make("chunks.txt", bytes);
+    ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+    EXPECT_EQ(ReadAll(), expected);
+}
+
 TEST_F(TextFileTest, LineOfMegabytesIsReadInBoundedPieces) {
     std::string path = Make("huge.txt", std::string(3000000, 'm') + "\nend\n");
     ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
