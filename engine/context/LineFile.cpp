@@ -95,7 +95,8 @@ int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
         line.Append(workText.GetText());
         // A line cut at the length limit continues in the next piece; the
         // line's statistics take it once, whole.
-        result = truncated ? 0 : line.CountCharsetStatistics(fc);
+        bool complete = !truncated || line.GetLength() >= kLongestJoinedLine;
+        result = complete ? line.CountCharsetStatistics(fc) : 0;
     }
     return result;
 }

@@ -16,6 +16,10 @@ class TextLine;
 // the pieces of lines it has split.
 class LineFile : public TextFile {
 public:
+    // Pieces are joined into one line up to this length, so that a file
+    // without line ends cannot grow one text beyond what a String holds.
+    static constexpr int kLongestJoinedLine = 16 * 1024 * 1024;
+
     LineFile() = default;
     ~LineFile() override = default;
 
@@ -24,7 +28,9 @@ public:
     virtual int WriteLine(TextLine& line);
     // The next line into the line object (whose text the caller has
     // emptied): queued lines first, then the file, with the lines to skip
-    // dropped, pieces cut at 10,000 characters joined, a line split at its
+    // dropped, pieces cut at 10,000 characters joined (up to
+    // kLongestJoinedLine characters; a longer run without a line end goes on
+    // in the next line), a line split at its
     // first form feed, raw-line preparation, text commands (when asked and
     // with a context), tab expansion and the line's own tidying. 1 and the
     // line, or 0 at the end of the input. The context may be null (a policy

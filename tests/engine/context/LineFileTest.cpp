@@ -49,6 +49,21 @@ TEST_F(LineFileTest, ALongRawLineArrivesWhole) {
     EXPECT_EQ("next", lines[1]);
 }
 
+// A run of text without line ends is delivered in lines of the longest
+// joined length, every character kept.
+TEST_F(LineFileTest, AFileWithoutLineEndsIsDeliveredInBoundedLines) {
+    const std::size_t longest = LineFile::kLongestJoinedLine;
+    std::string text(longest + longest / 2, 'x');
+    std::vector<std::string> lines = ReadAll(text);
+    ASSERT_GE(lines.size(), 2u);
+    std::size_t total = 0;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), longest + 10000);
+        total += line.size();
+    }
+    EXPECT_EQ(text.size(), total);
+}
+
 // The statistics take the joined line once, not each piece as it grows.
 TEST_F(LineFileTest, AJoinedLineIsCountedOnce) {
     context.fileState.statistics.Reset();
