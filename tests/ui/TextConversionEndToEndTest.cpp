@@ -1,68 +1,16 @@
-#include "tests/foundation/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
+#include "tests/ui/ConsoleConversion.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vpg {
 namespace {
 
-// Converts documents with the console program and reads the PDF back as
-// text: links, addresses, emphasis and the link dictionary as a reader sees
-// them.
-class TextConversionEndToEndTest : public ::testing::Test {
+// Links, addresses, emphasis and the link dictionary as a reader of the PDF
+// sees them.
+class TextConversionEndToEndTest : public ConsoleConversion {
 protected:
-    // Runs vpgcons on the document with a policy file and a log; true when
-    // the program succeeded and qpdf finds no fault in the PDF.
-    bool Convert(const std::string& document, const std::string& policies) {
-        folder.Write("doc.txt", document);
-        folder.Write("doc.pol", policies);
-        const std::string path = folder.GetPath().string();
-        const std::string command = "cd '" + path +
-                                    "' && '" VPG_BINARY_DIR
-                                    "/vpgcons' doc.txt doc.pol /LOG=doc.log /OVERWRITE "
-                                    ">/dev/null 2>&1 && qpdf --check doc.pdf >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) {
-            return false;
-        }
-        const std::string text = path + "/doc.txt.out";
-        std::system(("pdftotext -layout '" + path + "/doc.pdf' '" + text + "'").c_str());
-        shown = CollapseBlanks(Read(text));
-        log = Read(path + "/doc.log");
-        return true;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    // Runs of blanks (justification spreads the words) become one blank.
-    static std::string CollapseBlanks(const std::string& text) {
-        std::string collapsed;
-        for (char c : text) {
-            if (c != ' ' || collapsed.empty() || collapsed.back() != ' ') {
-                collapsed += c;
-            }
-        }
-        return collapsed;
-    }
-
-    bool Shows(const std::string& text) const { return shown.find(text) != std::string::npos; }
-    bool Logs(const std::string& text) const { return log.find(text) != std::string::npos; }
-
     static constexpr const char* kReportLinks = "Suppress URL messages                     : No\n";
-
-    TemporaryFolder folder;
-    std::string shown;
-    std::string log;
 };
 
 TEST_F(TextConversionEndToEndTest, AddressesStayIntactAndAreReported) {
