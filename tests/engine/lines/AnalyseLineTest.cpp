@@ -227,6 +227,130 @@ TEST_F(AnalyseLineTest, RuleSetsSwitchTheHeuristicsOffAndContinueTaggedLists) {
     EXPECT_EQ(types[1], kBulletContinuationType);
 }
 
+TEST_F(AnalyseLineTest, ParagraphsByIndentationAndShortLines) {
+    const char* longLine = "This line of ordinary text runs on well past two thirds of the page";
+    const char* indented = "   An indented first line of a paragraph that also runs on and on";
+    struct Case {
+        int blankLinesBetweenParas;
+        int newParagraphOffset;
+        std::vector<Input> lines;
+        std::vector<int> types;
+    };
+    const Case cases[] = {
+        // An indentation of the paragraph offset after text at the margin.
+        {0, 3, {{longLine}, {indented}, {longLine}}, {0, kNewParagraphType, 0}},
+        {1, 3, {{longLine}, {indented}, {longLine}}, {0, kNewParagraphType, 0}},
+        {1, -1, {{longLine}, {indented}, {longLine}}, {0, 0, 0}},
+        // A short line after a long one ends the paragraph when paragraphs
+        // are not set apart by blank lines.
+        {0, -1, {{longLine}, {"ends here."}, {"Next one"}}, {0, 0, kNewParagraphType}},
+        {1, -1, {{longLine}, {"ends here."}, {"Next one"}}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        fc.expectBlankLinesBetweenParas.SetValue(c.blankLinesBetweenParas);
+        fc.newParagraphOffset.SetValue(c.newParagraphOffset);
+        EXPECT_EQ(ClassifyAll(c.lines), c.types)
+            << c.blankLinesBetweenParas << " " << c.newParagraphOffset << " " << c.lines[1].text;
+    }
+}
+
+TEST_F(AnalyseLineTest, ShortLinesByPageWidthKeepItSimpleAndShortLineLength) {
+    struct Case {
+        int lookForShortLines;
+        int keepItSimple;
+        int shortLineLength;
+        int length;
+        bool shortLine;
+    };
+    const Case cases[] = {
+        {1, 0, -1, 39, true}, {1, 0, -1, 40, false}, {1, 1, -1, 59, true},  {1, 1, -1, 60, false},
+        {1, 0, 50, 50, true}, {1, 0, 50, 51, false}, {0, 0, -1, 10, false},
+    };
+    for (const Case& c : cases) {
+        fc.lookForShortLines.SetValue(c.lookForShortLines);
+        fc.keepItSimple.SetValue(c.keepItSimple);
+        fc.shortLineLength.SetValue(c.shortLineLength);
+        const std::string text(c.length, 'x');
+        Classify({{text.c_str()}});
+        EXPECT_EQ(Line(0).HasFlag(ShortLine), c.shortLine)
+            << c.lookForShortLines << c.keepItSimple << " " << c.shortLineLength << " " << c.length;
+    }
+}
+
+TEST_F(AnalyseLineTest, CentredLinesBetweenBlankLines) {
+    const std::string title = std::string(34, ' ') + "Centred Title";
+    const std::string subtitle = std::string(35, ' ') + "A Subtitle";
+    Classify({{""}, {title.c_str()}, {subtitle.c_str()}, {""}, {"Text at the margin."}});
+    EXPECT_TRUE(Line(1).HasFlag(Centred));
+    EXPECT_TRUE(Line(2).HasFlag(Centred));
+    EXPECT_FALSE(Line(4).HasFlag(Centred));
+    // Text straight under the lines takes the centring back from the one
+    // above it, and a line close to the margin is never centred.
+    Classify({{""}, {title.c_str()}, {subtitle.c_str()}, {"Text at the margin."}});
+    EXPECT_FALSE(Line(1).HasFlag(Centred));
+    EXPECT_FALSE(Line(2).HasFlag(Centred));
+    // Indented 4 and ending at column 77: as far from both edges, but near
+    // the margin.
+    Classify({{""},
+              {"    centred by chance in a line of text that fills the page nearly to its end"},
+              {""}});
+    EXPECT_FALSE(Line(1).HasFlag(Centred));
+}
+
+TEST_F(AnalyseLineTest, EmbeddedHeadingsAreCountedThenTyped) {
+    fc.expectEmbeddedHeadings.SetValue(1);
+    const std::vector<Input> text = {{""},
+                                     {"IMPORTANT NOTICE. The text goes on after the lead-in."},
+                                     {""},
+                                     {"ABC. A lead-in that is too short."},
+                                     {""}};
+    EXPECT_EQ(ClassifyAll(text), (std::vector<int>{1, 0, 1, 0, 1}));
+    EXPECT_EQ(Statistics().embeddedHeadings, 1);
+    SetPass(Output);
+    EXPECT_EQ(ClassifyAll(text), (std::vector<int>{1, kEmbeddedHeadingType, 1, 0, 1}));
+}
+
+TEST_F(AnalyseLineTest, CodeLinesAreCountedThenPreformatted) {
+    fc.expectCodeSamples.SetValue(1);
+    const std::vector<Input> text = {{"x = y + 1;"}, {"This is a sentence."}};
+    ClassifyAll(text);
+    EXPECT_EQ(Statistics().codeLines, 1);
+    EXPECT_FALSE(Line(0).HasFlag(CodeLine));
+    SetPass(Output);
+    ClassifyAll(text);
+    EXPECT_TRUE(Line(0).HasFlag(CodeLine));
+    EXPECT_TRUE(Line(0).HasFlag(Preformatted));
+    EXPECT_EQ(Line(0).PreformattedKind, 10);
+    EXPECT_FALSE(Line(1).HasFlag(CodeLine));
+}
+
+TEST_F(AnalyseLineTest, ContinuationsOfBulletsAndDefinitionsAndIndentPositions) {
+    fc.lookForBullets.SetValue(1);
+    fc.bulletsExpected = 1;
+    EXPECT_EQ(Classify({{"- an item of the list"}, {"  its second line"}, {"Text at the margin"}}),
+              (std::vector<int>{kCharacterBulletType, kBulletContinuationType, 0}));
+    fc.searchForDefinitions.SetValue(1);
+    fc.hyphenIsDefinitionChar = 1;
+    EXPECT_EQ(Classify({{""}, {"Term - the meaning of the term"}, {"    more of the meaning"}}),
+              (std::vector<int>{1, kDefinitionType, kDefinitionContinuationType}));
+    EXPECT_EQ(Classify({{"Some text."}, {"Term - the meaning of the term"}}),
+              (std::vector<int>{0, 0}));
+    fc.lookForHangingParagraphs.SetValue(1);
+    fc.indentPositionCount = 1;
+    fc.indentPositions[0] = 12;
+    EXPECT_EQ(Classify({{"Term        the meaning at column twelve"}})[0], kHangingParagraphType);
+    fc.indentPositions[0] = 10;
+    EXPECT_NE(Classify({{"Term        the meaning at column twelve"}})[0], kHangingParagraphType);
+}
+
+TEST_F(AnalyseLineTest, AQuotedLineAmidOrdinaryTextIsOrdinary) {
+    fc.lookForQuotedText.SetValue(1);
+    EXPECT_EQ(Classify({{"Ordinary text here"}, {"> a quoted line"}, {"more ordinary text"}}),
+              (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Classify({{""}, {"> a quoted line"}, {"more ordinary text"}}),
+              (std::vector<int>{1, kQuotedType, 0}));
+}
+
 TEST_F(AnalyseLineTest, AMailBlockBecomesAHeadingInTheContentsPass) {
     SetPass(Contents);
     fc.expectNumberedHeadings.SetValue(0);
