@@ -17,6 +17,12 @@ constexpr double kMaximumEmptyPart = 0.2;
 // The byte of a middle dot in WinAnsiEncoding.
 constexpr const char* kMiddleDot = "\xB7";
 
+// A first byte of a two-byte Shift-JIS character.
+bool IsShiftJisLeadByte(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 bool IsBlankLineType(int type) {
     return type == 1;
 }
@@ -165,18 +171,24 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
             continue;
         }
         const long long wordUnscaled = measure(word);
+        const int wordWidth = PdfScaledWidth(wordUnscaled, fontSize);
+        // A word wider than a line starts a line of its own and is broken.
+        const bool tooWide = wordWidth > availableWidth;
         int lineWidth = PdfScaledWidth(lineUnscaled, fontSize);
         if (!indentOnly && lineWidth > 0 &&
-            lineWidth + PdfScaledWidth(wordUnscaled, fontSize) + layout.wordRoom > availableWidth) {
+            (tooWide || lineWidth + wordWidth + layout.wordRoom > availableWidth)) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
             bulletFirst = 0;
-            line = word;
-            lineUnscaled = wordUnscaled;
+            line.Clear();
+            lineUnscaled = 0;
+        } else if (line.GetLength() > 0 && !indentOnly) {
+            line.AppendChar(' ');
+            lineUnscaled += blankWidth;
+        }
+        if (tooWide) {
+            BreakWord(style, word, line, lineUnscaled, availableWidth, fontSize, fixedPitch,
+                      bulletFirst);
         } else {
-            if (line.GetLength() > 0 && !indentOnly) {
-                line.AppendChar(' ');
-                lineUnscaled += blankWidth;
-            }
             line.Append(word.GetText());
             lineUnscaled += wordUnscaled;
         }
@@ -185,6 +197,31 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
     }
     c = line;
     unscaled = lineUnscaled;
+}
+
+void PdfPageTree::BreakWord(TextStyle& style, const String& word, String& line,
+                            long long& lineUnscaled, int availableWidth, int fontSize,
+                            int fixedPitch, int& bulletFirst) {
+    const int doubleByte = GetDocument()->GetSettings().doubleByteText;
+    const char* text = word.GetText();
+    int piece = 0; // characters of the word on the line
+    for (int i = 0; i < word.GetLength();) {
+        // A double-byte character stays whole.
+        const int count = doubleByte && IsShiftJisLeadByte(text[i]) && text[i + 1] != '\0' ? 2 : 1;
+        char unit[3] = {text[i], count == 2 ? text[i + 1] : '\0', '\0'};
+        const long long unitUnscaled = PdfUnscaledWidth(unit, fixedPitch, style.fontRow);
+        if (piece > 0 && PdfScaledWidth(lineUnscaled + unitUnscaled, fontSize) > availableWidth) {
+            EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
+            bulletFirst = 0;
+            line.Clear();
+            lineUnscaled = 0;
+            piece = 0;
+        }
+        line.Append(unit);
+        lineUnscaled += unitUnscaled;
+        piece += count;
+        i += count;
+    }
 }
 
 void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availableWidth,

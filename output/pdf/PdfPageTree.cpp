@@ -23,6 +23,26 @@ bool IsContentsHeaderType(int type) {
     return type >= 151 && type <= 156;
 }
 
+bool IsWordBreak(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A cut inside a word moves on to the word's end: the filler joins runs with
+// a blank, and breaks a word too wide for a line at the line's width.
+void KeepWordWhole(const String& line, int start, String& segment, int& next) {
+    const char* text = line.GetText();
+    if (next <= start || next >= line.GetLength() || segment.GetLength() == 0 ||
+        IsWordBreak(segment.GetText()[segment.GetLength() - 1]) || IsWordBreak(text[next - 1])) {
+        return;
+    }
+    int end = next;
+    while (end < line.GetLength() && !IsWordBreak(text[end])) {
+        ++end;
+    }
+    segment.AssignSubstring(text, start, end - start);
+    next = end;
+}
+
 } // namespace
 
 int GetHeadingSize(int statementType, int& sizeIncrement, int& linesOfRoom) {
@@ -216,6 +236,7 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
     while (start < line.GetLength() &&
            line.GetWrappedPiece(kRunWidth, start, "\n\t ", ")]}>,;", "([{<!=+-\"", segment, next,
                                 settings.doubleByteText, settings.avoidTagBreaks)) {
+        KeepWordWhole(line, start, segment, next);
         segment.Trim(0, " ");
         queue_.Append(runStyle, segment.GetText());
         if (start == 0 && IsBulletStatementType(style.statementType)) {

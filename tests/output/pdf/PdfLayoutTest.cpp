@@ -3,6 +3,7 @@
 #include "output/pdf/PdfCatalog.h"
 #include "output/pdf/PdfOutlines.h"
 #include "output/pdf/PdfPageTree.h"
+#include "output/pdf/PdfTextWidth.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,118 @@ TEST_F(PdfLayoutTest, LongBulletContinuesWithOneMoreIndentLevel) {
     EXPECT_EQ(queue.GetRun(0).style.statementType, 210);
     EXPECT_EQ(queue.GetRun(1).style.statementType, 216);
     EXPECT_EQ(queue.GetRun(1).style.indentLevel, 1);
+}
+
+// The texts shown by a page's operator lines, unescaped.
+Lines ShownTexts(const Lines& lines) {
+    Lines shown;
+    for (const std::string& line : lines) {
+        size_t open = line.find('(');
+        size_t close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open) {
+            continue;
+        }
+        std::string text;
+        for (size_t i = open + 1; i < close; ++i) {
+            if (line[i] == '\\') {
+                ++i;
+            }
+            text += line[i];
+        }
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+Lines Words(const std::string& text) {
+    Lines words;
+    std::string word;
+    for (char c : text + " ") {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+std::string WithoutBlanks(const std::string& text) {
+    std::string kept;
+    for (char c : text) {
+        if (c != ' ' && c != '\n' && c != '\f') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+TEST_F(PdfLayoutTest, AWordWiderThanTheLineBreaksAtTheLineWidth) {
+    std::string url = "http://www.example.com/";
+    while (url.size() < 300) {
+        url += "path" + std::to_string(url.size()) + "/";
+    }
+    std::string compound;
+    for (int i = 0; i < 100 / 5; ++i) {
+        compound += "word ";
+    }
+    compound += "well-known-and-hyphenated-compound-words-stay-whole here.";
+    struct Case {
+        int type;
+        int preformatted;
+        std::string text;
+        std::string shown; // the text without its bullet
+        int available;
+    } cases[] = {
+        {0, 0, "See " + url + " for the details.", "See " + url + " for the details.", 415},
+        {210, 0, "- " + url + " item", url + " item", 395},
+        {0, 1, "    data = \"" + std::string(150, 'x') + "\";",
+         "    data = \"" + std::string(150, 'x') + "\";", 415},
+        {0, 0, compound, compound, 415},
+    };
+    for (const Case& c : cases) {
+        document_.GetSettings().longestLine = 60;
+        Reset();
+        Add(c.type, c.text.c_str(), 1, c.preformatted);
+        Lines shown = ShownTexts(Body(0));
+        if (c.type == 210) {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.front(), "\xB7");
+            shown.erase(shown.begin());
+        }
+        std::string joined;
+        Lines shownWords;
+        for (const std::string& line : shown) {
+            int width = c.preformatted ? 6 * static_cast<int>(line.size())
+                                       : PdfTextWidth(line.c_str(), 0, -1, 10);
+            EXPECT_LE(width, c.available) << line;
+            joined += line;
+            for (const std::string& word : Words(line)) {
+                shownWords.push_back(word);
+            }
+        }
+        // Every character is kept, in order, and a word is only divided
+        // where it is wider than a line.
+        EXPECT_EQ(WithoutBlanks(joined), WithoutBlanks(c.shown));
+        size_t next = 0;
+        for (const std::string& word : Words(c.shown)) {
+            std::string pieces;
+            size_t count = 0;
+            while (next < shownWords.size() && pieces.size() < word.size()) {
+                pieces += shownWords[next++];
+                ++count;
+            }
+            EXPECT_EQ(pieces, word);
+            if (count > 1) {
+                EXPECT_GT(PdfTextWidth(word.c_str(), c.preformatted, -1, 10), c.available) << word;
+            }
+        }
+        std::string path = SavePdf(WritePdf(document_), "pdf_long_word.pdf");
+        CommandResult text = RunCommand("pdftotext -layout " + path + " -");
+        EXPECT_NE(WithoutBlanks(text.output).find(WithoutBlanks(c.shown)), std::string::npos)
+            << text.output;
+    }
 }
 
 TEST_F(PdfLayoutTest, TextNeverRunsPastTheBottomMarginWithAdditionalLeading) {
