@@ -1,5 +1,7 @@
 #include "output/pdf/PdfString.h"
 
+#include <cstring>
+
 namespace vpg {
 
 namespace {
@@ -24,9 +26,16 @@ int EscapeEightBitAsOctal(String& text) {
 } // namespace
 
 int EscapePdfString(String& text, int eightBitAsOctal) {
-    text.ReplaceAll("\\", "\\\\", 0, 1);
-    text.ReplaceAll("(", "\\(", 0, 1);
-    text.ReplaceAll(")", "\\)", 0, 1);
+    // Most texts hold none of the three, which memchr tells quicker than the
+    // replacements.
+    const char* bytes = text.GetText();
+    const std::size_t length = static_cast<std::size_t>(text.GetLength());
+    if (std::memchr(bytes, '\\', length) != nullptr || std::memchr(bytes, '(', length) != nullptr ||
+        std::memchr(bytes, ')', length) != nullptr) {
+        text.ReplaceAll("\\", "\\\\", 0, 1);
+        text.ReplaceAll("(", "\\(", 0, 1);
+        text.ReplaceAll(")", "\\)", 0, 1);
+    }
     if (eightBitAsOctal) {
         EscapeEightBitAsOctal(text);
     }
