@@ -27,20 +27,28 @@ bool IsBlankLineType(int type) {
     return type == 1;
 }
 
-// The first blank-free word of the text, after any leading blanks, and the
-// text without it and the blanks before the next word.
-String TakeFirstWord(String& text) {
+// The first blank-free word of the text, after any leading blanks; end
+// receives the position just after it.
+String TakeFirstWord(const String& text, int& end) {
     int start = 0;
     while (start < text.GetLength() && text.GetText()[start] == ' ') {
         ++start;
     }
-    int end = start;
+    end = start;
     while (end < text.GetLength() && text.GetText()[end] != ' ') {
         ++end;
     }
     String word;
     word.AssignSubstring(text.GetText(), start, end - start);
     return word;
+}
+
+// The text from the word after position on: the blanks before it go too.
+void DropUpTo(String& text, int position) {
+    while (position < text.GetLength() && text.GetText()[position] == ' ') {
+        ++position;
+    }
+    text.KeepFrom(position);
 }
 
 void RemoveFirstWord(String& text, const String& word) {
@@ -257,14 +265,16 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
             continue;
         }
         // Word by word, as far as they fit; this always ends the joining.
-        for (String word = TakeFirstWord(next); word.GetLength() > 0; word = TakeFirstWord(next)) {
+        int end = 0;
+        for (String word = TakeFirstWord(next, end); word.GetLength() > 0;
+             word = TakeFirstWord(next, end)) {
             const long long wordUnscaled = measure(word);
             if (w + width(wordUnscaled) >= availableWidth - layout.wordRoom) {
                 break;
             }
             append(word, wordUnscaled);
             w = width(unscaled);
-            RemoveFirstWord(next, word);
+            DropUpTo(next, end);
         }
         if (next.GetLength() == 0) {
             queue_.RemoveRange(1, 1);
