@@ -5,6 +5,7 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -33,6 +34,11 @@ void ConvertEmphasisWords(FC& fc, EmphasisWorkArea& work, String& text) {
     int cursor = 0;
     const int length = text.GetLength();
     while (cursor < length) {
+        // A blank or tab ends a word: no word starts there.
+        if (IsBlankOrTab(text.GetText()[cursor])) {
+            ++cursor;
+            continue;
+        }
         int offset = 0;
         text.GetFieldFrom(text.GetText() + cursor, 1, kWordBreak, work.word, offset);
         const int wordLength = work.word.GetLength();
