@@ -144,37 +144,48 @@ String::~String() {
     capacity_ = 0;
 }
 
-int String::Reserve(int count) {
-    if (count <= capacity_ && (buffer_ != emptyText || count <= 0)) {
-        return 1;
-    }
-    if (count <= FirstCapacity && buffer_ == emptyText) {
-        buffer_ = new char[FirstCapacity + 2];
-        buffer_[0] = '\0';
+namespace {
+
+// The growth of a string's storage that Reserve decides on; kept out of
+// line so that the common case, a buffer large enough already, stays a
+// test in every caller.
+[[gnu::noinline]] int GrowStorage(char*& buffer, int& length, int& capacity, int count) {
+    if (count <= FirstCapacity && buffer == emptyText) {
+        buffer = new char[FirstCapacity + 2];
+        buffer[0] = '\0';
         return 1;
     }
     std::int64_t wanted = count;
-    if (count > GeometricGrowthFrom && 5 * (wanted - capacity_) < wanted) {
-        wanted = count < SlowGrowthFrom ? 2 * std::int64_t{capacity_}
-                                        : (3 * std::int64_t{capacity_}) / 2;
+    if (count > GeometricGrowthFrom && 5 * (wanted - capacity) < wanted) {
+        wanted =
+            count < SlowGrowthFrom ? 2 * std::int64_t{capacity} : (3 * std::int64_t{capacity}) / 2;
     }
     std::int64_t allocation = ((wanted + 1) / 256) * 256 + 256;
     if (allocation - 2 > INT32_MAX) {
         return 0;
     }
     char* grown = new char[static_cast<std::size_t>(allocation)];
-    if (buffer_ != nullptr && length_ > 0) {
-        std::memcpy(grown, buffer_, static_cast<std::size_t>(length_));
+    if (buffer != nullptr && length > 0) {
+        std::memcpy(grown, buffer, static_cast<std::size_t>(length));
     } else {
-        length_ = 0;
+        length = 0;
     }
-    grown[length_] = '\0';
-    if (buffer_ != emptyText) {
-        delete[] buffer_;
+    grown[length] = '\0';
+    if (buffer != emptyText) {
+        delete[] buffer;
     }
-    buffer_ = grown;
-    capacity_ = static_cast<int>(allocation - 2);
+    buffer = grown;
+    capacity = static_cast<int>(allocation - 2);
     return 1;
+}
+
+} // namespace
+
+int String::Reserve(int count) {
+    if (count <= capacity_ && (buffer_ != emptyText || count <= 0)) {
+        return 1;
+    }
+    return GrowStorage(buffer_, length_, capacity_, count);
 }
 
 bool String::IsInsideBuffer(const char* p) const {
