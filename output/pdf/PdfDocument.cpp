@@ -154,6 +154,13 @@ void PdfDocument::EscapeText(String& text) const {
     EscapePdfString(text, settings_.doubleByteText);
 }
 
+void PdfDocument::EscapeTextString(String& text) const {
+    if (!settings_.doubleByteText) {
+        Windows1252ToPdfDocEncoding(text);
+    }
+    EscapeText(text);
+}
+
 int PdfDocument::Finish(PdfOutput* output) {
     output_ = output;
     if (output_ == nullptr) {

@@ -112,6 +112,9 @@ public:
     int WriteRaw(const char* text, int count);
     // Escapes a text for a literal string of this document.
     void EscapeText(String& text) const;
+    // Escapes a text for a text string outside the pages (outline titles,
+    // the document information), which readers take in PDFDocEncoding.
+    void EscapeTextString(String& text) const;
 
 private:
     int WriteXrefTable();

@@ -48,7 +48,7 @@ void PdfInfo::AddTextEntry(const char* name, const String& text) {
         return;
     }
     String escaped(text);
-    GetDocument()->EscapeText(escaped);
+    GetDocument()->EscapeTextString(escaped);
     String line(name);
     line.Append(" (");
     line.Append(escaped.GetText());

@@ -30,7 +30,7 @@ const CountedText& PdfOutlineItem::BuildText() {
     BeginBody();
     String line("/Title (");
     String title(title_);
-    GetDocument()->EscapeText(title);
+    GetDocument()->EscapeTextString(title);
     line.Append(title.GetText());
     line.AppendChar(')');
     AddEntry(line.GetText());

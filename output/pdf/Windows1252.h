@@ -10,6 +10,13 @@ namespace vpg {
 // 1 when the text changed.
 int Utf8ToWindows1252(String& text);
 
+// Rewrites a Windows-1252 text in PDFDocEncoding, the encoding of the text
+// strings of outline titles and the document information, in place: the two
+// agree from 0xA1 on, but differ at 0x80-0xA0 (Windows-1252 0x93, a left
+// double quote, is a fi ligature there). A no-break space becomes a blank, a
+// soft hyphen a hyphen, and the five unassigned codes '?'.
+int Windows1252ToPdfDocEncoding(String& text);
+
 // 1 when every byte of the text is ASCII or belongs to a well-formed UTF-8
 // sequence; sequences grows by the number of those sequences.
 int IsUtf8Text(const String& text, int& sequences);

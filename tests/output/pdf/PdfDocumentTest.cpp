@@ -286,5 +286,39 @@ TEST(PdfInfoTest, CollectedTitleWinsOverThePolicy) {
     EXPECT_EQ(pdf.find("Policy title"), std::string::npos);
 }
 
+// Outline titles and the information texts are text strings, which readers
+// take in PDFDocEncoding; the page text stays in the fonts' WinAnsiEncoding.
+TEST(PdfInfoTest, OutlineAndInformationTextsReachReadersAsWritten) {
+    const struct {
+        const char* windows1252;
+        const char* utf8;
+    } cases[] = {
+        {"\x93quoted\x94 \x91single\x92",
+         "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x98single\xE2\x80\x99"},
+        {"caf\xE9 \x80 5\xA0kg \x97 \x96 \x85",
+         "caf\xC3\xA9 \xE2\x82\xAC 5 kg \xE2\x80\x94 \xE2\x80\x93 \xE2\x80\xA6"},
+        {"\x95 \x99 \x8A\x9A \x8C\x9C \x9F \x83",
+         "\xE2\x80\xA2 \xE2\x84\xA2 \xC5\xA0\xC5\xA1 \xC5\x92\xC5\x93 \xC5\xB8 \xC6\x92"},
+    };
+    for (const auto& c : cases) {
+        PdfDocument document;
+        document.GetSettings().documentAuthor = c.windows1252;
+        document.ResetDocument();
+        Add(document, 101, c.windows1252);
+        std::string pdf = WritePdf(document);
+        std::string path = SavePdf(pdf, "pdf_text_strings.pdf");
+        CommandResult outline = RunCommand("qpdf --json --json-key=outlines " + path);
+        EXPECT_NE(outline.output.find(std::string("\"title\": \"") + c.utf8 + "\""),
+                  std::string::npos)
+            << outline.output;
+        CommandResult info = RunCommand("pdfinfo " + path);
+        EXPECT_NE(info.output.find(std::string("Author:          ") + c.utf8 + "\n"),
+                  std::string::npos)
+            << info.output;
+        CommandResult text = RunCommand("pdftotext " + path + " -");
+        EXPECT_NE(text.output.find(c.utf8), std::string::npos) << text.output;
+    }
+}
+
 } // namespace
 } // namespace vpg
