@@ -336,10 +336,6 @@ TEST(DocumentRegionsTest, CodeKeepsItsLines) {
     DocumentConversion conversion;
     ASSERT_EQ(0, conversion.Convert("directives.txt", "directives.pol"));
     const std::string text = PdfText(conversion.Path("directives.pdf"), true);
-    if (text.find("{ open_shutter();") != std::string::npos) {
-        GTEST_SKIP() << "pending the PDF converter's regions (pdfconv): code is still filled "
-                        "as a paragraph";
-    }
     EXPECT_NE(text.find("\n        open_shutter(); wait(*period* / 2); close_shutter();\n"),
               std::string::npos)
         << text;
