@@ -488,11 +488,14 @@ int String::ReplaceChar(int start, char a, char b, int maxCount) {
         return 1;
     }
     int done = 0;
-    for (int i = start; i < length_ && !LimitReached(done, maxCount); ++i) {
-        if (buffer_[i] == a) {
-            buffer_[i] = b;
-            ++done;
+    char* const end = buffer_ + length_;
+    for (char* p = buffer_ + start; p < end && !LimitReached(done, maxCount); ++p) {
+        p = static_cast<char*>(std::memchr(p, a, static_cast<std::size_t>(end - p)));
+        if (p == nullptr) {
+            break;
         }
+        *p = b;
+        ++done;
     }
     return maxCount > 0 && done < maxCount ? 0 : 1;
 }
