@@ -27,14 +27,18 @@ int MarginTwips(const TextPolicy& policy) {
     return twips;
 }
 
-// The point size in a font policy's text; 12 when it gives none.
+constexpr int kFontSizeWhenNoneGiven = 12;
+
+// The point size in a font policy's text; 12 when it gives none. A size
+// below one point counts as none: at 0 the page would show no text at all,
+// and below it the text upside down.
 int FontSize(const TextPolicy& policy) {
     String face;
     int bold = 0;
     int italic = 0;
-    int size = 12;
+    int size = kFontSizeWhenNoneGiven;
     ParseFontSpecification(face, bold, italic, size, policy.GetText().GetText());
-    return size;
+    return size >= 1 ? size : kFontSizeWhenNoneGiven;
 }
 
 void ReadGeometry(FC& fc, PdfSettings& settings) {

@@ -68,6 +68,27 @@ TEST(PdfPolicySettingsTest, GeometryFontsAndTypesetting) {
     EXPECT_EQ(settings.utf8Text, 0);
 }
 
+TEST(PdfPolicySettingsTest, AFontSizeBelowOnePointCountsAsNoSize) {
+    const struct {
+        const char* line;
+        int bodySize;
+        int fixedSize;
+    } cases[] = {
+        {"Default font : Times New Roman, Regular, 0", 12, 10},
+        {"Default font : Times New Roman, Regular, -5", 12, 10},
+        {"Fixed font : Courier New, Regular, 0", 12, 12},
+        {"Default font : Times New Roman, Regular, 1", 1, 10},
+    };
+    for (const auto& c : cases) {
+        FC policies;
+        Load(policies, c.line);
+        PdfSettings settings;
+        ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+        EXPECT_EQ(settings.bodyFontSize, c.bodySize) << c.line;
+        EXPECT_EQ(settings.fixedFontSize, c.fixedSize) << c.line;
+    }
+}
+
 TEST(PdfPolicySettingsTest, Utf8TextsOfTheSettingsAreTranscoded) {
     FC policies;
     Context context(3, 3);
