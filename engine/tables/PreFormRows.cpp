@@ -166,6 +166,9 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
     int i = 0;
     // Cells after the one that took the last column stay empty.
     for (int d = 0; d < columnCount && d < cells.GetCount() && i < columnCount; ++d) {
+        // After a spanning cell the cells fall behind the columns: cell d
+        // begins at column first.
+        const int first = i;
         int cut = length;
         for (;;) {
             cut = ProtectedCut(spanEnd, columns[i]->separator);
@@ -181,9 +184,9 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
             break;
         }
         TableCell& cell = *cells.pGetCell(d);
-        cell.columnSpan = i - d + 1;
+        cell.columnSpan = i - first + 1;
         int from = start < length ? start : length;
-        int to = d == columnCount - 1 ? length : cut;
+        int to = i == columnCount - 1 ? length : cut;
         if (to < from) {
             to = from;
         }
@@ -195,7 +198,7 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
         }
         String cellText;
         cellText.AssignSubstring(p, from, to - from);
-        int previousEnd = d > 0 ? columns[d - 1]->end : -1;
+        int previousEnd = first > 0 ? columns[first - 1]->end : -1;
         int separator = columns[i]->separator;
         cell.alignment =
             DetectCellAlignment(cell, *this, d, separator - 1 - previousEnd, cellText, 0);

@@ -233,6 +233,77 @@ TEST_F(RegionClassificationTest, ShortRegionsStartWithASeparationOfTwo) {
     EXPECT_EQ(region->messages.GetLength(), 0);
 }
 
+// Rows whose text runs over the column gaps in several places: the columns
+// found do not make a table.
+TEST_F(RegionClassificationTest, SpanningCellsMakeAMalformedTable) {
+    const Texts region = {
+        "aaaa  bbbb  cccc  dddd  eeee", "aaaa  bbbbbbbbbb  dddddddddd",
+        "aaaa  bbbb  cccc  dddd  eeee", "aaaa  bbbbbbbbbb  dddddddddd",
+        "aaaa  bbbb  cccc  dddd  eeee", "aaaa  bbbbbbbbbb  dddddddddd",
+        "aaaa  bbbb  cccc  dddd  eeee", "aaaa  bbbb  cccc  dddd  eeee",
+    };
+    struct Case {
+        int lookForDiagrams;
+        int mergingFactor;
+        int malformed;
+    } cases[] = {
+        {1, 3, 1}, // six spanning cells in eight lines, three extra columns each two
+        {0, 3, 0}, // no diagrams looked for
+        {1, 1, 0}, // a merging factor of 1 accepts any table
+        {1, 5, 0}, // the spanned columns are merged into a plausible table
+    };
+    for (const Case& c : cases) {
+        fc.lookForDiagrams.SetValue(c.lookForDiagrams);
+        context.definitionRegistry.GetDefaultTableLayout().columnMergingFactor.SetValue(
+            c.mergingFactor);
+        auto processed = MakeRegion(region);
+        processed->Process(0);
+        EXPECT_EQ(processed->messages.Contains("WARNING: Mal-formed table"), c.malformed)
+            << c.mergingFactor << ": " << processed->messages.GetText();
+        EXPECT_EQ(processed->isDiagram, c.malformed) << c.mergingFactor;
+        EXPECT_EQ(processed->isTable, 1 - c.malformed) << c.mergingFactor;
+        if (c.malformed) {
+            EXPECT_EQ(processed->messageLevel, 7);
+            EXPECT_EQ(processed->allSpans.spanningCells, 6);
+            EXPECT_EQ(processed->allSpans.extraColumns, 6);
+        }
+    }
+}
+
+// A cell that runs over the next column's start spans the columns it
+// covers; one that runs into the last column takes the rest of its line.
+TEST_F(RegionClassificationTest, ACellSpansTheColumnsItCovers) {
+    struct Case {
+        const char* line;
+        Texts cells;
+        std::vector<int> spans;
+    } cases[] = {
+        {"aaaa  bbbb  cccc  dddd", {"aaaa", "bbbb", "cccc", "dddd"}, {1, 1, 1, 1}},
+        {"aaaa  bbbbbbbbbb  dddd", {"aaaa", "bbbbbbbbbb", "dddd", ""}, {1, 2, 1, 1}},
+        {"aaaa  bbbbbbbbbbbbbbbbbbbbbbbb",
+         {"aaaa", "bbbbbbbbbbbbbbbbbbbbbbbb", "", ""},
+         {1, 3, 1, 1}},
+        {"aaaaaaaaaaaaaaaaaaaaaa", {"aaaaaaaaaaaaaaaaaaaaaa", "", "", ""}, {4, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto region = MakeRegion({"aaaa  bbbb  cccc  dddd", c.line});
+        region->Process(kUserPreformattedFormat);
+        for (int separator : {5, 11, 17}) {
+            region->AddColumn(separator, separator, 1);
+        }
+        region->AddColumn(21, 21, -1);
+        EXPECT_EQ(Cells(*region, 1), c.cells) << c.line;
+        TableCellList row;
+        row.Build(fc, region.get(), LinePosition(0, 1), region->columnCount);
+        region->FillRow(row, 1, kAnalysisMode);
+        std::vector<int> spans;
+        for (int k = 0; k < row.GetCount(); ++k) {
+            spans.push_back(row.pGetCell(k)->columnSpan);
+        }
+        EXPECT_EQ(spans, c.spans) << c.line;
+    }
+}
+
 TEST_F(RegionClassificationTest, WithoutAContextNothingIsProcessed) {
     FC lone;
     PreForm region(nullptr, lone, context.tagWorkArea);
