@@ -27,6 +27,12 @@ int IsDelimitedInput(FC& fc, const Context& context) {
 
 // Directive lines that break a region open before them: a table tag there
 // means an "End Table" is missing.
+// A region opened by BEGIN_USER_TABLE: its cells come from NEW_ROW and
+// NEW_CELL directive lines, which are not text of the document.
+int IsUserTaggedFormat(int format) {
+    return format == kUserTaggedFormat || format == kUserTaggedFormatToo;
+}
+
 int IsTableTagType(int tagType) {
     return tagType == kTaggedToc || tagType == kTaggedBeginList || tagType == kTaggedEndList ||
            tagType == kTaggedListItem || tagType == kTaggedLinkPoint;
@@ -180,9 +186,9 @@ void PdfConverter::EndRegion(SourceLine& line, FC& fc, Context& context) {
     if (previous.InUserRegion) {
         region.SetSpecialFormat(format);
     }
-    // Always as a user-defined pre-formatted section: every region is set as
-    // one fixed-pitch block.
-    region.Process(kUserPreformattedFormat);
+    // Every region is set as fixed-pitch text: a user-tagged table as the
+    // grid of its cells, any other as a user-defined pre-formatted section.
+    region.Process(IsUserTaggedFormat(format) ? format : kUserPreformattedFormat);
     if (format != 0 && context.fileState.outputPass) {
         fc.DeleteOldTabPolicy();
     }

@@ -160,5 +160,20 @@ TEST_F(PreformattedBlockEndToEndTest, LongParagraphLinesDoNotShrinkTheBlocks) {
     EXPECT_EQ(FixedPitchSize(), 12);
 }
 
+// A table built of NEW_ROW and NEW_CELL directive lines is set as the grid of
+// its cells; the directive lines themselves are not text of the document.
+TEST_F(PreformattedBlockEndToEndTest, AUserTaggedTableShowsItsCellsNotItsDirectives) {
+    const std::string document = "Moons\n\nThe planets:\n\n$_$_BEGIN_USER_TABLE\n"
+                                 "$_$_NEW_ROW head\n$_$_NEW_CELL\nPlanet\n$_$_NEW_CELL\nMoons\n"
+                                 "$_$_NEW_ROW data\n$_$_NEW_CELL\nMars\n$_$_NEW_CELL\n2\n"
+                                 "$_$_NEW_ROW\n$_$_NEW_CELL\nJupiter\n$_$_NEW_CELL\n95\n"
+                                 "$_$_END_USER_TABLE\n\nEnd.\n";
+    ASSERT_TRUE(Convert(document, ""));
+    EXPECT_EQ(FixedPitchLines(),
+              (std::vector<std::string>{"Planet  Moons", "Mars     2", "Jupiter  95"}));
+    EXPECT_EQ(shown.find("NEW_"), std::string::npos) << shown;
+    EXPECT_TRUE(Shows("End.")) << shown;
+}
+
 } // namespace
 } // namespace vpg
