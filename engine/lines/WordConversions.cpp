@@ -48,6 +48,16 @@ int StepPastShortWord(int wordLength) {
     return wordLength > 0 ? wordLength : 1;
 }
 
+// Where the word at position ends in blank mode (at a blank, a tab or the
+// end of the text), and whether it holds a dot, a slash or an at sign.
+int ScanBlankWord(const char* text, int position, bool& mayLink) {
+    mayLink = false;
+    for (char c = text[position]; c != '\0' && c != ' ' && c != '\t'; c = text[++position]) {
+        mayLink = mayLink || c == '.' || c == '/' || c == '@';
+    }
+    return position;
+}
+
 // The characters of a word that the recognisers look for.
 struct LinkMarks {
     bool hasDot = false;
@@ -67,9 +77,8 @@ int CountOf(const char* text, std::size_t length, char c) {
     return count;
 }
 
-LinkMarks CountLinkMarks(const String& word) {
-    const char* text = word.GetText();
-    const std::size_t length = static_cast<std::size_t>(word.GetLength());
+LinkMarks CountLinkMarks(const char* text, int count) {
+    const std::size_t length = static_cast<std::size_t>(count);
     LinkMarks marks;
     marks.hasDot = std::memchr(text, '.', length) != nullptr;
     marks.slashes = CountOf(text, length, '/');
@@ -153,6 +162,16 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
             ++cursor;
             continue;
         }
+        if (blankMode && !markupPresent) {
+            // Blank mode only looks at words that may be links: the others
+            // are passed without being cut out (zones follow any later word).
+            bool mayLink = false;
+            const int end = ScanBlankWord(text, cursor, mayLink);
+            if (!mayLink) {
+                cursor = end;
+                continue;
+            }
+        }
         int offset = 0;
         GetFieldFrom(text + cursor, 1, delimiter, *word, offset);
         const int wordLength = word->GetLength();
@@ -165,7 +184,7 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
         if (zones.Contain(*this, start)) {
             continue;
         }
-        const LinkMarks marks = CountLinkMarks(*word);
+        const LinkMarks marks = CountLinkMarks(word->GetText(), wordLength);
         const bool hasDot = marks.hasDot;
         const bool hasSlashes = marks.slashes >= 3;
         const bool oneAt = marks.ats == 1;
