@@ -40,13 +40,16 @@ int GetUserTableDirective(const PreForm& region, const RegionLine& line) {
 }
 
 // The row kind of a NEW_ROW line; the previous kind when it names none.
-int ReadRowKind(PreForm& region, const RegionLine& line, int previous) {
+// A line that does not parse is reported when asked (once per region).
+int ReadRowKind(PreForm& region, const RegionLine& line, int previous, int report) {
     String name;
     String arguments;
     String message;
     int level = 0;
     if (!ParseTag(*region.fc, *region.context, line.outputText, name, arguments, message, level)) {
-        region.AddMessage(message.GetText(), level);
+        if (report) {
+            region.AddMessage(message.GetText(), level);
+        }
         return previous;
     }
     String kind;
@@ -80,7 +83,7 @@ void PreForm::ParseUserTaggedTable() {
     for (int i = 0; i < lineCount; ++i) {
         int directive = GetUserTableDirective(*this, *lines[i]);
         if (directive == static_cast<int>(Directive::NEW_ROW)) {
-            int next = ReadRowKind(*this, *lines[i], kind);
+            int next = ReadRowKind(*this, *lines[i], kind, 1);
             groups += StartsGroup(next, kind);
             kind = next;
             cells = 0;
@@ -170,7 +173,7 @@ void PreForm::FillUserRowGroups(std::vector<std::unique_ptr<UserRowGroup>>& rowG
         RegionLine& line = *lines[i];
         int directive = GetUserTableDirective(*this, line);
         if (directive == static_cast<int>(Directive::NEW_ROW)) {
-            int next = ReadRowKind(*this, line, kind);
+            int next = ReadRowKind(*this, line, kind, 0);
             ++rowNumber;
             cells = 0;
             if (StartsGroup(next, kind)) {

@@ -79,6 +79,18 @@ TEST_F(UserTableTest, MisplacedCellsAndTextAreReported) {
         "TAG ERROR: Ignoring directive in user table - $_$_SOMETHING_ELSE"));
 }
 
+// A NEW_ROW line that does not parse is reported once, though both passes
+// over the region read it.
+TEST_F(UserTableTest, AnUnreadableRowIsReportedOnce) {
+    auto region = Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x", "$_$_NEW_ROW head [[a]] [[b]]",
+                          "$_$_NEW_CELL", "y"});
+    const String& messages = region->messages;
+    const char* first = messages.FindNoCase("nested tag");
+    ASSERT_NE(first, nullptr) << messages.GetText();
+    EXPECT_EQ(String(first + 1).FindNoCase("nested tag"), nullptr) << messages.GetText();
+    EXPECT_EQ(region->columnCount, 1);
+}
+
 TEST_F(UserTableTest, UnreadableColumnWidthIsReported) {
     auto region =
         Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x", "$_$_COLUMN_DETAILS 1,,,L,broad"});
