@@ -180,8 +180,9 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
         }
         const long long wordUnscaled = measure(word);
         const int wordWidth = PdfScaledWidth(wordUnscaled, fontSize);
-        // A word wider than a line starts a line of its own and is broken.
-        const bool tooWide = wordWidth > availableWidth;
+        // A word wider than a line starts a line of its own and is broken,
+        // unless the indentation leaves no width at all.
+        const bool tooWide = availableWidth > 0 && wordWidth > availableWidth;
         int lineWidth = PdfScaledWidth(lineUnscaled, fontSize);
         if (!indentOnly && lineWidth > 0 &&
             (tooWide || lineWidth + wordWidth + layout.wordRoom > availableWidth)) {

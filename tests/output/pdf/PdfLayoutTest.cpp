@@ -380,6 +380,19 @@ TEST_F(PdfLayoutTest, AWordWiderThanTheLineBreaksAtTheLineWidth) {
     }
 }
 
+TEST_F(PdfLayoutTest, WordsStayWholeWhenTheIndentationLeavesNoWidth) {
+    // Margins that leave 10 points, less one indent step of 20.
+    document_.GetSettings().leftMarginTwips = 5750;
+    document_.GetSettings().rightMarginTwips = 5750;
+    Reset();
+    ASSERT_EQ(document_.GetLayout().usableWidth, 20);
+    TextStyle style;
+    style.statementType = 0;
+    style.indentLevel = 1;
+    document_.AddStatement(style, "word another", 1);
+    EXPECT_EQ(ShownTexts(Body(0, 8)), (Lines{"word", "another"}));
+}
+
 TEST_F(PdfLayoutTest, TextNeverRunsPastTheBottomMarginWithAdditionalLeading) {
     document_.GetSettings().additionalLeading = 4;
     Reset();
