@@ -201,7 +201,7 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
         int previousEnd = first > 0 ? columns[first - 1]->end : -1;
         int separator = columns[i]->separator;
         cell.alignment =
-            DetectCellAlignment(cell, *this, d, separator - 1 - previousEnd, cellText, 0);
+            DetectCellAlignment(cell, *this, first, separator - 1 - previousEnd, cellText, 0);
         cell.columnVerticalAlignment = 0;
         cellText.Trim(0, " \t");
         if (mode == kOutputMode) {

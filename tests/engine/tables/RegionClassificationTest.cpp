@@ -292,6 +292,9 @@ TEST_F(RegionClassificationTest, ACellSpansTheColumnsItCovers) {
             region->AddColumn(separator, separator, 1);
         }
         region->AddColumn(21, 21, -1);
+        for (int k = 0; k < 4; ++k) {
+            region->columns[k]->alignment = k == 3 ? 3 : 1;
+        }
         EXPECT_EQ(Cells(*region, 1), c.cells) << c.line;
         TableCellList row;
         row.Build(fc, region.get(), LinePosition(0, 1), region->columnCount);
@@ -301,6 +304,10 @@ TEST_F(RegionClassificationTest, ACellSpansTheColumnsItCovers) {
             spans.push_back(row.pGetCell(k)->columnSpan);
         }
         EXPECT_EQ(spans, c.spans) << c.line;
+        // A cell of one column has its column's alignment.
+        if (c.spans[2] == 1 && !c.cells[2].empty()) {
+            EXPECT_EQ(row.pGetCell(2)->alignment, c.spans[1] == 2 ? 3 : 1) << c.line;
+        }
     }
 }
 
