@@ -156,7 +156,7 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
     auto measure = [&](const String& text) {
         return PdfUnscaledWidth(text.GetText(), fixedPitch, style.fontRow);
     };
-    const long long blankWidth = measure(String(" "));
+    const long long blankWidth = PdfUnscaledWidth(" ", fixedPitch, style.fontRow);
     // The first line keeps the text's own indentation (a line of a
     // pre-formatted block is not trimmed); the first word follows it.
     int lead = 0;
@@ -240,7 +240,7 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
         return PdfUnscaledWidth(text.GetText(), fixedPitch, fontRow);
     };
     auto width = [&](long long textUnscaled) { return PdfScaledWidth(textUnscaled, fontSize); };
-    const long long blankWidth = measure(String(" "));
+    const long long blankWidth = PdfUnscaledWidth(" ", fixedPitch, fontRow);
     // The widths add up unless the trimming takes something off the ends.
     auto append = [&](const String& text, long long textUnscaled) {
         const bool joinedWhole = c.GetLength() > 0 && !IsBlankOrTab(c.GetText()[0]) &&
