@@ -6,6 +6,7 @@
 #include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
 #include "engine/tables/UserTableGrid.h"
+#include "engine/tables/UserTableWriter.h"
 #include "policies/FC.h"
 #include "policies/FontSpec.h"
 
@@ -125,6 +126,9 @@ void PreForm::ProcessUserTableGroup(int& notFirst, UserRowGroup& group) {
                 endOfTableCell.outputText += " ";
             }
             endOfTableCell.outputText += workCell.outputText;
+        } else {
+            // Text before the first cell of the table is written before it.
+            WriteLooseTableText(*this, workCell);
         }
         workCell.outputText.Clear();
     }

@@ -117,7 +117,7 @@ void PreForm::ParseUserTaggedTable() {
         ProcessUserTableGroup(notFirst, *group);
         group.reset();
     }
-    WriteEndOfTableText(*this);
+    WriteLooseTableText(*this, endOfTableCell);
 }
 
 void PreForm::ReadColumnDetails(int count) {

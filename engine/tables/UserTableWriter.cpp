@@ -181,9 +181,14 @@ void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
     }
 }
 
-void WriteEndOfTableText(PreForm& region) {
-    if (region.endOfTableCell.outputText.GetLength() > 0) {
-        EmitLine(region, region.endOfTableCell.outputText);
+void WriteLooseTableText(PreForm& region, const TableCell& cell) {
+    if (cell.outputText.GetLength() == 0) {
+        return;
+    }
+    for (const String& line : GetCellLines(region, cell)) {
+        if (line.GetLength() > 0) {
+            EmitLine(region, line);
+        }
     }
 }
 

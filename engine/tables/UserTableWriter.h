@@ -3,6 +3,7 @@
 namespace vpg {
 
 class PreForm;
+class TableCell;
 class UserTableGrid;
 
 // Writes the placed rows of a tag-built table as fixed-pitch text: one
@@ -12,7 +13,8 @@ class UserTableGrid;
 // marked so.
 void WriteUserTableRows(PreForm& region, const UserTableGrid& grid);
 
-// Writes the text that was moved to the end of a tag-built table.
-void WriteEndOfTableText(PreForm& region);
+// Writes text of a tag-built table that lies in no cell (the text before
+// its first cell, or the text moved to its end), one line per break.
+void WriteLooseTableText(PreForm& region, const TableCell& cell);
 
 } // namespace vpg

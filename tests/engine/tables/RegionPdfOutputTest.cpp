@@ -147,5 +147,20 @@ TEST_F(RegionPdfOutputTest, PolicyLinesAreAppliedNotTypeset) {
     EXPECT_EQ(pdf.find("CHANGE_POLICY"), std::string::npos);
 }
 
+// Text of a user-tagged table that lies in no cell (before its first cell,
+// or after a cell that could not be placed) is set before the table.
+TEST_F(RegionPdfOutputTest, TextOutsideTheCellsOfAUserTableIsSetBeforeIt) {
+    auto region =
+        MakeRegion({"stray words", "$_$_NEW_ROW head", "$_$_NEW_CELL", "Head", "$_$_NEW_ROW line",
+                    "$_$_NEW_CELL", "lost words", "$_$_NEW_ROW data", "$_$_NEW_CELL", "Body"});
+    region->SetPdfDocument(&document);
+    region->Process(kUserTaggedFormat);
+    std::string pdf = Finish();
+    size_t loose = pdf.find("(stray words lost words)");
+    ASSERT_NE(loose, std::string::npos);
+    EXPECT_LT(loose, pdf.find("(Head)"));
+    EXPECT_EQ(pdf.find("[["), std::string::npos);
+}
+
 } // namespace
 } // namespace vpg
