@@ -87,6 +87,9 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
     if (HasFlag(InHtmlSection) || IsDefinitionTagType(TagType)) {
         return 0;
     }
+    if (!workMeasures) {
+        workMeasures = std::make_unique<PreformattedMeasures>();
+    }
     int score = 0;
     if (other != nullptr) {
         bool align = true;
@@ -97,21 +100,20 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
         if (align) {
             double ratio = 0;
             int runs = 0;
-            MeasureBlankAlignment(GetText(), other->GetText(), ratio, runs);
+            workMeasures->GetAlignment(*this, *other, ratio, runs);
             if (ratio > kAlignedRatio && runs > kAlignedRuns) {
                 score += 3;
             }
         }
     }
-    LineShape shape;
-    MeasureLineShape(TagText.GetText(), shape);
+    const LineShape& shape = workMeasures->GetShape(TagText);
     const int justified = fc.textJustification.GetValue() == kJustifiedText ? 1 : 0;
     const int shapeScore = ScoreLineShape(shape, Indent, fc.pageWidth.GetValue(), justified, mode);
     if (shapeScore > score) {
         score = shapeScore;
     }
     if (fc.lookForDiagrams.GetValue() && score < 5 && other != nullptr &&
-        IsSymbolLine(other->GetText())) {
+        workMeasures->IsOtherSymbolLine(*other)) {
         if (IsSymbolLine(AnalysisText.GetText())) {
             score = 7;
         } else if (EndColumn == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lines/PreformattedMeasures.h"
 #include "engine/lines/TextLine.h"
 #include "foundation/LinePosition.h"
 
@@ -261,6 +262,8 @@ public:
     String workSecondWord;
     String workHeadingWord; // the word the heading test strips
     String workClassifyText;
+    // The measures of the pre-formatted score, made on first use.
+    std::unique_ptr<PreformattedMeasures> workMeasures;
 };
 
 } // namespace vpg

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/lines/PreformattedShape.h"
+#include "foundation/String.h"
+
+namespace vpg {
+
+// The measures of a line's texts that the pre-formatted score takes, kept
+// with the texts they were taken from: the analysis scores each line twice
+// with the same texts (when it is judged and when its paragraph ends), so
+// the second score finds them here. A measure is taken again whenever a
+// text differs in any byte from the one it was taken from.
+class PreformattedMeasures {
+public:
+    // The shape of the line's tagged text.
+    const LineShape& GetShape(const String& tagText);
+    // The alignment of the line's text with the text of the line before.
+    void GetAlignment(const String& text, const String& otherText, double& ratio, int& runs);
+    // 1 when the text of the line before is a symbol line.
+    int IsOtherSymbolLine(const String& otherText);
+
+private:
+    // Makes copy hold text; false when it held it already.
+    static bool Take(const String& text, String& copy, bool& valid);
+
+    String shapeText_;
+    bool shapeValid_ = false;
+    LineShape shape_;
+    String alignedText_;
+    String alignedOther_;
+    bool alignedTextValid_ = false;
+    bool alignedOtherValid_ = false;
+    double ratio_ = 0;
+    int runs_ = 0;
+    String symbolText_;
+    bool symbolValid_ = false;
+    int symbol_ = 0;
+};
+
+} // namespace vpg
