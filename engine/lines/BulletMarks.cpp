@@ -29,35 +29,46 @@ void AddCharacter(ValueDistribution* distribution, char c) {
     }
 }
 
+// The part [begin, end) of a word that the stripping keeps.
+struct KeptPart {
+    const char* text;
+    int begin;
+    int end;
+
+    int Length() const { return end - begin; }
+    char Last() const { return text[end - 1]; }
+    bool EndsWithGreaterThan() const {
+        return Length() >= 4 && std::memcmp(text + end - 4, "&gt;", 4) == 0;
+    }
+};
+
 // Strips in the analysis pass, counting what goes when statistics are given.
-void StripCounted(String& text, AnalysisStatistics* statistics) {
-    int front = 0;
-    const char* p = text.GetText();
+void StripCounted(KeptPart& part, AnalysisStatistics* statistics) {
+    const char* p = part.text;
     for (;;) {
-        if (InSet("<([{*", p[front])) {
-            AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, p[front]);
-            ++front;
-        } else if (CompareTextN(p + front, "&lt;", 4, 1) == 0) {
+        if (InSet("<([{*", p[part.begin])) {
+            AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, p[part.begin]);
+            ++part.begin;
+        } else if (CompareTextN(p + part.begin, "&lt;", 4, 1) == 0) {
             AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, '<');
-            front += 4;
+            part.begin += 4;
         } else {
             break;
         }
     }
-    text.KeepFrom(front);
-    while (text.GetLength() > 0) {
-        const char last = text.GetText()[text.GetLength() - 1];
+    while (part.Length() > 0) {
+        const char last = part.Last();
         if (InSet(">)]}*", last)) {
             AddCharacter(statistics ? &statistics->postHeaderCharacters : nullptr, last);
-            text.Truncate(text.GetLength() - 1);
-        } else if (text.EndsWith("&gt;", 1)) {
+            --part.end;
+        } else if (part.EndsWithGreaterThan()) {
             AddCharacter(statistics ? &statistics->postHeaderCharacters : nullptr, '>');
-            text.Truncate(text.GetLength() - 4);
+            part.end -= 4;
         } else if (IsAsciiLetter(last)) {
             if (statistics != nullptr) {
                 ++statistics->lettersAfterHeadings;
             }
-            text.Truncate(text.GetLength() - 1);
+            --part.end;
         } else {
             break;
         }
@@ -65,26 +76,26 @@ void StripCounted(String& text, AnalysisStatistics* statistics) {
 }
 
 // Strips what the level-1 heading style names, keeping one character.
-void StripByStyle(String& text, const HeadingStyle& style) {
+void StripByStyle(KeptPart& part, const HeadingStyle& style) {
     const char* leading = style.leadingBrackets.GetText();
     const char* trailing = style.trailingBrackets.GetText();
     for (;;) {
-        const char* p = text.GetText();
-        if (text.GetLength() > 1 && InSet(leading, p[0])) {
-            text.KeepFrom(1);
-        } else if (text.GetLength() > 4 && CompareTextN(p, "&lt;", 4, 1) == 0) {
-            text.KeepFrom(4);
+        const char* p = part.text + part.begin;
+        if (part.Length() > 1 && InSet(leading, p[0])) {
+            ++part.begin;
+        } else if (part.Length() > 4 && CompareTextN(p, "&lt;", 4, 1) == 0) {
+            part.begin += 4;
         } else {
             break;
         }
     }
     for (;;) {
-        const int n = text.GetLength();
-        const char last = n > 0 ? text.GetText()[n - 1] : '\0';
+        const int n = part.Length();
+        const char last = n > 0 ? part.Last() : '\0';
         if (n > 1 && (InSet(trailing, last) || (style.trailingLetter && IsAsciiLetter(last)))) {
-            text.Truncate(n - 1);
-        } else if (n > 4 && text.EndsWith("&gt;", 1)) {
-            text.Truncate(n - 4);
+            --part.end;
+        } else if (n > 4 && part.EndsWithGreaterThan()) {
+            part.end -= 4;
         } else {
             break;
         }
@@ -196,14 +207,15 @@ bool CountBullet(AnalysisStatistics* statistics, int kind, int allowed) {
 
 void StripBulletDecoration(FC& fc, String& word, char& separator, int count) {
     separator = word.ContainsChar('-') ? '-' : '.';
-    String text(word);
+    // The word is stripped up to its first NUL, in place.
+    KeptPart part{word.GetText(), 0, static_cast<int>(std::strlen(word.GetText()))};
     if (IsAnalysisPass(fc)) {
-        StripCounted(text, count ? pGetStatistics(fc) : nullptr);
+        StripCounted(part, count ? pGetStatistics(fc) : nullptr);
     } else {
-        StripByStyle(text, fc.headingStyles[0]);
+        StripByStyle(part, fc.headingStyles[0]);
     }
-    if (text.GetLength() > 0 && text.GetLength() < word.GetLength()) {
-        word = text;
+    if (part.Length() > 0 && part.Length() < word.GetLength()) {
+        word.AssignBytes(part.text + part.begin, part.Length());
     }
 }
 

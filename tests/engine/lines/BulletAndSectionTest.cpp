@@ -125,8 +125,14 @@ TEST_F(BulletAndSectionTest, DecorationIsStripped) {
         const char* stripped;
         char separator;
     } cases[] = {
-        {"(3a)", "3", '.'},  {"&lt;2&gt;", "2", '.'}, {"[1.2]", "1.2", '.'},
-        {"1-2", "1-2", '-'}, {"()", "()", '.'},
+        {"(3a)", "3", '.'},
+        {"&lt;2&gt;", "2", '.'},
+        {"[1.2]", "1.2", '.'},
+        {"1-2", "1-2", '-'},
+        {"()", "()", '.'},
+        // A leading "&lt;" goes in any case, a trailing "&gt;" only as written.
+        {"&LT;4&GT;", "4&GT;", '.'},
+        {"*[5]*x", "5", '.'},
     };
     for (const Case& c : cases) {
         String word(c.word);
@@ -135,7 +141,7 @@ TEST_F(BulletAndSectionTest, DecorationIsStripped) {
         EXPECT_STREQ(word.GetText(), c.stripped) << c.word;
         EXPECT_EQ(separator, c.separator) << c.word;
     }
-    EXPECT_EQ(Statistics().lettersAfterHeadings, 1);
+    EXPECT_EQ(Statistics().lettersAfterHeadings, 2); // the "a" of "(3a)" and the "x"
     EXPECT_GE(Statistics().preHeaderCharacters.GetNumberOfValues(), 3);
     // Outside the analysis the level-1 heading style says what goes.
     SetPass(Output);
@@ -149,6 +155,12 @@ TEST_F(BulletAndSectionTest, DecorationIsStripped) {
     word = "()";
     StripBulletDecoration(fc, word, separator, 1);
     EXPECT_STREQ(word.GetText(), ")");
+    word = "&lt;7&gt;";
+    StripBulletDecoration(fc, word, separator, 1);
+    EXPECT_STREQ(word.GetText(), "7");
+    word = "((&gt;";
+    StripBulletDecoration(fc, word, separator, 1);
+    EXPECT_STREQ(word.GetText(), "&gt;"); // four characters are no "&gt;" to strip
 }
 
 TEST_F(BulletAndSectionTest, SectionNumbers) {
