@@ -96,7 +96,8 @@ int PdfPageTree::LayoutParagraph() {
                     .GetText());
             layout.currentIndentLevel = indent;
         }
-        String c(queue_.GetRun(0).text);
+        String& c = fillLine_;
+        c = queue_.GetRun(0).text;
         c.Trim(1, " ");
         if (bulletRun) {
             DrawBullet(style, c, size, fixedPitch);
@@ -253,7 +254,8 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
     int w = width(unscaled);
     while (w < availableWidth - layout.joinThreshold && queue_.GetCount() > 1) {
         String& next = queue_.GetRun(1).text;
-        String t(next);
+        String& t = nextRun_;
+        t = next;
         t.Trim(1, " ");
         if (t.GetLength() == 0) {
             return;
@@ -305,7 +307,8 @@ int PdfPageTree::EmitMeasuredLine(TextStyle& style, const String& text, int widt
             wordSpacing = 0;
         }
     }
-    String escaped(text);
+    String& escaped = shownText_;
+    escaped = text;
     document.EscapeText(escaped);
     if (firstLine) {
         // The first line of a bullet item continues on the bullet's line.
@@ -322,7 +325,8 @@ int PdfPageTree::EmitMeasuredLine(TextStyle& style, const String& text, int widt
         }
         return 1;
     }
-    String line;
+    String& line = shownLine_;
+    line.Clear();
     if (!layout.contentsHeader && !layout.preformattedMode && wordSpacing > 0) {
         line.AppendReal(wordSpacing, 1);
         line.Append("0 (");
