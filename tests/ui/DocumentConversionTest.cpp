@@ -279,6 +279,21 @@ const std::vector<DocumentCase>& Documents() {
           {"   [RFC2119]  Bradner", 1, 160, 0}},
          {},
          {}},
+        // A manual page: capitalised section names, indented paragraphs and
+        // options with their descriptions indented below them.
+        {"manpage",
+         nullptr,
+         "$_$_",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "COMMANDS", "EXIT STATUS", "EXAMPLES",
+          "FILES", "SEE ALSO", "BUGS", "AUTHOR"},
+         {{"RECIPEBOX(1)", 1, 0, '+'},
+          {"NAME", 1, 120, 0},
+          {"OPTIONS", 1, 120, 0},
+          {"       -d, --database=FILE", 1, 0, ' '},
+          {"              Use FILE as the database.", 1, 0, ' '},
+          {"SEE ALSO", 1, 120, 0}},
+         {},
+         {}},
     };
     return documents;
 }
