@@ -141,7 +141,9 @@ void PreForm::ExecuteCellTag(int mode, TableCell& cell, SourceLine& line, int& p
 
 void PreForm::ApplyCellTag(int mode, TableCell& cell, SourceLine& line, const String& name,
                            const String& arguments, const String& tag, CellTagResult& result) {
-    const char* lineBreak = htmlMarkup ? "<BR>" : rtfMarkup ? "\\par " : "";
+    // In the PDF a cell's lines are written by the fixed-pitch row writer,
+    // which starts a new line at each line feed.
+    const char* lineBreak = htmlMarkup ? "<BR>" : rtfMarkup ? "\\par " : pdfOutput ? "\n" : "";
     if (IsName(name, "FONT")) {
         FontSpec font;
         if (!ParseFontTag(*fc, *context, &line, name, arguments, font)) {

@@ -91,8 +91,9 @@ TEST_F(CellTagsTest, StubIndentOnlyInDataCellsOfColumnOne) {
 }
 
 TEST_F(CellTagsTest, BreaksAndRulesInDefinitionRows) {
-    // No markup in the PDF: a break leaves nothing, a rule is removed.
-    EXPECT_EQ(Apply("a[[BR]]b"), "ab");
+    // In the PDF a break becomes a line feed (the fixed-pitch writer's line
+    // end), so the words on either side stay apart; a rule is removed.
+    EXPECT_EQ(Apply("a[[BR]]b"), "a\nb");
     EXPECT_EQ(cell.hasBreakTags, 1);
     EXPECT_EQ(Apply("a[[LINERULE]]b"), "ab");
 }
@@ -103,7 +104,7 @@ TEST_F(CellTagsTest, TagBuiltCellTextKeepsRawAndOutputTexts) {
     region.AddUserCellText(built, String("second[[BR]]"));
     EXPECT_STREQ(built.rawText.GetText(), "first line[[BR]] second[[BR]]");
     EXPECT_EQ(built.hasBreakTags, 1);
-    EXPECT_STREQ(built.outputText.GetText(), "first line second");
+    EXPECT_STREQ(built.outputText.GetText(), "first line\n second\n");
     built.CountLineBreaks(region);
     EXPECT_EQ(built.breakCount, 1);
 }
@@ -114,8 +115,8 @@ TEST_F(CellTagsTest, DirectiveLinesWithoutACellAreReported) {
     TableCell built(fc, &region, LinePosition(0, 2), nullptr);
     region.AddUserCellDirective(&built, String("$_$_LINERULE [[BR]]"));
     EXPECT_TRUE(region.messages.Contains("WARNING: Inline tags found on directive line"));
-    // A consumed tag stays for the table writer; the break leaves nothing.
-    EXPECT_STREQ(built.outputText.GetText(), "[[LINERULE ]]");
+    // A consumed tag stays for the table writer; the break ends a line.
+    EXPECT_STREQ(built.outputText.GetText(), "[[LINERULE ]] \n");
     EXPECT_EQ(built.hasBreakTags, 1);
 }
 

@@ -156,10 +156,25 @@ TEST_F(RegionPdfOutputTest, TextOutsideTheCellsOfAUserTableIsSetBeforeIt) {
     region->SetPdfDocument(&document);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
-    size_t loose = pdf.find("(stray words lost words)");
-    ASSERT_NE(loose, std::string::npos);
-    EXPECT_LT(loose, pdf.find("(Head)"));
+    size_t stray = pdf.find("(stray words)");
+    size_t lost = pdf.find("(lost words)");
+    ASSERT_NE(stray, std::string::npos);
+    ASSERT_NE(lost, std::string::npos);
+    EXPECT_LT(stray, lost);
+    EXPECT_LT(lost, pdf.find("(Head)"));
     EXPECT_EQ(pdf.find("[["), std::string::npos);
+}
+
+// A break tag in a cell of a user-tagged table starts a new line of the
+// cell; the words on either side stay apart.
+TEST_F(RegionPdfOutputTest, BreakTagsSplitTheLinesOfAUserTableCell) {
+    auto region = MakeRegion({"$_$_NEW_ROW data", "$_$_NEW_CELL", "Ada[[BR]]Lovelace",
+                              "$_$_NEW_CELL", "first[[BR]]programmer"});
+    region->SetPdfDocument(&document);
+    region->Process(kUserTaggedFormat);
+    std::string pdf = Finish();
+    EXPECT_NE(pdf.find("(Ada       first)"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("(Lovelace  programmer)"), std::string::npos);
 }
 
 } // namespace
