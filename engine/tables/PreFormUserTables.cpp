@@ -117,6 +117,9 @@ void PreForm::ParseUserTaggedTable() {
         ProcessUserTableGroup(notFirst, *group);
         group.reset();
     }
+    // Text that no group took (a table without cells) is written as it is.
+    WriteLooseTableText(*this, workCell);
+    workCell.outputText.Clear();
     WriteLooseTableText(*this, endOfTableCell);
 }
 

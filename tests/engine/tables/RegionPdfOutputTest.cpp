@@ -177,5 +177,15 @@ TEST_F(RegionPdfOutputTest, BreakTagsSplitTheLinesOfAUserTableCell) {
     EXPECT_NE(pdf.find("(Lovelace  programmer)"), std::string::npos);
 }
 
+// A user-tagged table without cells still shows its text.
+TEST_F(RegionPdfOutputTest, AUserTableWithoutCellsShowsItsText) {
+    auto region = MakeRegion({"just text here", "$_$_NEW_ROW data", "and more"});
+    region->SetPdfDocument(&document);
+    region->Process(kUserTaggedFormat);
+    std::string pdf = Finish();
+    EXPECT_NE(pdf.find("(just text here)"), std::string::npos);
+    EXPECT_NE(pdf.find("(and more)"), std::string::npos);
+}
+
 } // namespace
 } // namespace vpg
