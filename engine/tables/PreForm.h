@@ -108,6 +108,10 @@ public:
 
     // ---- Writers --------------------------------------------------------------
     void WritePreformatted();
+    // The fixed-pitch size of a PDF block whose longest line has the given
+    // length: -1 (the document's own size) up to 80 characters, else fitted
+    // to the usable width, at least the minimum size (warned when asked).
+    int GetPdfBlockFontSize(int length, int warn);
     void WriteCodeSample();
     void WriteMailHeader();
     void WriteAsNormalText();

@@ -59,23 +59,6 @@ void EmphasiseCodeComment(const PreForm& region, String& text) {
     }
 }
 
-// The size of the fixed-pitch block in the PDF: the document's own size
-// up to 80 characters, else fitted to the usable width.
-int GetBlockFontSize(PreForm& region, int warn) {
-    if (region.maximumLength <= 80 || region.pdfDocument == nullptr) {
-        return -1;
-    }
-    const PdfLayout& pageLayout = region.pdfDocument->GetLayout();
-    int size = FitFixedPitchSize(pageLayout.usableWidth, region.maximumLength);
-    if (size < pageLayout.minimumFontSize) {
-        size = pageLayout.minimumFontSize;
-        if (warn) {
-            region.AddMessage("WARNING: Formatted text too wide to fit on page", 10);
-        }
-    }
-    return size;
-}
-
 TextStyle MakeBlockStyle(int size) {
     TextStyle style;
     style.statementType = 0;
@@ -96,6 +79,21 @@ void CollectTagReport(PreForm& region, const String& message, int level, int thr
 
 } // namespace
 
+int PreForm::GetPdfBlockFontSize(int length, int warn) {
+    if (length <= 80 || pdfDocument == nullptr) {
+        return -1;
+    }
+    const PdfLayout& pageLayout = pdfDocument->GetLayout();
+    int size = FitFixedPitchSize(pageLayout.usableWidth, length);
+    if (size < pageLayout.minimumFontSize) {
+        size = pageLayout.minimumFontSize;
+        if (warn) {
+            AddMessage("WARNING: Formatted text too wide to fit on page", 10);
+        }
+    }
+    return size;
+}
+
 void PreForm::WritePreformatted() {
     BlockComments comments = GetBlockComments(*this);
     if (htmlMarkup) {
@@ -104,7 +102,7 @@ void PreForm::WritePreformatted() {
     }
     int size = -1;
     if (pdfOutput && pdfDocument != nullptr) {
-        size = GetBlockFontSize(*this, 1);
+        size = GetPdfBlockFontSize(maximumLength, 1);
         TextStyle blockStyle = MakeBlockStyle(size);
         pdfDocument->BeginPreformattedBlock(blockStyle, lineCount);
     }

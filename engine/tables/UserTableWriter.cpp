@@ -124,12 +124,20 @@ std::vector<int> MeasureColumns(const std::vector<std::vector<CellLines>>& rows,
     return widths;
 }
 
-void EmitLine(PreForm& region, const String& text) {
+TextStyle MakeRowStyle(int size) {
+    TextStyle style;
+    style.statementType = 0;
+    style.preformatted = 1;
+    style.fontSize = size;
+    return style;
+}
+
+// One line of the table; in the PDF set at the given size (-1 for the
+// document's own fixed-pitch size).
+void EmitLine(PreForm& region, const String& text, int size = -1) {
     if (region.pdfOutput) {
         if (region.pdfDocument != nullptr) {
-            TextStyle style;
-            style.statementType = 0;
-            style.preformatted = 1;
+            TextStyle style = MakeRowStyle(size);
             region.pdfDocument->AddStatement(style, text.GetText(), 1);
         }
     } else {
@@ -170,14 +178,18 @@ void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
             output.push_back(line);
         }
     }
+    int size = -1;
     if (region.pdfOutput && region.pdfDocument != nullptr && !output.empty()) {
-        TextStyle style;
-        style.statementType = 0;
-        style.preformatted = 1;
+        int longest = 0;
+        for (const String& line : output) {
+            longest = std::max(longest, line.GetLength());
+        }
+        size = region.GetPdfBlockFontSize(longest, 1);
+        TextStyle style = MakeRowStyle(size);
         region.pdfDocument->BeginPreformattedBlock(style, static_cast<int>(output.size()));
     }
     for (const String& line : output) {
-        EmitLine(region, line);
+        EmitLine(region, line, size);
     }
 }
 

@@ -187,5 +187,25 @@ TEST_F(RegionPdfOutputTest, AUserTableWithoutCellsShowsItsText) {
     EXPECT_NE(pdf.find("(and more)"), std::string::npos);
 }
 
+// The rows of a user-tagged table wider than 80 characters are fitted to
+// the page like any wide block, so that no row is broken.
+TEST_F(RegionPdfOutputTest, WideUserTableRowsAreFittedToTheUsableWidth) {
+    document.GetSettings().paperSize = 4; // Letter: 432 points between the margins
+    document.ResetDocument();
+    const std::string text(38, 'x');
+    std::vector<std::string> lines = {"$_$_NEW_ROW data"};
+    for (int c = 0; c < 3; ++c) {
+        lines.push_back("$_$_NEW_CELL");
+        lines.push_back(text);
+    }
+    auto region = MakeRegion(lines);
+    region->SetPdfDocument(&document);
+    region->Process(kUserTaggedFormat);
+    std::string pdf = Finish();
+    // 3 x 38 characters and two gaps of 2: 118 characters at 6 points.
+    EXPECT_NE(pdf.find("/F3 6 Tf"), std::string::npos);
+    EXPECT_NE(pdf.find("(" + text + "  " + text + "  " + text + ")"), std::string::npos);
+}
+
 } // namespace
 } // namespace vpg
