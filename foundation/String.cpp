@@ -649,11 +649,14 @@ int String::ContainsChar(char c) const {
 }
 
 int String::CountChar(char c) const {
+    // memchr skips from one occurrence to the next: most counted
+    // characters are rare in the text.
     int count = 0;
-    for (int i = 0; i < length_; ++i) {
-        if (buffer_[i] == c) {
-            ++count;
-        }
+    const char* end = buffer_ + length_;
+    for (const char* p = buffer_;
+         (p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))));
+         ++p) {
+        ++count;
     }
     return count;
 }
