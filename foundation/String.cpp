@@ -500,25 +500,44 @@ int String::ReplaceChar(int start, char a, char b, int maxCount) {
     return maxCount > 0 && done < maxCount ? 0 : 1;
 }
 
+namespace {
+
+// Trims the characters for which inSet holds from both ends of a buffer of
+// length characters, or from its end only; the trailing scan never looks at
+// the first character.
+template <class InSet> void TrimBuffer(char* buffer, int& length, int trailingOnly, InSet inSet) {
+    int first = 0;
+    if (!trailingOnly) {
+        while (first < length && inSet(buffer[first])) {
+            ++first;
+        }
+    }
+    int last = length - 1;
+    while (last > 0 && inSet(buffer[last])) {
+        --last;
+    }
+    int kept = first > last ? 0 : last - first + 1;
+    if (first > 0) {
+        std::memmove(buffer, buffer + first, static_cast<std::size_t>(kept));
+    }
+    length = kept;
+    buffer[length] = '\0';
+}
+
+} // namespace
+
 int String::Trim(int trailingOnly, const char* set) {
     if (length_ == 0) {
         return 1;
     }
     const char* trimSet = set == nullptr || *set == '\0' ? " " : set;
-    int first = 0;
-    if (!trailingOnly) {
-        while (first < length_ && IsInTrimSet(buffer_[first], trimSet)) {
-            ++first;
-        }
+    if (trimSet[0] == ' ' && trimSet[1] == '\0') {
+        // The usual set: a blank, which stands for a tab too.
+        TrimBuffer(buffer_, length_, trailingOnly, [](char c) { return IsBlankOrTab(c); });
+    } else {
+        TrimBuffer(buffer_, length_, trailingOnly,
+                   [trimSet](char c) { return IsInTrimSet(c, trimSet); });
     }
-    int last = length_ - 1;
-    while (last > 0 && IsInTrimSet(buffer_[last], trimSet)) {
-        --last;
-    }
-    int kept = first > last ? 0 : last - first + 1;
-    std::memmove(buffer_, buffer_ + first, static_cast<std::size_t>(kept));
-    length_ = kept;
-    buffer_[length_] = '\0';
     return 1;
 }
 
