@@ -229,3 +229,36 @@ TEST(StringListTest, Join) {
 
 } // namespace
 } // namespace vpg
+
+namespace vpg {
+namespace {
+
+// Entries removed from a list are reused for later texts; a reused entry
+// holds its text, count and capacity as a new entry would.
+TEST(StringListReuseTest, ReusedEntriesLookNew) {
+    StringList list;
+    const std::string longText(600, 'x');
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 150; ++i) {
+            list.Add(i % 7 == 0 ? longText.c_str() : (i % 5 == 0 ? "" : "line"));
+        }
+        list.RemoveRange(0, list.GetCount() - 11);
+        ASSERT_EQ(list.GetCount(), 10);
+    }
+    for (const char* text : {"short", "", longText.c_str(), "again"}) {
+        list.Add(text);
+        const StringListItem& added = *list.pGetEntry(list.GetCount() - 1);
+        const String fresh(text);
+        EXPECT_STREQ(added.text.GetText(), text);
+        EXPECT_EQ(added.text.GetCapacity(), fresh.GetCapacity()) << text;
+        EXPECT_EQ(added.count, 1);
+    }
+    int total = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        total += list.GetItem(i)->GetLength();
+    }
+    EXPECT_EQ(list.GetTotalLength(), total);
+}
+
+} // namespace
+} // namespace vpg
