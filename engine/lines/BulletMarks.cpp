@@ -102,20 +102,46 @@ void StripByStyle(KeptPart& part, const HeadingStyle& style) {
     }
 }
 
+// Where the text's first word ends when "&nbsp;" reads as a blank: at the
+// first blank, tab or NUL after the first character that is neither a blank
+// nor part of an "&nbsp;". No replacement below reaches across that blank,
+// so nothing after it changes the mark.
+int MarkPartEnd(const String& text) {
+    const char* p = text.GetText();
+    int i = 0;
+    for (;;) {
+        if (IsBlankOrTab(p[i])) {
+            ++i;
+        } else if (CompareTextN(p + i, "&nbsp;", 6, 1) == 0) {
+            i += 6;
+        } else {
+            break;
+        }
+    }
+    while (p[i] != '\0' && !IsBlankOrTab(p[i])) {
+        ++i;
+    }
+    return i;
+}
+
 // The closing mark of the first word is followed by a blank, so that the
-// first word is the mark itself.
+// first word is the mark itself; only the part of the copy that holds the
+// mark is kept.
 void SeparateMark(SourceLine& line, String& copy) {
     copy.GetField(1, ' ', line.workFirstWord);
+    copy.Truncate(MarkPartEnd(copy));
     if (line.workFirstWord.Contains("</SUP>")) {
         copy.Replace(0, "</SUP>", "</SUP> ", 1, 0, nullptr, nullptr);
     } else if (line.workFirstWord.Contains("</SUB>")) {
         copy.Replace(0, "</SUB>", "</SUB> ", 1, 0, nullptr, nullptr);
-    } else {
+    } else if (std::strpbrk(copy.GetText(), ")]}") != nullptr) {
         copy.ReplaceAll(")", ") ", 0, 1);
         copy.ReplaceAll("]", "] ", 0, 1);
         copy.ReplaceAll("}", "} ", 0, 1);
     }
-    copy.ReplaceAll("&nbsp;", " ", 0, 0);
+    if (copy.ContainsChar('&')) {
+        copy.ReplaceAll("&nbsp;", " ", 0, 0);
+    }
     copy.Trim(0, nullptr);
 }
 

@@ -102,6 +102,30 @@ TEST_F(BulletAndSectionTest, MarksMoveToTheFrontInTheOutputPass) {
     EXPECT_STREQ(chain[0]->GetText(), "2. [[B]][[/B]] second");
 }
 
+// The mark is the first word once closing brackets are followed by a blank
+// and "&nbsp;" reads as one; what follows the first word never changes it.
+TEST_F(BulletAndSectionTest, MarksAreSeparatedFromTheirWord) {
+    struct Case {
+        const char* text;
+        int type;
+        const char* mark;
+    } cases[] = {
+        {"&nbsp;&nbsp;3) third (see 4) and 5)", 211, "3)"},
+        {"&NBSP; b] second &nbsp; ]", 212, "b]"},
+        {"iv)text more) text", 213, "iv)"},
+        {"(c)x y}", 212, "(c)"},
+        {"   7}   z", 211, "7}"},
+        {"&nbsp; &nbsp;", 0, ""},
+        {"x&nbsp;1) y", 0, "x"},
+    };
+    for (const Case& c : cases) {
+        auto chain = Chain({{c.text, 0}});
+        String mark;
+        EXPECT_EQ(TidyBulletLine(fc, &context, chain[0], 1, 1, 1, mark), c.type) << c.text;
+        EXPECT_STREQ(mark.GetText(), c.mark) << c.text;
+    }
+}
+
 TEST_F(BulletAndSectionTest, EntityBullets) {
     struct Case {
         const char* text;
