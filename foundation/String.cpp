@@ -281,22 +281,6 @@ int String::AssignSubstring(const char* text, int offset, int count) {
     return AssignBytes(source + offset, count);
 }
 
-int String::Clear() {
-    if (buffer_ == nullptr) {
-        Reserve(0);
-    }
-    return ClearExisting();
-}
-
-int String::ClearExisting() {
-    if (buffer_ == nullptr) {
-        return 0;
-    }
-    length_ = 0;
-    buffer_[0] = '\0';
-    return 1;
-}
-
 int String::Append(const char* text) {
     int textLength = TextLength(text);
     if (textLength > 0) {

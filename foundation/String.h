@@ -60,8 +60,21 @@ public:
     // beyond the characters available is clipped to them.
     int AssignSubstring(const char* text, int offset, int count);
     int Reserve(int count);
-    int Clear();
-    int ClearExisting();
+    // Inline: strings are emptied for every word and line.
+    int Clear() {
+        if (buffer_ == nullptr) {
+            Reserve(0);
+        }
+        return ClearExisting();
+    }
+    int ClearExisting() {
+        if (buffer_ == nullptr) {
+            return 0;
+        }
+        length_ = 0;
+        buffer_[0] = '\0';
+        return 1;
+    }
     int Append(const char* text);
     int AppendChar(char c);
     // The += operators append and return this string (not a copy, so that
