@@ -211,6 +211,10 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
 int IsSymbolLine(const char* line) {
     LineCharacterCounts counts;
     CountSymbolEvidence(line, counts);
+    return IsSymbolLineByCounts(counts);
+}
+
+int IsSymbolLineByCounts(const LineCharacterCounts& counts) {
     int s = counts.symbols;
     int n = counts.trimmedLength;
     int a = counts.characters;

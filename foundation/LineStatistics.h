@@ -23,6 +23,9 @@ void CountLineCharacters(const char* line, LineCharacterCounts& counts);
 
 // 1 when the line is made mostly of symbols (a rule, a box, a row of stars).
 int IsSymbolLine(const char* line);
+// The same judgement from the line's counts (IsSymbolLine counts only the
+// symbols, URL punctuation, inner blanks, repeated letters and lengths).
+int IsSymbolLineByCounts(const LineCharacterCounts& counts);
 
 // 1 when the line underlines another: runs of one of '-', '_' or '=' with
 // single blanks between them, as "----", "== ==" or " ___ ".

@@ -80,20 +80,7 @@ TEST(LineStatisticsTest, SymbolLines) {
 int SymbolLineFromFullCounts(const char* line) {
     LineCharacterCounts counts;
     CountLineCharacters(line, counts);
-    int s = counts.symbols;
-    const int n = counts.trimmedLength;
-    if (4 * counts.urlPunctuation > 3 * s) {
-        s -= counts.urlPunctuation;
-    }
-    const int c = s + counts.innerBlanks + counts.repeatedLetters;
-    if (n <= 3) {
-        return (s > 0 && s == n) || (s >= 2 && c == n);
-    }
-    if (n <= 19) {
-        return 3 * s >= 2 * n || (3 * s > n && 3 * c >= 2 * n) || (s > 0 && 5 * c >= 4 * n) ||
-               c >= n - 1;
-    }
-    return s > counts.characters / 2 || (4 * s > n && 3 * c >= n);
+    return IsSymbolLineByCounts(counts);
 }
 
 TEST(LineStatisticsTest, SymbolLinesAgreeWithTheFullCounts) {
