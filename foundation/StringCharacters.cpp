@@ -5,6 +5,7 @@
 #include "foundation/CodePage437.h"
 #include "foundation/String.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace vpg {
@@ -14,6 +15,13 @@ namespace {
 // A tab never becomes more blanks than this.
 constexpr int MaxTabBlanks = 17;
 constexpr char Escape = '\x1B';
+
+// True when none of the eight bytes at p has bit 7 set.
+bool IsAsciiBlock(const char* p) {
+    std::uint64_t block;
+    std::memcpy(&block, p, sizeof block);
+    return (block & 0x8080808080808080ULL) == 0;
+}
 
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
@@ -260,6 +268,14 @@ int String::MacQuotesToAscii() {
 int String::SmartQuotesToAscii(int keepDashes) {
     int emDashes = 0;
     for (int i = 0; i < length_; ++i) {
+        // Every character converted here has bit 7 set: runs of ASCII text
+        // (the usual) are passed over eight bytes at a time.
+        while (i + 8 <= length_ && IsAsciiBlock(buffer_ + i)) {
+            i += 8;
+        }
+        if (i >= length_) {
+            break;
+        }
         switch (Byte(buffer_[i])) {
         case 0x91:
             buffer_[i] = '`';
