@@ -43,6 +43,29 @@ void CountListedPairs(unsigned char b1, unsigned char b2, int* counters) {
     }
 }
 
+// The first bytes that any sign byte or listed pair starts with: a byte
+// outside them counts nothing there, and most bytes of a line are.
+struct ListedFirstBytes {
+    bool sign[256] = {};
+    bool pair[256] = {};
+
+    ListedFirstBytes() {
+        for (int i = 0; i < kCharsetSignByteCount; ++i) {
+            for (int k = 0; k < kCharsetSignBytes[i].count; ++k) {
+                sign[kCharsetSignBytes[i].bytes[k]] = true;
+            }
+        }
+        for (const auto& listed : kIso2022JpPairs) {
+            pair[listed[0]] = true;
+        }
+        for (int i = 0; i < kCharsetPairListCount; ++i) {
+            for (int k = 0; k < kCharsetPairLists[i].count; ++k) {
+                pair[kCharsetPairLists[i].pairs[2 * k]] = true;
+            }
+        }
+    }
+};
+
 // UTF-8 sequences and other high pairs; returns the pairs to skip next.
 int CountHighPair(const unsigned char* p, int* counters) {
     const unsigned char b1 = p[0];
@@ -69,6 +92,7 @@ int CountHighPair(const unsigned char* p, int* counters) {
 } // namespace
 
 void CountCharacterPairs(const char* text, AnalysisStatistics& statistics) {
+    static const ListedFirstBytes listed;
     int* counters = statistics.characterPairs;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     bool doubleByteSkip = false;
@@ -95,13 +119,17 @@ void CountCharacterPairs(const char* text, AnalysisStatistics& statistics) {
             ++counters[JapanesePairs];
             shiftJisSkip = true;
         }
-        CountSignBytes(b1, counters);
+        if (listed.sign[b1]) {
+            CountSignBytes(b1, counters);
+        }
         if (utf8Skip > 0) {
             --utf8Skip;
         } else {
             utf8Skip = CountHighPair(p, counters);
         }
-        CountListedPairs(b1, b2, counters);
+        if (listed.pair[b1]) {
+            CountListedPairs(b1, b2, counters);
+        }
     }
 }
 
