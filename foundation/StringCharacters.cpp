@@ -199,7 +199,10 @@ int String::Utf16ToUtf8(int bigEndian) {
 
 int String::DosToLatin1(int replaceBoxes, int questionMarks, int countBoxes, int* counter) {
     for (int i = 0; i < length_; ++i) {
-        if (Byte(buffer_[i]) < 128) {
+        while (i + 8 <= length_ && IsAsciiBlock(buffer_ + i)) {
+            i += 8;
+        }
+        if (i >= length_ || Byte(buffer_[i]) < 128) {
             continue;
         }
         const CodePage437Entry& entry = CodePage437Table[Byte(buffer_[i]) - 128];
