@@ -130,9 +130,10 @@ int MarkPartEnd(const String& text) {
 void SeparateMark(SourceLine& line, String& copy) {
     copy.GetField(1, ' ', line.workFirstWord);
     copy.Truncate(MarkPartEnd(copy));
-    if (line.workFirstWord.Contains("</SUP>")) {
+    const bool tagged = line.workFirstWord.ContainsChar('<') != 0;
+    if (tagged && line.workFirstWord.Contains("</SUP>")) {
         copy.Replace(0, "</SUP>", "</SUP> ", 1, 0, nullptr, nullptr);
-    } else if (line.workFirstWord.Contains("</SUB>")) {
+    } else if (tagged && line.workFirstWord.Contains("</SUB>")) {
         copy.Replace(0, "</SUB>", "</SUB> ", 1, 0, nullptr, nullptr);
     } else if (std::strpbrk(copy.GetText(), ")]}") != nullptr) {
         copy.ReplaceAll(")", ") ", 0, 1);
