@@ -100,7 +100,8 @@ bool WordsLikeCode(SourceLine& scratch, const String& text, char last) {
     if (last == ')' && IsOneOf(first, {"procedure", "function", "routine"})) {
         return true;
     }
-    return IsOneOf(text, {"else", "begin", "end", "break", "repeat"});
+    // None of these words is longer than six characters.
+    return text.GetLength() <= 6 && IsOneOf(text, {"else", "begin", "end", "break", "repeat"});
 }
 
 bool PreprocessorLine(const String& text, char last) {
@@ -126,7 +127,7 @@ bool PreprocessorLine(const String& text, char last) {
 }
 
 bool OperatorsLikeCode(const String& text) {
-    if (HasExactly(text, "if (")) {
+    if (text.ContainsChar('(') && HasExactly(text, "if (")) {
         return true;
     }
     int position = -1;
