@@ -17,8 +17,11 @@ int IsListItemType(FC& fc, int type) {
     if (type == kStartListTagType || type == kListItemTagType) {
         return 1;
     }
+    if (type != kEndListTagType) {
+        return 0;
+    }
     const Tracker* tracker = pGetCurrentTracker(fc);
-    return type == kEndListTagType && tracker != nullptr && tracker->listDepth > 0 ? 1 : 0;
+    return tracker != nullptr && tracker->listDepth > 0 ? 1 : 0;
 }
 
 int OutputEndOf(const SourceLine& line) {
