@@ -36,7 +36,7 @@ bool Qualifies(const String& text, const StatementSummary& self, int b) {
         return false;
     }
     int dash = -1;
-    if (text.Find(0, "- ", dash, 1, 0)) {
+    if (text.ContainsChar('-') && text.Find(0, "- ", dash, 1, 0)) {
         return true;
     }
     return b > 2 && (b == self.EndColumn || b == self.EndColumn - self.Indent ||
