@@ -141,7 +141,7 @@ void LineClassification::Prepare() {
     String& heading = line_.workClassifyText;
     heading = fc_.startTagDelimiter.GetText();
     heading.Append("HEADING");
-    if (line_.TagText.FindNoCase(heading.GetText()) != nullptr) {
+    if (tracker_->listDepth != 0 && line_.TagText.FindNoCase(heading.GetText()) != nullptr) {
         tracker_->listDepth = 0;
     }
     if (line_.StartPosition.line < 1) {
