@@ -319,16 +319,19 @@ int SourceLine::GetBulletType(FC& fc) {
         int position = -1;
         workTrimmed = AnalysisText;
         workTrimmed.Trim(0, " \t");
-        if (StartsWith("- ", 1) && !Find(0, "- -", position, 1, 40)) {
+        // Each mark is a character and a blank: only the one the line starts
+        // with can match.
+        const char first = GetText()[0];
+        if (first == '-' && StartsWith("- ", 1) && !Find(0, "- -", position, 1, 40)) {
             c = '-';
-        } else if (StartsWith("o ", 1)) {
+        } else if (first == 'o' && StartsWith("o ", 1)) {
             c = 'o';
         } else if (workTrimmed.StartsWith("\xB7 ", 1)) {
             c = '\xB7';
         } else {
             for (int i = 0; i < fc.bulletCharCount && c == 0; ++i) {
                 const char mark[3] = {fc.bulletChars[i], ' ', '\0'};
-                if (StartsWith(mark, 1)) {
+                if (first == mark[0] && StartsWith(mark, 1)) {
                     c = fc.bulletChars[i];
                 }
             }
