@@ -89,12 +89,14 @@ bool WordsLikeCode(SourceLine& scratch, const String& text, char last) {
         --start;
     }
     final.AssignSubstring(text.GetText(), start, -1);
-    if ((first.Equals("if", 0, 0) && final.Equals("then", 0, 0)) ||
-        (first.Equals("case", 0, 0) && final.Equals("of", 0, 0)) ||
-        (first.Equals("until", 0, 0) && final.Equals("or", 0, 0))) {
+    // The words compared below are at most five characters long.
+    if (first.GetLength() <= 5 && ((first.Equals("if", 0, 0) && final.Equals("then", 0, 0)) ||
+                                   (first.Equals("case", 0, 0) && final.Equals("of", 0, 0)) ||
+                                   (first.Equals("until", 0, 0) && final.Equals("or", 0, 0)))) {
         return true;
     }
-    if (final.Equals("*/", 0, 0) && IsOneOf(first, {"else", "begin", "end", "case", "break"})) {
+    if (final.GetLength() == 2 && final.Equals("*/", 0, 0) &&
+        IsOneOf(first, {"else", "begin", "end", "case", "break"})) {
         return true;
     }
     if (last == ')' && IsOneOf(first, {"procedure", "function", "routine"})) {
