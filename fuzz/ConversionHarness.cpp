@@ -92,6 +92,19 @@ bool IsCompletePdf(const std::string& pdf) {
     return pdf.compare(offset, 4, "xref") == 0;
 }
 
+// The PDF files in the folder: the input's own name, or the one a FILENAME
+// directive of the document gives it.
+std::vector<std::filesystem::path> PdfFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> pdfs;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == ".pdf") {
+            pdfs.push_back(entry.path());
+        }
+    }
+    return pdfs;
+}
+
 // Writes the files of one conversion; the policy file is always there, so
 // that every kind runs the same program path.
 void WriteFiles(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
@@ -125,9 +138,10 @@ void WriteFiles(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
 ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
                                      const std::filesystem::path& folder) {
     const std::filesystem::path input = folder / "input.txt";
-    const std::filesystem::path pdf = folder / "input.pdf";
     std::error_code ignored;
-    std::filesystem::remove(pdf, ignored);
+    for (const std::filesystem::path& pdf : PdfFilesIn(folder)) {
+        std::filesystem::remove(pdf, ignored);
+    }
     std::string inputText;
     WriteFiles(kind, data, size, folder, inputText);
     const std::string inputName = input.string();
@@ -142,8 +156,12 @@ ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, 
         auto application = std::make_unique<ConsoleApplication>();
         outcome.exitStatus = application->Run(static_cast<int>(std::size(arguments)), arguments);
     }
-    outcome.pdfWritten = std::filesystem::exists(pdf, ignored);
-    outcome.pdfComplete = outcome.pdfWritten && IsCompletePdf(ReadBytes(pdf));
+    const std::vector<std::filesystem::path> pdfs = PdfFilesIn(folder);
+    outcome.pdfWritten = !pdfs.empty();
+    outcome.pdfComplete = outcome.pdfWritten;
+    for (const std::filesystem::path& pdf : pdfs) {
+        outcome.pdfComplete = outcome.pdfComplete && IsCompletePdf(ReadBytes(pdf));
+    }
     outcome.inputIntact = ReadBytes(input) == inputText;
     if (!outcome.inputIntact) {
         outcome.fault = "the input file changed";
