@@ -12,7 +12,6 @@ namespace {
 constexpr int kErrorLevel = 10;
 constexpr int kHtmlLikeOutput = 0;
 constexpr int kRtfLikeOutput = 1;
-constexpr int kPlainTextOutput = 2;
 constexpr int kPdfOutput = 3;
 constexpr int kFolioProductCode = 10;
 constexpr int kJustified = 4;
