@@ -138,11 +138,13 @@ void LineClassification::Prepare() {
         line_.AnalysisText.DosToLatin1(0, notRtf, notRtf || fc_.attemptTableGeneration.GetValue(),
                                        &context_.fileState.statistics.dosCharacters);
     }
-    String& heading = line_.workClassifyText;
-    heading = fc_.startTagDelimiter.GetText();
-    heading.Append("HEADING");
-    if (tracker_->listDepth != 0 && line_.TagText.FindNoCase(heading.GetText()) != nullptr) {
-        tracker_->listDepth = 0;
+    if (tracker_->listDepth != 0) {
+        String& heading = line_.workClassifyText;
+        heading = fc_.startTagDelimiter.GetText();
+        heading.Append("HEADING");
+        if (line_.TagText.FindNoCase(heading.GetText()) != nullptr) {
+            tracker_->listDepth = 0;
+        }
     }
     if (line_.StartPosition.line < 1) {
         line_.ReportMessage(context_, "PROGRAM ERROR: Invalid Source line Number!!", 10);
@@ -223,8 +225,15 @@ void LineClassification::MakeSummaries() {
     FillLineSummary(fc_, next_, line_.pGetNext());
     FillLineSummary(fc_, raw_, raw);
     FillLineSummary(fc_, twoBack_, raw != nullptr ? raw->pGetPrevious() : nullptr);
-    FillLineSummary(fc_, prev_, previous);
-    FillLineSummary(fc_, prev2_, previous != nullptr ? previous->pGetPrevious() : nullptr);
+    // The effective predecessor is the raw one or the one before it: its
+    // summary is taken already.
+    if (previous == raw) {
+        prev_ = raw_;
+        prev2_ = twoBack_;
+    } else {
+        prev_ = twoBack_;
+        FillLineSummary(fc_, prev2_, previous->pGetPrevious());
+    }
     if (line_.Type == kNoType) {
         line_.Type = kTextType;
     }

@@ -36,10 +36,11 @@ int OutputEndOf(const SourceLine& line) {
 } // namespace
 
 void FillLineSummary(FC& fc, StatementSummary& summary, SourceLine* line) {
-    summary = StatementSummary();
     if (line == nullptr) {
+        summary = StatementSummary();
         return;
     }
+    // Every field is set below.
     const int type = line->Type;
     summary.Line = line;
     summary.Type = type;
