@@ -170,10 +170,18 @@ struct SymbolKinds {
     }
 };
 
+const SymbolKinds& Kinds() {
+    static const SymbolKinds kinds;
+    return kinds;
+}
+
+// The trimmed length up to which a line is judged by the scale of short lines.
+constexpr int kLongestShortSymbolLine = 19;
+
 // The counts of CountLineCharacters that the symbol test reads, taken
 // without the others (the test runs on most lines of every pass).
 void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
-    static const SymbolKinds kinds;
+    const SymbolKinds& kinds = Kinds();
     counts = LineCharacterCounts();
     if (line == nullptr) {
         return;
@@ -208,7 +216,41 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
 
 } // namespace
 
+namespace {
+
+// Symbols alone: a line longer than 19 characters (trimmed) is a symbol line
+// only when more than a quarter of its trimmed length are symbols, so most
+// lines of text are judged by this count before the full one is taken.
+int CountSymbols(const char* line, int length) {
+    const SymbolKinds& kinds = Kinds();
+    int symbols = 0;
+    int i = 0;
+    for (; i + 4 <= length; i += 4) {
+        symbols += (kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind) +
+                   (kinds.of[static_cast<unsigned char>(line[i + 1])] & kSymbolKind) +
+                   (kinds.of[static_cast<unsigned char>(line[i + 2])] & kSymbolKind) +
+                   (kinds.of[static_cast<unsigned char>(line[i + 3])] & kSymbolKind);
+    }
+    for (; i < length; ++i) {
+        symbols += kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind;
+    }
+    return symbols;
+}
+
+bool TooFewSymbols(const char* line) {
+    const int length = static_cast<int>(std::strlen(line));
+    LineCharacterCounts counts;
+    CountTrimmedLength(line, length, counts);
+    const int n = counts.trimmedLength;
+    return n > kLongestShortSymbolLine && 4 * CountSymbols(line, length) <= n;
+}
+
+} // namespace
+
 int IsSymbolLine(const char* line) {
+    if (line == nullptr || TooFewSymbols(line)) {
+        return 0;
+    }
     LineCharacterCounts counts;
     CountSymbolEvidence(line, counts);
     return IsSymbolLineByCounts(counts);
@@ -225,7 +267,7 @@ int IsSymbolLineByCounts(const LineCharacterCounts& counts) {
     if (n <= 3) {
         return (s > 0 && s == n) || (s >= 2 && c == n);
     }
-    if (n <= 19) {
+    if (n <= kLongestShortSymbolLine) {
         return 3 * s >= 2 * n || (3 * s > n && 3 * c >= 2 * n) || (s > 0 && 5 * c >= 4 * n) ||
                c >= n - 1;
     }

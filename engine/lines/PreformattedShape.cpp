@@ -13,6 +13,27 @@ bool IsRulePair(char a, char b) {
     return a == b && (a == '|' || a == '-' || a == '=');
 }
 
+// The characters that the shape measure looks at: blanks, the rule
+// characters and the terminating zero. Any other character ends a run of
+// blanks and is passed over.
+constexpr unsigned char kShapeOther = 0;
+constexpr unsigned char kShapeMarked = 1;
+
+struct ShapeKinds {
+    unsigned char of[256] = {};
+
+    ShapeKinds() {
+        for (const char c : {'\0', ' ', '|', '+', '-', '='}) {
+            of[static_cast<unsigned char>(c)] = kShapeMarked;
+        }
+    }
+};
+
+const ShapeKinds& Kinds() {
+    static const ShapeKinds kinds;
+    return kinds;
+}
+
 int StrictShapeScore(const LineShape& shape, int indent, int pageWidth, int justified) {
     const int wideRuns = justified ? shape.runsOf5 : shape.runsOf3;
     int score = 0;
@@ -83,19 +104,24 @@ void MeasureBlankAlignment(const char* text, const char* other, double& ratio, i
     if (text == nullptr || other == nullptr || *text == '\0') {
         return;
     }
+    // Only the columns both texts reach are compared. A blank that goes on a
+    // run counts only where the other text has its first blank.
+    const std::size_t textLength = std::strlen(text);
+    const int length = static_cast<int>(strnlen(other, textLength));
+    const void* blank = std::memchr(other, ' ', static_cast<std::size_t>(length));
+    const int firstOtherBlank =
+        blank != nullptr ? static_cast<int>(static_cast<const char*>(blank) - other) : length;
     int aligned = 0;
-    bool otherHadBlank = false;
-    for (int i = 0; text[i] != '\0' && other[i] != '\0'; ++i) {
-        const bool otherBlank = other[i] == ' ';
-        if (text[i] == ' ') {
-            if (i == 0 || text[i - 1] != ' ') {
-                ++runs;
-                aligned += otherBlank ? 1 : 0;
-            } else if (!otherHadBlank && otherBlank) {
-                ++aligned;
-            }
+    for (int i = 0; i < length; ++i) {
+        if (text[i] != ' ') {
+            continue;
         }
-        otherHadBlank = otherHadBlank || otherBlank;
+        if (i == 0 || text[i - 1] != ' ') {
+            ++runs;
+            aligned += other[i] == ' ' ? 1 : 0;
+        } else if (i == firstOtherBlank) {
+            ++aligned;
+        }
     }
     ratio = runs > 0 ? static_cast<double>(aligned) / runs : 0;
 }
@@ -113,35 +139,42 @@ void MeasureLineShape(const char* text, LineShape& shape) {
     while (end > begin && IsBlankOrTab(text[end - 1])) {
         --end;
     }
-    int run = 0;
-    for (int i = begin; i < end; ++i) {
+    const ShapeKinds& kinds = Kinds();
+    int i = begin;
+    for (;;) {
+        // Past the end of the trimmed text come only blanks, tabs and the
+        // terminating zero: the skip stops at a blank or the zero.
+        while (kinds.of[static_cast<unsigned char>(text[i])] == kShapeOther) {
+            ++i;
+        }
+        if (i >= end) {
+            break;
+        }
         const char c = text[i];
-        switch (c) {
-        case ' ':
-            ++run;
-            shape.runsOf2 += run == 2 ? 1 : 0;
-            shape.runsOf3 += run == 3 ? 1 : 0;
-            shape.runsOf4 += run == 4 ? 1 : 0;
-            shape.runsOf5 += run == 5 ? 1 : 0;
+        if (c == ' ') {
+            // The trimmed text ends in neither a blank nor a tab: every run
+            // of blanks ends inside it.
+            int run = 1;
+            while (text[i + run] == ' ') {
+                ++run;
+            }
+            shape.runsOf2 += run >= 2 ? 1 : 0;
+            shape.runsOf3 += run >= 3 ? 1 : 0;
+            shape.runsOf4 += run >= 4 ? 1 : 0;
+            shape.runsOf5 += run >= 5 ? 1 : 0;
             shape.longest = std::max(shape.longest, run);
+            i += run;
             continue;
-        case '|':
+        }
+        if (c == '|') {
             ++shape.rules;
-            break;
-        case '+':
+        } else if (c == '+') {
             shape.rules += i + 1 < end && text[i + 1] != '+' ? 1 : 0;
-            break;
-        case '-':
-        case '=':
-            break;
-        default:
-            run = 0;
-            continue;
         }
         if (i > begin && IsRulePair(text[i - 1], c)) {
             ++shape.rules;
         }
-        run = 0;
+        ++i;
     }
 }
 

@@ -89,7 +89,9 @@ TEST(LineStatisticsTest, SymbolLinesAgreeWithTheFullCounts) {
     for (int line = 0; line < 20000; ++line) {
         std::string text;
         state = state * 1103515245u + 12345u;
-        const int length = static_cast<int>((state >> 16) % 40);
+        // Up to 59 characters: lines longer than 19 are first judged by
+        // their symbols alone.
+        const int length = static_cast<int>((state >> 16) % 60);
         for (int i = 0; i < length; ++i) {
             state = state * 1103515245u + 12345u;
             text += alphabet[(state >> 16) % (sizeof(alphabet) - 1)];

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 namespace vpg {
 namespace {
 
@@ -94,6 +98,107 @@ TEST(PreformattedShapeTest, ShapeScores) {
         EXPECT_EQ(ScoreLineShape(shape, c.indent, 80, c.justified, 0), c.ordinary) << c.text;
         EXPECT_EQ(ScoreLineShape(shape, c.indent, 80, c.justified, 1), c.strict)
             << "strict: " << c.text;
+    }
+}
+
+// The measures taken character by character, as the first version of the
+// measures did: the measures skip runs of uninteresting characters and must
+// count exactly as these do.
+void AlignmentByCharacters(const char* text, const char* other, double& ratio, int& runs) {
+    ratio = 0;
+    runs = 0;
+    if (*text == '\0') {
+        return;
+    }
+    int aligned = 0;
+    bool otherHadBlank = false;
+    for (int i = 0; text[i] != '\0' && other[i] != '\0'; ++i) {
+        const bool otherBlank = other[i] == ' ';
+        if (text[i] == ' ') {
+            if (i == 0 || text[i - 1] != ' ') {
+                ++runs;
+                aligned += otherBlank ? 1 : 0;
+            } else if (!otherHadBlank && otherBlank) {
+                ++aligned;
+            }
+        }
+        otherHadBlank = otherHadBlank || otherBlank;
+    }
+    ratio = runs > 0 ? static_cast<double>(aligned) / runs : 0;
+}
+
+LineShape ShapeByCharacters(const char* text) {
+    LineShape shape;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    int begin = 0;
+    int end = static_cast<int>(std::strlen(text));
+    while (begin < end && blank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && blank(text[end - 1])) {
+        --end;
+    }
+    int run = 0;
+    for (int i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c == ' ') {
+            ++run;
+            shape.runsOf2 += run == 2 ? 1 : 0;
+            shape.runsOf3 += run == 3 ? 1 : 0;
+            shape.runsOf4 += run == 4 ? 1 : 0;
+            shape.runsOf5 += run == 5 ? 1 : 0;
+            shape.longest = std::max(shape.longest, run);
+            continue;
+        }
+        run = 0;
+        if (c == '|') {
+            ++shape.rules;
+        } else if (c == '+') {
+            shape.rules += i + 1 < end && text[i + 1] != '+' ? 1 : 0;
+        }
+        if (i > begin && text[i - 1] == c && (c == '|' || c == '-' || c == '=')) {
+            ++shape.rules;
+        }
+    }
+    return shape;
+}
+
+std::string RandomText(unsigned& state, int longest) {
+    static const char alphabet[] = "      \t|+-=ab\xB7\xFF";
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>(state >> 16);
+    };
+    std::string text;
+    const int length = next() % longest;
+    for (int i = 0; i < length; ++i) {
+        text += alphabet[next() % (sizeof(alphabet) - 1)];
+    }
+    return text;
+}
+
+TEST(PreformattedShapeTest, MeasuresAgreeWithCharacterByCharacterCounts) {
+    unsigned state = 4242;
+    for (int n = 0; n < 20000; ++n) {
+        const std::string text = RandomText(state, 50);
+        const std::string other = RandomText(state, 50);
+        LineShape shape;
+        MeasureLineShape(text.c_str(), shape);
+        const LineShape expected = ShapeByCharacters(text.c_str());
+        ASSERT_EQ(shape.rules, expected.rules) << '"' << text << '"';
+        ASSERT_EQ(shape.runsOf2, expected.runsOf2) << '"' << text << '"';
+        ASSERT_EQ(shape.runsOf3, expected.runsOf3) << '"' << text << '"';
+        ASSERT_EQ(shape.runsOf4, expected.runsOf4) << '"' << text << '"';
+        ASSERT_EQ(shape.runsOf5, expected.runsOf5) << '"' << text << '"';
+        ASSERT_EQ(shape.longest, expected.longest) << '"' << text << '"';
+        double ratio = -1;
+        int runs = -1;
+        MeasureBlankAlignment(text.c_str(), other.c_str(), ratio, runs);
+        double expectedRatio = -1;
+        int expectedRuns = -1;
+        AlignmentByCharacters(text.c_str(), other.c_str(), expectedRatio, expectedRuns);
+        ASSERT_EQ(runs, expectedRuns) << '"' << text << "\" | \"" << other << '"';
+        ASSERT_EQ(ratio, expectedRatio) << '"' << text << "\" | \"" << other << '"';
     }
 }
 
