@@ -46,7 +46,6 @@ TextFile::~TextFile() {
         Pop();
     }
     Clear();
-    history_.RemoveAll();
 }
 
 int TextFile::CloseAll() {
@@ -239,8 +238,10 @@ int TextFile::ReadLineInto(String& out, int* truncated) {
     if (!ReadLine(truncated)) {
         return 0;
     }
-    int count = history_.GetCount();
-    out.Assign(count > 0 ? history_.GetItem(count - 1)->GetText() : "");
+    // A history line holds no NUL: its length is its text's.
+    const String* last = pGetLastLine();
+    out.AssignBytes(last != nullptr ? last->GetText() : "",
+                    last != nullptr ? last->GetLength() : 0);
     return 1;
 }
 
@@ -277,7 +278,8 @@ int TextFile::ReadFromStack(int* truncated) {
         }
         StackedFile& file = files_.back();
         NoteEncoding(file.DetectByteOrderMark());
-        int got = file.ReadLine(line_, &cut);
+        // The reader turns NULs into blanks: the slot holds a plain text.
+        int got = file.ReadLine(NextHistorySlot(), &cut);
         ReportFileProblems(file);
         if (got) {
             break;
@@ -288,7 +290,7 @@ int TextFile::ReadFromStack(int* truncated) {
         }
         Pop();
     }
-    AddToHistory(line_.GetText());
+    KeepHistorySlot();
     ++lineCount_;
     if (truncated != nullptr) {
         *truncated = cut;
@@ -364,18 +366,48 @@ long TextFile::Tell() const {
 }
 
 const char* TextFile::pGetHistoryLine(int n) const {
-    if (n < 1 || n > history_.GetCount()) {
+    if (n < 1 || n > historyCount_) {
         return nullptr;
     }
-    return history_.GetItem(n - 1)->GetText();
+    return historyRing_[(historyStart_ + n - 1) % historyRing_.size()].GetText();
+}
+
+const String* TextFile::pGetLastLine() const {
+    if (historyCount_ == 0) {
+        return nullptr;
+    }
+    return &historyRing_[(historyStart_ + historyCount_ - 1) % historyRing_.size()];
+}
+
+const StringList& TextFile::GetHistory() const {
+    history_.RemoveAll();
+    for (int n = 1; n <= historyCount_; ++n) {
+        history_.Add(pGetHistoryLine(n));
+    }
+    return history_;
 }
 
 int TextFile::AddToHistory(const char* text) {
-    history_.Add(text);
-    if (history_.GetCount() > kHistoryLimit) {
-        history_.RemoveRange(0, kHistoryDropIndex);
-    }
+    NextHistorySlot().Assign(text);
+    KeepHistorySlot();
     return 1;
+}
+
+String& TextFile::NextHistorySlot() {
+    if (historyRing_.empty()) {
+        historyRing_.resize(kHistoryLimit + 1);
+    }
+    return historyRing_[(historyStart_ + historyCount_) % historyRing_.size()];
+}
+
+// Past the limit, the oldest lines up to the drop index go at once.
+void TextFile::KeepHistorySlot() {
+    ++historyCount_;
+    if (historyCount_ > kHistoryLimit) {
+        const int dropped = kHistoryDropIndex + 1;
+        historyStart_ = (historyStart_ + dropped) % static_cast<int>(historyRing_.size());
+        historyCount_ -= dropped;
+    }
 }
 
 int TextFile::WriteChars(const char* text, int n) {

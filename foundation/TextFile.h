@@ -68,6 +68,8 @@ public:
     long Tell() const;
     // History line n, 1-based from the oldest kept line; null outside.
     const char* pGetHistoryLine(int n) const;
+    // The line read last (the newest history line); null when none is kept.
+    const String* pGetLastLine() const;
     int AddToHistory(const char* text);
     // Writes exactly the first n characters of the text, with no line end.
     int WriteChars(const char* text, int n);
@@ -82,7 +84,8 @@ public:
     // The last file opened for writing was opened in binary mode.
     int IsBinary() const { return binary_; }
     int GetLineCount() const { return lineCount_; }
-    const StringList& GetHistory() const { return history_; }
+    // The kept lines, oldest first.
+    const StringList& GetHistory() const;
     // Set once a file with such a byte-order mark has been read; kept until
     // the object is destroyed.
     int IsUtf16LittleEndian() const { return utf16LittleEndian_; }
@@ -103,6 +106,9 @@ private:
     void Report(const char* kind, const char* what, const char* name, int level);
     int FailToOpen(const char* name);
     std::FILE* OpenForWriting(const char* name, const char* mode, std::string* temporaryPath);
+    // The slot that the next history line is read into, and taking it in.
+    String& NextHistorySlot();
+    void KeepHistorySlot();
 
     friend int WriteTextFileLine(TextFile* file, const char* text);
 
@@ -115,10 +121,15 @@ private:
     int utf8_ = 0;
     int switchCount_ = 0;
     int lineCount_ = 0;
-    StringList history_;
+    // The history is a ring of strings reused from line to line (a line is
+    // read straight into its slot): historyCount_ lines from historyStart_
+    // on. history_ is the list GetHistory makes of them.
+    std::vector<String> historyRing_;
+    int historyStart_ = 0;
+    int historyCount_ = 0;
+    mutable StringList history_;
     int inMemoryInputIndex_ = 0;
     int binary_ = 0;
-    String line_;
     MessageSink* sink_ = nullptr;
 };
 

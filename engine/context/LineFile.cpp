@@ -74,7 +74,7 @@ int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
     int skippingPieces = 0; // the rest of a skipped line cut at the length limit
     while (result == 0) {
         int truncated = 0;
-        if (!ReadLineInto(workText, &truncated)) {
+        if (!ReadLine(&truncated)) {
             if (!endOfInputHandled) {
                 AppendEndPreDirective(fc, *this);
                 endOfInputHandled = 1;
@@ -92,13 +92,27 @@ int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
             skippingPieces = truncated;
             continue;
         }
-        line.Append(workText.GetText());
+        AppendReadLine(line);
         // A line cut at the length limit continues in the next piece; the
         // line's statistics take it once, whole.
         bool complete = !truncated || line.GetLength() >= kLongestJoinedLine;
         result = complete ? line.CountCharsetStatistics(fc) : 0;
     }
     return result;
+}
+
+// The line read last joins the line's text; it is taken whole into an
+// empty line.
+void LineFile::AppendReadLine(TextLine& line) {
+    const String* read = pGetLastLine();
+    if (read == nullptr) {
+        return;
+    }
+    if (line.GetLength() == 0) {
+        line.AssignBytes(read->GetText(), read->GetLength());
+    } else {
+        line.Append(read->GetText());
+    }
 }
 
 void LineFile::SplitAtFormFeed(TextLine& line) {

@@ -53,7 +53,6 @@ public:
     // The rest of a line after its first form feed, delivered by the next read.
     int formFeedRemainderPending = 0;
     String formFeedRemainder;
-    String workText;
 
 private:
     // Appends the next queued line to the line; 0 when the queue is empty,
@@ -61,6 +60,7 @@ private:
     int TakePendingLine(TextLine& line, FC& fc);
     // Appends physical lines until the line is complete; 0 at the end.
     int ReadPhysicalLines(TextLine& line, FC& fc);
+    void AppendReadLine(TextLine& line);
     void SplitAtFormFeed(TextLine& line);
     void BlankControlCharacters(TextLine& line, FC& fc);
     void FinishLine(TextLine& line, FC& fc, Context* context, int applyTextCommands);

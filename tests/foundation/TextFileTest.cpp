@@ -312,6 +312,34 @@ TEST_F(TextFileTest, HistoryKeepsTheNewestLines) {
     EXPECT_EQ(reader.pGetHistoryLine(11), nullptr);
 }
 
+// The kept lines after every read of a long file, across many drops, match
+// the rule: lines are added at the end and, past the limit, the oldest ones
+// up to the drop index go.
+TEST_F(TextFileTest, HistoryFollowsItsRuleOverManyDrops) {
+    std::string text;
+    for (int i = 1; i <= 777; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+    }
+    ASSERT_EQ(reader.OpenRead(Make("long.txt", text).c_str()), 1);
+    std::vector<std::string> expected;
+    String line;
+    for (int i = 1; reader.ReadLineInto(line, nullptr); ++i) {
+        expected.push_back("line " + std::to_string(i));
+        if (static_cast<int>(expected.size()) > TextFile::kHistoryLimit) {
+            expected.erase(expected.begin(), expected.begin() + TextFile::kHistoryDropIndex + 1);
+        }
+        ASSERT_STREQ(line.GetText(), ("line " + std::to_string(i)).c_str());
+        ASSERT_STREQ(reader.pGetLastLine()->GetText(), expected.back().c_str());
+        const StringList& history = reader.GetHistory();
+        ASSERT_EQ(history.GetCount(), static_cast<int>(expected.size())) << "after line " << i;
+        for (int n = 0; n < history.GetCount(); n += 7) {
+            ASSERT_STREQ(history.GetItem(n)->GetText(), expected[n].c_str());
+            ASSERT_STREQ(reader.pGetHistoryLine(n + 1), expected[n].c_str());
+        }
+    }
+    EXPECT_EQ(expected.size(), 49u); // eight drops of 91 lines
+}
+
 TEST_F(TextFileTest, InMemoryInputAndOutput) {
     StringList input;
     input.Add("first");
