@@ -9,6 +9,8 @@ namespace vpg {
 namespace {
 
 constexpr int SlotStep = 256;
+// More entries than this would take the slot count past the int range.
+constexpr int MostEntries = 0x7FFFFFFF - 2 * SlotStep;
 
 // How two texts compare for the sort.
 enum class TextOrder {
@@ -99,6 +101,9 @@ int StringList::Reserve(int count) {
     if (count < capacity_) {
         return 1;
     }
+    if (count < 0 || count > MostEntries) {
+        return 0;
+    }
     int slots = ((count + 1) / SlotStep + 1) * SlotStep;
     auto grown = std::make_unique<ItemPointer[]>(static_cast<std::size_t>(slots));
     for (int i = 0; i < count_; ++i) {
@@ -188,9 +193,11 @@ int StringList::InsertAt(int index, const char* text) {
     if (index < 0 || index > count_) {
         return 0;
     }
+    if (!Reserve(count_ + 1)) {
+        return 0;
+    }
     ItemPointer entry = TakeEntry();
     entry->text.Assign(text);
-    Reserve(count_ + 1);
     for (int i = count_; i > index; --i) {
         items_[i] = std::move(items_[i - 1]);
     }

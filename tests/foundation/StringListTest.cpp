@@ -50,6 +50,14 @@ TEST(StringListTest, CapacityGrowsIn256SlotSteps) {
     EXPECT_STREQ(list.GetItem(511)->GetText(), "x");
 }
 
+TEST(StringListTest, CapacityBeyondTheIntRangeIsRefused) {
+    StringList list;
+    list.Add("x");
+    EXPECT_EQ(list.Reserve(0x7FFFFFFF), 0);
+    EXPECT_EQ(list.GetCapacity(), 256);
+    EXPECT_EQ(list.GetCount(), 1);
+}
+
 TEST(StringListTest, DuplicatesAreCountedWhenNotAllowed) {
     StringList counted;
     counted.SetAllowDuplicates(0);
