@@ -146,10 +146,7 @@ void StackedFile::UnreadUnit(int unit) {
     }
 }
 
-FileEncoding StackedFile::DetectByteOrderMark() {
-    if (detected_) {
-        return encoding_;
-    }
+FileEncoding StackedFile::ReadByteOrderMark() {
     detected_ = 1;
     int head[3];
     int count = 0;

@@ -41,7 +41,7 @@ public:
 
     // Looks at the first bytes of the file once and chooses the decoding
     // mode from a byte-order mark, which is skipped; Bytes without one.
-    FileEncoding DetectByteOrderMark();
+    FileEncoding DetectByteOrderMark() { return detected_ ? encoding_ : ReadByteOrderMark(); }
     // Reads the next line into line, without its line end (a CR directly
     // before the LF is dropped too); UTF-16 lines arrive converted to UTF-8.
     // NUL bytes and zero units become blanks. 0 at the end of the file.
@@ -52,6 +52,7 @@ public:
     enum Problem { NulBytes = 1, OddByte = 2, ReadError = 4 };
     // The problems met since the last call.
     int TakeNewProblems();
+    int HasNewProblems() const { return (problems_ & ~problemsTaken_) != 0 ? 1 : 0; }
 
     // Writing through a temporary file in the target's folder.
     void SetTemporary(const std::string& temporaryPath) { temporaryPath_ = temporaryPath; }
@@ -62,6 +63,7 @@ public:
     int Close();
 
 private:
+    FileEncoding ReadByteOrderMark();
     int NextByte();
     void UnreadByte(int byte);
     int NextUnit();

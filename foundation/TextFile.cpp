@@ -315,6 +315,9 @@ void TextFile::NoteEncoding(FileEncoding encoding) {
 }
 
 void TextFile::ReportFileProblems(StackedFile& file) {
+    if (!file.HasNewProblems()) {
+        return;
+    }
     int problems = file.TakeNewProblems();
     const char* name = file.GetName().c_str();
     if (problems & StackedFile::NulBytes) {

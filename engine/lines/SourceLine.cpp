@@ -28,8 +28,8 @@ void SourceLine::Reset(int keepText) {
     TextLine::Reset(keepText);
     EndColumn = -1;
     Indent = -1;
-    StartPosition.Reset();
-    EndPosition.Reset();
+    StartPosition = LinePosition();
+    EndPosition = LinePosition();
     TagType = -3;
     TagText.Clear();
     AnalysisText.Clear();
@@ -98,10 +98,6 @@ void SourceLine::SetText(const char* text) {
     }
     EndColumn = length;
     Indent = length == 0 ? 0 : indent;
-}
-
-void SourceLine::SetFlag(int flag, int on) {
-    Flags = on ? (Flags | flag) : (Flags & ~flag);
 }
 
 int SourceLine::HasNoLowerCase() const {

@@ -62,7 +62,7 @@ public:
     // Adds a line leaving the ring in the analysis pass to the statistics.
     void CollectStatistics(FC& fc, Context& context);
     int HasFlag(int flag) const { return (Flags & flag) != 0 ? 1 : 0; }
-    void SetFlag(int flag, int on);
+    void SetFlag(int flag, int on) { Flags = on ? (Flags | flag) : (Flags & ~flag); }
 
     // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
     int HasNoLowerCase() const override;

@@ -65,9 +65,8 @@ void SourceLine::SetEndPosition(FC&, const LinePosition& position) {
 }
 
 int SourceLine::PrepareRawLine(FC& fc) {
-    workMessage = fc.startTagDelimiter.GetText();
     EndColumn = GetLength();
-    if (EndsWith("\r", 1)) {
+    if (EndColumn > 0 && GetText()[EndColumn - 1] == '\r') {
         Truncate(GetLength() - 1);
         --EndColumn;
     }

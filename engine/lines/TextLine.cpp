@@ -39,14 +39,6 @@ TextLine::TextLine(TextLine* previous) {
     }
 }
 
-void TextLine::Reset(int keepText) {
-    if (!keepText) {
-        Clear();
-    }
-    Type = 0;
-    FirstWordLength = -1;
-}
-
 void TextLine::LinkAfter(TextLine* previous) {
     if (previous != nullptr) {
         previous->Next = this;
@@ -68,7 +60,7 @@ void TextLine::AnalyseLine(FC&, Context&) {
 }
 
 int TextLine::PrepareRawLine(FC&) {
-    if (EndsWith("\r", 1)) {
+    if (GetLength() > 0 && GetText()[GetLength() - 1] == '\r') {
         Truncate(GetLength() - 1);
         RawText = *this;
     }

@@ -26,7 +26,13 @@ public:
 
     // Empties the text unless keepText; type 0 and first-word length -1.
     // RawText and the links stay.
-    void Reset(int keepText);
+    void Reset(int keepText) {
+        if (!keepText) {
+            Clear();
+        }
+        Type = 0;
+        FirstWordLength = -1;
+    }
     // Links this line after previous: previous->Next (when previous is not
     // null) becomes this line, Previous becomes previous and Next null.
     void LinkAfter(TextLine* previous);

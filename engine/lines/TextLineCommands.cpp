@@ -10,7 +10,7 @@ void TextLine::ApplyTextCommands(FC& fc, TagWorkArea& workArea) {
     if (fc.textCommands.GetCount() == 0) {
         // Nothing to apply: the line keeps its text up to its first NUL, as
         // a copy through the commands would.
-        AssignBytes(GetText(), static_cast<int>(std::strlen(GetText())));
+        Truncate(static_cast<int>(std::strlen(GetText())));
         return;
     }
     String result;
