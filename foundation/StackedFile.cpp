@@ -178,6 +178,9 @@ int StackedFile::ReadLine(String& line, int* cut) {
     DetectByteOrderMark();
     bool wide =
         encoding_ == FileEncoding::Utf16LittleEndian || encoding_ == FileEncoding::Utf16BigEndian;
+    if (!wide && TakeWholeLine(line)) {
+        return 1;
+    }
     char buffer[kLineLimit];
     int count = GatherLine(wide, buffer, cut);
     if (count < 0) {
@@ -190,6 +193,41 @@ int StackedFile::ReadLine(String& line, int* cut) {
         line.AssignBytes(buffer, count);
     }
     return 1;
+}
+
+// A line of bytes that lies whole in the input read already, its LF
+// included and within the limit, is taken from there at once: the line
+// without its LF (and a CR directly before it), a lone CR kept and NULs
+// made blanks, as the byte-by-byte gathering gives it. False, with nothing
+// taken, for any other line.
+bool StackedFile::TakeWholeLine(String& line) {
+    if (pushedBackCount_ > 0 || inputNext_ >= inputEnd_) {
+        return false;
+    }
+    const char* start = reinterpret_cast<const char*>(input_.data() + inputNext_);
+    // A line of the limit's length may still end in CR LF.
+    const std::size_t window =
+        std::min(inputEnd_ - inputNext_, static_cast<std::size_t>(kLineLimit) + 2);
+    const char* lineFeed = static_cast<const char*>(std::memchr(start, '\n', window));
+    if (lineFeed == nullptr) {
+        return false;
+    }
+    std::size_t length = static_cast<std::size_t>(lineFeed - start);
+    if (length > 0 && start[length - 1] == '\r') {
+        --length;
+    }
+    if (length > static_cast<std::size_t>(kLineLimit)) {
+        return false;
+    }
+    line.AssignBytes(start, static_cast<int>(length));
+    char* text = line.pGetBuffer();
+    for (char* nul = static_cast<char*>(std::memchr(text, 0, length)); nul != nullptr;
+         nul = static_cast<char*>(std::memchr(nul, 0, text + length - nul))) {
+        *nul = ' ';
+        problems_ |= NulBytes;
+    }
+    inputNext_ += static_cast<std::size_t>(lineFeed - start) + 1;
+    return true;
 }
 
 // One line of characters (bytes, or UTF-16 units when wide) up to the LF,

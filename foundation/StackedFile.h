@@ -64,6 +64,7 @@ public:
 
 private:
     FileEncoding ReadByteOrderMark();
+    bool TakeWholeLine(String& line);
     int NextByte();
     void UnreadByte(int byte);
     int NextUnit();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -189,6 +190,55 @@ TEST_F(TextFileTest, LineOfMegabytesIsReadInBoundedPieces) {
     String last;
     EXPECT_EQ(reader.ReadLineInto(last, nullptr), 1);
     EXPECT_STREQ(last.GetText(), "end");
+}
+
+// A line that lies whole in the chunk read already is taken at once; one
+// that straddles the end of a chunk is gathered byte by byte. Both give the
+// same lines, pieces and NUL warning.
+TEST_F(TextFileTest, LinesWithinAChunkReadAsLinesAcrossChunks) {
+    const std::string limit(10000, 'k');
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"plain\n", {"plain"}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"a\r\r\n", {"a\r"}},
+        {"a\rb\rc\r\n", {"a\rb\rc"}},
+        {std::string("\0x\0\0y\0\n", 7), {" x  y "}},
+        {limit + "\n", {limit}},
+        {limit + "\r\n", {limit}},
+        {limit + "\r\r\n", {limit + "~", "\r"}},
+        {limit + "k\n", {limit + "~", "k"}},
+        {limit + "\rk\n", {limit + "~", "\rk"}},
+        {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm') + "\r"}},
+    };
+    const std::size_t chunk = 65536;
+    int n = 0;
+    for (const Case& c : cases) {
+        // At the start of the file, then beginning 3 bytes before the end of
+        // the first chunk.
+        for (std::size_t offset : {std::size_t{0}, chunk - 3}) {
+            std::string bytes;
+            Lines expected;
+            while (bytes.size() < offset) {
+                const std::size_t length = std::min<std::size_t>(99, offset - bytes.size() - 1);
+                bytes += std::string(length, 'p') + "\n";
+                expected.push_back(std::string(length, 'p'));
+            }
+            bytes += c.bytes + "last\n";
+            expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+            expected.push_back("last");
+            const std::string path = Make("whole" + std::to_string(n++), bytes);
+            messages.clear();
+            ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+            EXPECT_TRUE(ReadAll() == expected) << path; // the lines are too long to print
+            const bool nul = c.bytes.find('\0') != std::string::npos;
+            EXPECT_EQ(messages.size(), nul ? 1u : 0u) << path;
+            reader.CloseAll();
+        }
+    }
 }
 
 TEST_F(TextFileTest, NestedIncludeContinuesInTheEnclosingFile) {
