@@ -5,6 +5,8 @@
 #include "engine/lines/TextLine.h"
 #include "policies/FC.h"
 
+#include <cstring>
+
 namespace vpg {
 namespace {
 
@@ -18,6 +20,12 @@ constexpr int kPreserveWhiteSpacePolicy = 100;
 
 bool IsPlainTextOutput(FC& fc) {
     return fc.pGetContext() != nullptr && fc.pGetContext()->outputType == kPlainTextOutput;
+}
+
+// Whether the character is anywhere in the text's length (NULs included),
+// as FindChar finds it.
+bool HoldsChar(const String& text, char c) {
+    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
 }
 
 bool KeepsWhiteSpace(FC& fc) {
@@ -116,10 +124,11 @@ void LineFile::AppendReadLine(TextLine& line) {
 }
 
 void LineFile::SplitAtFormFeed(TextLine& line) {
-    int position = -1;
-    if (!line.FindChar(0, kFormFeed, position, 1)) {
+    if (!HoldsChar(line, kFormFeed)) {
         return;
     }
+    int position = -1;
+    line.FindChar(0, kFormFeed, position, 1);
     // The text before the form feed is delivered now; the form feed stays
     // at the front of the rest, which a later read delivers as a line of its
     // own. A line that begins with a form feed gives the lone form feed.
@@ -133,7 +142,9 @@ void LineFile::BlankControlCharacters(TextLine& line, FC& fc) {
     if (IsUtf16LittleEndian() || IsUtf8()) {
         return;
     }
-    line.ReplaceChar(0, kCarriageReturn, ' ', 0);
+    if (HoldsChar(line, kCarriageReturn)) {
+        line.ReplaceChar(0, kCarriageReturn, ' ', 0);
+    }
     if (IsPlainTextOutput(fc)) {
         line.ReplaceChar(0, kNoBreakSpace, ' ', 0);
     }
@@ -143,7 +154,7 @@ void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTex
     line.PrepareRawLine(fc);
     if (applyTextCommands && context != nullptr) {
         line.ApplyTextCommands(fc, context->tagWorkArea);
-        if (line.ContainsChar(kNewline)) {
+        if (HoldsChar(line, kNewline)) {
             String piece;
             for (int n = 2; line.GetField(n, kNewline, piece); ++n) {
                 pendingLines.Add(piece.GetText());
