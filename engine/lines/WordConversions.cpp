@@ -48,14 +48,22 @@ int StepPastShortWord(int wordLength) {
     return wordLength > 0 ? wordLength : 1;
 }
 
-// Where the word at position ends in blank mode (at a blank, a tab or the
-// end of the text), and whether it holds a dot, a slash or an at sign.
-int ScanBlankWord(const char* text, int position, bool& mayLink) {
-    mayLink = false;
-    for (char c = text[position]; c != '\0' && c != ' ' && c != '\t'; c = text[++position]) {
-        mayLink = mayLink || c == '.' || c == '/' || c == '@';
+// The start of the next blank-delimited word from position on that holds
+// one of the marks (characters a recogniser looks for), or the length when
+// none is left. A blank, a tab or a NUL ends a word.
+int NextMarkedWord(const char* text, int position, int length, const char* marks) {
+    while (position < length) {
+        const int mark = position + static_cast<int>(std::strcspn(text + position, marks));
+        if (mark < length && text[mark] != '\0') {
+            int start = mark;
+            while (start > position && !IsBlankOrTab(text[start - 1])) {
+                --start;
+            }
+            return start;
+        }
+        position = mark + 1;
     }
-    return position;
+    return length;
 }
 
 // The characters of a word that the recognisers look for.
@@ -157,20 +165,20 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
     const char* text = GetText();
     const int length = GetLength();
     for (int cursor = 0; cursor < length;) {
+        if (!markupPresent) {
+            // Only words that may be links (a dot, a slash or an at sign) or
+            // over-struck (a backspace, outside blank mode) can change: the
+            // others are passed without being cut out (zones follow any later
+            // word). A blank-delimited word holds the words of word-break mode.
+            cursor = NextMarkedWord(text, cursor, length, blankMode ? "./@" : "./@\b");
+            if (cursor >= length) {
+                break;
+            }
+        }
         // A blank or tab ends a word in either mode: no word starts there.
         if (IsBlankOrTab(text[cursor]) || text[cursor] == '\0') {
             ++cursor;
             continue;
-        }
-        if (blankMode && !markupPresent) {
-            // Blank mode only looks at words that may be links: the others
-            // are passed without being cut out (zones follow any later word).
-            bool mayLink = false;
-            const int end = ScanBlankWord(text, cursor, mayLink);
-            if (!mayLink) {
-                cursor = end;
-                continue;
-            }
         }
         int offset = 0;
         GetFieldFrom(text + cursor, 1, delimiter, *word, offset);

@@ -168,6 +168,44 @@ TEST_F(OutputConversionTest, ReadLinesKeepTheirOutputTextAndFirstWord) {
     EXPECT_STREQ("before", output.OutputText.GetText());
 }
 
+// Words without a dot, slash, at sign or backspace are passed over without
+// being cut out; the words that hold one, wherever it stands, still change.
+TEST_F(OutputConversionTest, OnlyWordsThatMayChangeAreLookedAt) {
+    struct Case {
+        const char* text;
+        const char* converted;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"plain words only, nothing here", "plain words only, nothing here", {}},
+        {"x B\bBo\bol\bld\bd y", "x Bold y", {}},
+        {"ab,B\bBo\bol\bld\bd;cd", "ab,Bold;cd", {}},
+        {"ab,cd;someone@example.com,end",
+         "ab,cd;someone@example.com,end",
+         {"URL: (email) \"someone@example.com\""}},
+        {"tab\tsomeone@example.com\tfollows",
+         "tab\tsomeone@example.com\tfollows",
+         {"URL: (email) \"someone@example.com\""}},
+        {"a&lt;someone@example.com&gt;b",
+         "a&lt;someone@example.com&gt;b",
+         {"URL: (email) \"someone@example.com\""}},
+        {"comp.lang.c then words",
+         "comp.lang.c then words",
+         {"URL: (Newsgroup) \"news:comp.lang.c\""}},
+        {"words then comp.lang.c",
+         "words then comp.lang.c",
+         {"URL: (Newsgroup) \"news:comp.lang.c\""}},
+        {"one.two three", "one.two three", {"INFO: Ignoring \"newsgroup\" one.two"}},
+        {"x\b", "x\b", {}},
+    };
+    Steps wordsOnly;
+    wordsOnly.emphasis = wordsOnly.pending = wordsOnly.dictionary = wordsOnly.trim = 0;
+    for (const Case& c : cases) {
+        testing::ShownMessages().clear();
+        EXPECT_EQ(c.converted, Convert(c.text, wordsOnly)) << c.text;
+        EXPECT_EQ(c.messages, Messages()) << c.text;
+    }
+}
+
 TEST(ReferenceWordTest, TrimsBracketsAndPunctuation) {
     struct Case {
         const char* word;
