@@ -9,6 +9,7 @@
 
 namespace vpg {
 
+class InlineTagTexts;
 class SourceLine;
 
 inline constexpr int kTagWorkTexts = 84;
@@ -38,6 +39,9 @@ public:
     // The line of the word conversions, made on first use; the context
     // deletes it.
     SourceLine* pScratchLine = nullptr;
+    // The texts of the line whose many in-line tags are being expanded, or
+    // null; the tag scan owns them.
+    InlineTagTexts* lineTagTexts = nullptr;
 };
 
 } // namespace vpg

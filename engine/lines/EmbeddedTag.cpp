@@ -1,6 +1,7 @@
 #include "engine/context/Context.h"
 #include "engine/directives/TagExecution.h"
 #include "engine/directives/TagParser.h"
+#include "engine/lines/InlineTagTexts.h"
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
@@ -30,6 +31,12 @@ bool IsDelimiterTag(const String& name) {
     return name.Equals("CT", 0, 0) || name.Equals("OT", 0, 0);
 }
 
+// The actions of these tags only set the replacement (and may report through
+// the line): the line's texts may stay held apart while they run.
+bool LeavesLineAlone(const String& name) {
+    return name.Equals("BR", 0, 0) || name.Equals("NB", 0, 0) || name.Equals("SPACES", 0, 0);
+}
+
 } // namespace
 
 void SourceLine::ExecuteEmbeddedTag(int placement, OutputConverter* converter,
@@ -50,8 +57,22 @@ void SourceLine::ExecuteEmbeddedTag(int placement, OutputConverter* converter,
     }
     String replacement(" ");
     int handled = 0;
-    if (!ExecuteTag(placement, this, tagText, name, arguments, converter, fc, *context, handled,
-                    replacement)) {
+    InlineTagTexts* texts = workArea.lineTagTexts;
+    if (texts != nullptr && !texts->Holds(*this)) {
+        texts = nullptr;
+    }
+    const bool storeTexts = texts != nullptr && !LeavesLineAlone(name);
+    if (storeTexts) {
+        texts->Store();
+        workArea.lineTagTexts = nullptr;
+    }
+    const int executed = ExecuteTag(placement, this, tagText, name, arguments, converter, fc,
+                                    *context, handled, replacement);
+    if (storeTexts) {
+        workArea.lineTagTexts = texts;
+        texts->Load();
+    }
+    if (!executed) {
         ExpandInlineTags(tagText, fc, workArea);
         if (!IsDelimiterTag(name) && !context->fileState.analysisState &&
             !context->fileState.contentsPass) {
@@ -62,7 +83,9 @@ void SourceLine::ExecuteEmbeddedTag(int placement, OutputConverter* converter,
     } else if (Type == kBlankType) {
         Type = kTextType;
     }
-    if (handled) {
+    if (handled && texts != nullptr) {
+        texts->ReplaceInText(tagText, replacement);
+    } else if (handled) {
         Replace(0, tagText.GetText(), replacement.GetText(), 1, 1, nullptr, nullptr);
     }
 }

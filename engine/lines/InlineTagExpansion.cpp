@@ -2,6 +2,7 @@
 #include "engine/directives/CompoundTags.h"
 #include "engine/directives/TagArguments.h"
 #include "engine/directives/TagParser.h"
+#include "engine/lines/InlineTagTexts.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
@@ -19,9 +20,10 @@ constexpr int kDebugArguments = 4;
 // blank and replaces the tag's first occurrence in the line's texts.
 class InlineTagExpander {
 public:
-    InlineTagExpander(SourceLine& line, const String& tagText, FC& fc, TagWorkArea& workArea)
+    InlineTagExpander(SourceLine& line, const String& tagText, FC& fc, TagWorkArea& workArea,
+                      InlineTagTexts* texts)
         : line_(line), tagText_(tagText), fc_(fc), context_(*fc.pGetContext()), workArea_(workArea),
-          analysis_(IsAnalysisPass(fc) != 0), contents_(IsContentsPass(fc) != 0),
+          texts_(texts), analysis_(IsAnalysisPass(fc) != 0), contents_(IsContentsPass(fc) != 0),
           output_(IsOutputPass(fc) != 0) {}
 
     void Run();
@@ -34,12 +36,14 @@ private:
     void JoinArguments(String& out) const;
     void WriteDebugLines();
     void ExpandByName();
+    void ExpandHeadingTag();
+    void ReplaceTag();
     void ExpandTextTag();
     void AddFontKey();
     void DefineFolio();
     void ExpandLinkTag();
     void AddTagEntry();
-    void ReplaceTag(String& text) const {
+    void ReplaceTagIn(String& text) const {
         text.Replace(0, tagText_.GetText(), expansion_.GetText(), 1, 1, nullptr, nullptr);
     }
 
@@ -48,6 +52,7 @@ private:
     FC& fc_;
     Context& context_;
     TagWorkArea& workArea_;
+    InlineTagTexts* const texts_;
     const bool analysis_;
     const bool contents_;
     const bool output_;
@@ -74,9 +79,20 @@ void InlineTagExpander::Run() {
         }
     }
     ExpandByName();
-    ReplaceTag(line_.OutputText);
-    ReplaceTag(line_.AnalysisText);
-    ReplaceTag(line_);
+    ReplaceTag();
+}
+
+// The expansion replaces the tag in the output text, the analysis text and
+// the text itself.
+void InlineTagExpander::ReplaceTag() {
+    if (texts_ != nullptr) {
+        texts_->ReplaceTag(tagText_, expansion_);
+        line_.EndColumn = texts_->GetAnalysisLength();
+        return;
+    }
+    ReplaceTagIn(line_.OutputText);
+    ReplaceTagIn(line_.AnalysisText);
+    ReplaceTagIn(line_);
     line_.EndColumn = line_.AnalysisText.GetLength();
 }
 
@@ -114,12 +130,7 @@ void InlineTagExpander::ExpandByName() {
         expansion_.Assign(" ");
         expansion_ += argument_;
     } else if ((Is("HEADING") || Is("END_HEADING")) && contents_) {
-        String message;
-        int level = 0;
-        line_.ExecuteEmbeddedTag(0, nullptr, tagText_, fc_, workArea_, message, level);
-        if (message.GetLength() > 0) {
-            line_.ReportMessage(context_, message.GetText(), level);
-        }
+        ExpandHeadingTag();
     } else if ((Is("COLOUR") || Is("COLOR")) && analysis_) {
         context_.fileState.inlineFontFlag = 1;
     } else if (Is("TEXT") || Is("VERSION") || Is("CT") || Is("OT")) {
@@ -135,6 +146,24 @@ void InlineTagExpander::ExpandByName() {
     }
     if ((Is("QUAD") || Is("PAGE_MARKER") || Is("FOLIO")) && analysis_) {
         AddTagEntry();
+    }
+}
+
+// The heading tags run in the contents pass, on the line as it is now.
+void InlineTagExpander::ExpandHeadingTag() {
+    if (texts_ != nullptr) {
+        texts_->Store();
+        workArea_.lineTagTexts = nullptr;
+    }
+    String message;
+    int level = 0;
+    line_.ExecuteEmbeddedTag(0, nullptr, tagText_, fc_, workArea_, message, level);
+    if (message.GetLength() > 0) {
+        line_.ReportMessage(context_, message.GetText(), level);
+    }
+    if (texts_ != nullptr) {
+        workArea_.lineTagTexts = texts_;
+        texts_->Load();
     }
 }
 
@@ -255,7 +284,10 @@ void SourceLine::ExpandInlineTags(const String& tagText, FC& fc, TagWorkArea& wo
     if (fc.pGetContext() == nullptr) {
         return;
     }
-    InlineTagExpander(*this, tagText, fc, workArea).Run();
+    InlineTagTexts* texts = workArea.lineTagTexts;
+    InlineTagExpander(*this, tagText, fc, workArea,
+                      texts != nullptr && texts->Holds(*this) ? texts : nullptr)
+        .Run();
 }
 
 } // namespace vpg
