@@ -3,6 +3,7 @@
 #include "engine/lines/SourceLine.h"
 #include "foundation/Ascii.h"
 
+#include <cstring>
 #include <initializer_list>
 
 namespace vpg {
@@ -17,6 +18,11 @@ bool Has(const String& text, const char* what) {
     return text.Contains(what) != 0;
 }
 
+// The text holds the character (no letter: no case to fold).
+bool Holds(const String& text, char c) {
+    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
+}
+
 bool HasExactly(const String& text, const char* what) {
     int position = -1;
     return text.Find(0, what, position, 1, 0) != 0;
@@ -24,15 +30,6 @@ bool HasExactly(const String& text, const char* what) {
 
 bool HasWithin(const String& text, const char* what, int reach, int& position) {
     return text.Find(0, what, position, 0, reach) != 0;
-}
-
-bool IsOneOf(const String& word, std::initializer_list<const char*> words) {
-    for (const char* w : words) {
-        if (word.Equals(w, 0, 0)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool BeginsWithOneOf(const String& text, std::initializer_list<const char*> starts) {
@@ -58,7 +55,7 @@ bool IsStatementEnd(const String& text, int strict) {
     const int n = text.GetLength();
     const char* p = text.GetText();
     if ((n > 1 && p[n - 2] == ')') || (n > 2 && p[n - 3] == '+' && p[n - 2] == '+') ||
-        text.ContainsChar('=')) {
+        Holds(text, '=')) {
         return true;
     }
     if (BeginsWithOneOf(text, {"int ", "char ", "static ", "extern ", "struct ", "this->", "void ",
@@ -79,35 +76,66 @@ bool EndsLikeCode(const String& text, char last, int strict) {
     return last == ':' && HasWithin(text, "case ", kCaseLabelReach, position);
 }
 
-bool WordsLikeCode(SourceLine& scratch, const String& text, char last) {
-    String& first = scratch.workFirstWord;
-    String& final = scratch.workLastWord;
-    text.GetField(1, ' ', first);
-    // The text is trimmed: its last word follows its last blank or tab.
-    int start = text.GetLength();
-    while (start > 0 && !IsBlankOrTab(text.GetText()[start - 1])) {
+// A word of a text, as its first character and its length.
+struct Word {
+    const char* text;
+    int length;
+
+    // The word equals keyword, whatever the case of its letters.
+    bool Is(const char* keyword) const {
+        int i = 0;
+        for (; i < length; ++i) {
+            if (keyword[i] == '\0' || AsciiToLower(text[i]) != AsciiToLower(keyword[i])) {
+                return false;
+            }
+        }
+        return keyword[i] == '\0';
+    }
+
+    bool IsOneOf(std::initializer_list<const char*> keywords) const {
+        for (const char* keyword : keywords) {
+            if (Is(keyword)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+bool WordsLikeCode(const String& text, char last) {
+    // The text is trimmed: its first word ends at its first blank or tab, its
+    // last word follows its last one.
+    const char* p = text.GetText();
+    const int n = text.GetLength();
+    int firstEnd = 0;
+    while (firstEnd < n && !IsBlankOrTab(p[firstEnd])) {
+        ++firstEnd;
+    }
+    int start = n;
+    while (start > 0 && !IsBlankOrTab(p[start - 1])) {
         --start;
     }
-    final.AssignSubstring(text.GetText(), start, -1);
-    // The words compared below are at most five characters long.
-    if (first.GetLength() <= 5 && ((first.Equals("if", 0, 0) && final.Equals("then", 0, 0)) ||
-                                   (first.Equals("case", 0, 0) && final.Equals("of", 0, 0)) ||
-                                   (first.Equals("until", 0, 0) && final.Equals("or", 0, 0)))) {
+    const Word first{p, firstEnd};
+    const Word final{p + start, n - start};
+    // The keywords below are at most five characters long, or six for a
+    // whole text.
+    if (first.length <= 5 &&
+        ((first.Is("if") && final.Is("then")) || (first.Is("case") && final.Is("of")) ||
+         (first.Is("until") && final.Is("or")))) {
         return true;
     }
-    if (final.GetLength() == 2 && final.Equals("*/", 0, 0) &&
-        IsOneOf(first, {"else", "begin", "end", "case", "break"})) {
+    if (final.length == 2 && final.Is("*/") &&
+        first.IsOneOf({"else", "begin", "end", "case", "break"})) {
         return true;
     }
-    if (last == ')' && IsOneOf(first, {"procedure", "function", "routine"})) {
+    if (last == ')' && first.IsOneOf({"procedure", "function", "routine"})) {
         return true;
     }
-    // None of these words is longer than six characters.
-    return text.GetLength() <= 6 && IsOneOf(text, {"else", "begin", "end", "break", "repeat"});
+    return n <= 6 && Word{p, n}.IsOneOf({"else", "begin", "end", "break", "repeat"});
 }
 
 bool PreprocessorLine(const String& text, char last) {
-    if (!text.StartsWith("#", 1)) {
+    if (text.GetText()[0] != '#') {
         return false;
     }
     if (last == '"' || last == '>') {
@@ -125,26 +153,25 @@ bool PreprocessorLine(const String& text, char last) {
             return true;
         }
     }
-    return Has(text, "while") && text.ContainsChar('(');
+    return Has(text, "while") && Holds(text, '(');
 }
 
 bool OperatorsLikeCode(const String& text) {
-    if (text.ContainsChar('(') && HasExactly(text, "if (")) {
+    if (Holds(text, '(') && HasExactly(text, "if (")) {
         return true;
     }
     int position = -1;
-    if (text.ContainsChar('=') && HasWithin(text, "==", kOperatorReach, position) &&
-        !Has(text, "===")) {
+    if (Holds(text, '=') && HasWithin(text, "==", kOperatorReach, position) && !Has(text, "===")) {
         return true;
     }
-    if (!text.ContainsChar('/')) {
+    if (!Holds(text, '/')) {
         return false;
     }
     if (HasWithin(text, "//", kOperatorReach, position) &&
         (position == 0 || text.GetText()[position - 1] != ':')) {
         return true;
     }
-    return text.ContainsChar('*') && (Has(text, "/*") || Has(text, "*/"));
+    return Holds(text, '*') && (Has(text, "/*") || Has(text, "*/"));
 }
 
 bool StrictSignsOfCode(const String& text, char last) {
@@ -157,12 +184,12 @@ bool StrictSignsOfCode(const String& text, char last) {
     if (Has(text, "public ") || Has(text, "private ") || Has(text, "const ")) {
         return true;
     }
-    const bool ampersand = text.ContainsChar('&');
-    if ((ampersand && Has(text, "-&gt;")) || (text.ContainsChar('*') && Has(text, " *")) ||
+    const bool ampersand = Holds(text, '&');
+    if ((ampersand && Has(text, "-&gt;")) || (Holds(text, '*') && Has(text, " *")) ||
         (ampersand && Has(text, "&amp;&amp;"))) {
         return true;
     }
-    if (text.ContainsChar('=') && (Has(text, "!=") || Has(text, ">=") || Has(text, "<="))) {
+    if (Holds(text, '=') && (Has(text, "!=") || Has(text, ">=") || Has(text, "<="))) {
         return true;
     }
     return Has(text, "::");
@@ -171,18 +198,27 @@ bool StrictSignsOfCode(const String& text, char last) {
 } // namespace
 
 int LooksLikeCode(SourceLine& scratch, const String& text, int strict) {
-    scratch.workTrimmed.Clear();
-    scratch.workFirstWord.Clear();
-    scratch.workLastWord.Clear();
-    scratch.workCurrentWord.Clear();
-    String& line = scratch.workTrimmed;
-    line = text;
-    line.Trim(0, " \t");
-    if (line.GetLength() == 0) {
+    // The text up to its first zero byte, without blanks and tabs at either end.
+    const char* p = text.GetText();
+    int begin = 0;
+    int end = static_cast<int>(std::strlen(p));
+    while (begin < end && IsBlankOrTab(p[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlankOrTab(p[end - 1])) {
+        --end;
+    }
+    if (begin == end) {
         return 0;
     }
+    // A text that is trimmed already is tested as it is.
+    const bool trimmed = begin == 0 && end == text.GetLength();
+    if (!trimmed) {
+        scratch.workTrimmed.AssignBytes(p + begin, end - begin);
+    }
+    const String& line = trimmed ? text : scratch.workTrimmed;
     const char last = line.GetText()[line.GetLength() - 1];
-    if (EndsLikeCode(line, last, strict) || WordsLikeCode(scratch, line, last) ||
+    if (EndsLikeCode(line, last, strict) || WordsLikeCode(line, last) ||
         PreprocessorLine(line, last) || OperatorsLikeCode(line)) {
         return 1;
     }

@@ -51,6 +51,14 @@ TEST(LooksLikeCodeTest, PlainAndStrictForms) {
         {"if x != y", 0, 1},
         {"std::string", 0, 1},
         {"An ordinary sentence.", 0, 0},
+        // Keywords are whole words in any case; tabs part and trim them.
+        {"\tREPEAT\t", 1, 1},
+        {"repeats", 0, 0},
+        {"if\tthen", 1, 1},
+        {"iff x then", 0, 0},
+        {"if x thence", 0, 0},
+        {"End */", 1, 1},
+        {"procedures Draw(x)", 0, 1},
     };
     SourceLine scratch;
     for (const Case& c : cases) {
