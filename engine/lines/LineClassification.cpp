@@ -189,12 +189,19 @@ void LineClassification::FollowListTags() {
 }
 
 void LineClassification::TakeWords() {
+    // The first two blank-delimited fields, the second one sought from the
+    // end of the first (the delimiter or the end of the text).
     const String& source = line_.workWordSource;
-    source.GetField(1, ' ', line_.workWord);
-    source.GetFieldAndOffset(2, ' ', line_.workSecondWord, secondWordOffset_);
-    if (line_.workSecondWord.GetLength() == 0) {
-        secondWordOffset_ = -1;
+    const char* text = source.GetText();
+    const char* firstEnd = text;
+    while (*firstEnd != '\0' && *firstEnd != ' ' && *firstEnd != '\t') {
+        ++firstEnd;
     }
+    line_.workWord.AssignBytes(text, static_cast<int>(firstEnd - text));
+    int offset = 0;
+    source.GetFieldFrom(firstEnd, 2, ' ', line_.workSecondWord, offset);
+    secondWordOffset_ =
+        line_.workSecondWord.GetLength() == 0 ? -1 : static_cast<int>(firstEnd - text) + offset;
     firstWordLength_ = line_.workWord.GetLength();
 }
 
