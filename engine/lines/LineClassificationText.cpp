@@ -93,7 +93,7 @@ bool LineClassification::ClassifyBlankLine() {
 }
 
 bool LineClassification::ClassifyFormFeed() {
-    if (!line_.Equals("\f", 1, 0)) {
+    if (line_.GetLength() != 1 || line_.GetText()[0] != '\f') {
         return false;
     }
     line_.Type = kFormFeedType;
