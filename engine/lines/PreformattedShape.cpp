@@ -3,7 +3,12 @@
 #include "foundation/Ascii.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vpg {
 
@@ -13,25 +18,48 @@ bool IsRulePair(char a, char b) {
     return a == b && (a == '|' || a == '-' || a == '=');
 }
 
-// The characters that the shape measure looks at: blanks, the rule
-// characters and the terminating zero. Any other character ends a run of
-// blanks and is passed over.
-constexpr unsigned char kShapeOther = 0;
-constexpr unsigned char kShapeMarked = 1;
+// The measures look at a few characters only: blanks, and for the shape
+// the rule characters '|', '+', '-' and '='. They find them sixteen bytes at
+// a time: bit k of a mask stands for byte k.
+constexpr int kMaskSpan = 16;
 
-struct ShapeKinds {
-    unsigned char of[256] = {};
+template <bool Shape> bool IsMarked(char c) {
+    return c == ' ' || (Shape && (c == '|' || c == '+' || c == '-' || c == '='));
+}
 
-    ShapeKinds() {
-        for (const char c : {'\0', ' ', '|', '+', '-', '='}) {
-            of[static_cast<unsigned char>(c)] = kShapeMarked;
-        }
+#if defined(__SSE2__)
+template <bool Shape> unsigned MarkedSixteen(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hits = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    if (Shape) {
+        const __m128i bars = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|')),
+                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('+')));
+        const __m128i dashes = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')),
+                                            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')));
+        hits = _mm_or_si128(hits, _mm_or_si128(bars, dashes));
     }
-};
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+#endif
 
-const ShapeKinds& Kinds() {
-    static const ShapeKinds kinds;
-    return kinds;
+// The mask of the marked bytes of text[base, end), of which at most sixteen
+// are taken. Fewer than sixteen at the end of a text of sixteen or more are
+// read as the last sixteen bytes, the ones before base left out.
+template <bool Shape> unsigned MarkedBytes(const char* text, int base, int end) {
+#if defined(__SSE2__)
+    if (end - base >= kMaskSpan) {
+        return MarkedSixteen<Shape>(text + base);
+    }
+    if (end >= kMaskSpan) {
+        return MarkedSixteen<Shape>(text + end - kMaskSpan) >> (kMaskSpan - (end - base));
+    }
+#endif
+    const int count = std::min(kMaskSpan, end - base);
+    unsigned mask = 0;
+    for (int k = 0; k < count; ++k) {
+        mask |= IsMarked<Shape>(text[base + k]) ? 1u << k : 0u;
+    }
+    return mask;
 }
 
 int StrictShapeScore(const LineShape& shape, int indent, int pageWidth, int justified) {
@@ -112,19 +140,51 @@ void MeasureBlankAlignment(const char* text, const char* other, double& ratio, i
     const int firstOtherBlank =
         blank != nullptr ? static_cast<int>(static_cast<const char*>(blank) - other) : length;
     int aligned = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] != ' ') {
-            continue;
-        }
-        if (i == 0 || text[i - 1] != ' ') {
-            ++runs;
-            aligned += other[i] == ' ' ? 1 : 0;
-        } else if (i == firstOtherBlank) {
-            ++aligned;
+    for (int base = 0; base < length; base += kMaskSpan) {
+        for (unsigned mask = MarkedBytes<false>(text, base, length); mask != 0; mask &= mask - 1) {
+            const int i = base + std::countr_zero(mask);
+            if (i == 0 || text[i - 1] != ' ') {
+                ++runs;
+                aligned += other[i] == ' ' ? 1 : 0;
+            } else if (i == firstOtherBlank) {
+                ++aligned;
+            }
         }
     }
     ratio = runs > 0 ? static_cast<double>(aligned) / runs : 0;
 }
+
+namespace {
+
+// Counts the run of blanks at text[i] into shape; the run ends before the
+// end of the trimmed text. Returns the position after the run.
+int CountBlankRun(const char* text, int i, LineShape& shape) {
+    int run = 1;
+    while (text[i + run] == ' ') {
+        ++run;
+    }
+    shape.runsOf2 += run >= 2 ? 1 : 0;
+    shape.runsOf3 += run >= 3 ? 1 : 0;
+    shape.runsOf4 += run >= 4 ? 1 : 0;
+    shape.runsOf5 += run >= 5 ? 1 : 0;
+    shape.longest = std::max(shape.longest, run);
+    return i + run;
+}
+
+// Counts the rule character text[i] of the trimmed text [begin, end).
+void CountRuleCharacter(const char* text, int i, int begin, int end, LineShape& shape) {
+    const char c = text[i];
+    if (c == '|') {
+        ++shape.rules;
+    } else if (c == '+') {
+        shape.rules += i + 1 < end && text[i + 1] != '+' ? 1 : 0;
+    }
+    if (i > begin && IsRulePair(text[i - 1], c)) {
+        ++shape.rules;
+    }
+}
+
+} // namespace
 
 void MeasureLineShape(const char* text, LineShape& shape) {
     shape = LineShape();
@@ -139,42 +199,24 @@ void MeasureLineShape(const char* text, LineShape& shape) {
     while (end > begin && IsBlankOrTab(text[end - 1])) {
         --end;
     }
-    const ShapeKinds& kinds = Kinds();
-    int i = begin;
-    for (;;) {
-        // Past the end of the trimmed text come only blanks, tabs and the
-        // terminating zero: the skip stops at a blank or the zero.
-        while (kinds.of[static_cast<unsigned char>(text[i])] == kShapeOther) {
-            ++i;
-        }
-        if (i >= end) {
-            break;
-        }
-        const char c = text[i];
-        if (c == ' ') {
-            // The trimmed text ends in neither a blank nor a tab: every run
-            // of blanks ends inside it.
-            int run = 1;
-            while (text[i + run] == ' ') {
-                ++run;
+    // Every other character ends a run of blanks, so a run is all the
+    // blanks in a row; the trimmed text ends in no blank, so each run ends
+    // inside it.
+    int base = begin;
+    while (base < end) {
+        const int span = std::min(kMaskSpan, end - base);
+        int next = base;
+        for (unsigned mask = MarkedBytes<true>(text, base, end); mask != 0;) {
+            const int i = base + std::countr_zero(mask);
+            if (text[i] == ' ') {
+                next = CountBlankRun(text, i, shape);
+            } else {
+                CountRuleCharacter(text, i, begin, end, shape);
+                next = i + 1;
             }
-            shape.runsOf2 += run >= 2 ? 1 : 0;
-            shape.runsOf3 += run >= 3 ? 1 : 0;
-            shape.runsOf4 += run >= 4 ? 1 : 0;
-            shape.runsOf5 += run >= 5 ? 1 : 0;
-            shape.longest = std::max(shape.longest, run);
-            i += run;
-            continue;
+            mask = next - base >= span ? 0 : mask & (~0u << (next - base));
         }
-        if (c == '|') {
-            ++shape.rules;
-        } else if (c == '+') {
-            shape.rules += i + 1 < end && text[i + 1] != '+' ? 1 : 0;
-        }
-        if (i > begin && IsRulePair(text[i - 1], c)) {
-            ++shape.rules;
-        }
-        ++i;
+        base = std::max(base + span, next);
     }
 }
 

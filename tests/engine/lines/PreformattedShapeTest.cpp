@@ -180,8 +180,10 @@ std::string RandomText(unsigned& state, int longest) {
 TEST(PreformattedShapeTest, MeasuresAgreeWithCharacterByCharacterCounts) {
     unsigned state = 4242;
     for (int n = 0; n < 20000; ++n) {
-        const std::string text = RandomText(state, 50);
-        const std::string other = RandomText(state, 50);
+        // Up to 89 characters: the measures take sixteen at a time, and runs
+        // of blanks cross from one sixteen to the next.
+        const std::string text = RandomText(state, 90);
+        const std::string other = RandomText(state, 90);
         LineShape shape;
         MeasureLineShape(text.c_str(), shape);
         const LineShape expected = ShapeByCharacters(text.c_str());
