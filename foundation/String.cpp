@@ -112,31 +112,27 @@ bool IsFieldDelimiter(char c, char delimiter) {
 
 // ---- Storage ----
 
-namespace {
-
 // The text of every string that has never held a character: a string takes
 // its own 256-byte buffer only when it first needs to store one, so that
 // the many scratch strings that stay empty cost no allocation. Only its
 // terminator is ever written, always as NUL.
-char emptyText[2] = {'\0', '\0'};
+char String::emptyText_[2] = {'\0', '\0'};
+
+namespace {
 
 // The capacity that a string's first buffer has.
 constexpr int FirstCapacity = 254;
 
 } // namespace
 
-String::String() : buffer_(emptyText), length_(0), capacity_(FirstCapacity) {}
+String::String() : buffer_(emptyText_), length_(0), capacity_(FirstCapacity) {}
 
 String::String(const char* text) : String() {
     Assign(text);
 }
 
-String::String(const String& other) : String() {
-    Assign(other.buffer_);
-}
-
 String::~String() {
-    if (buffer_ != emptyText) {
+    if (buffer_ != emptyText_) {
         delete[] buffer_;
     }
     buffer_ = nullptr;
@@ -144,54 +140,37 @@ String::~String() {
     capacity_ = 0;
 }
 
-namespace {
-
-// The growth of a string's storage that Reserve decides on; kept out of
-// line so that the common case, a buffer large enough already, stays a
-// test in every caller.
-[[gnu::noinline]] int GrowStorage(char*& buffer, int& length, int& capacity, int count) {
-    if (count <= FirstCapacity && buffer == emptyText) {
-        buffer = new char[FirstCapacity + 2];
-        buffer[0] = '\0';
+// The growth of a string's storage that Reserve decides on; kept out of line
+// so that the common case, a buffer large enough already, stays a test in
+// every caller.
+[[gnu::noinline]] int String::Grow(int count) {
+    if (count <= FirstCapacity && buffer_ == emptyText_) {
+        buffer_ = new char[FirstCapacity + 2];
+        buffer_[0] = '\0';
         return 1;
     }
     std::int64_t wanted = count;
-    if (count > GeometricGrowthFrom && 5 * (wanted - capacity) < wanted) {
-        wanted =
-            count < SlowGrowthFrom ? 2 * std::int64_t{capacity} : (3 * std::int64_t{capacity}) / 2;
+    if (count > GeometricGrowthFrom && 5 * (wanted - capacity_) < wanted) {
+        wanted = count < SlowGrowthFrom ? 2 * std::int64_t{capacity_}
+                                        : (3 * std::int64_t{capacity_}) / 2;
     }
     std::int64_t allocation = ((wanted + 1) / 256) * 256 + 256;
     if (allocation - 2 > INT32_MAX) {
         return 0;
     }
     char* grown = new char[static_cast<std::size_t>(allocation)];
-    if (buffer != nullptr && length > 0) {
-        std::memcpy(grown, buffer, static_cast<std::size_t>(length));
+    if (buffer_ != nullptr && length_ > 0) {
+        std::memcpy(grown, buffer_, static_cast<std::size_t>(length_));
     } else {
-        length = 0;
+        length_ = 0;
     }
-    grown[length] = '\0';
-    if (buffer != emptyText) {
-        delete[] buffer;
+    grown[length_] = '\0';
+    if (buffer_ != emptyText_) {
+        delete[] buffer_;
     }
-    buffer = grown;
-    capacity = static_cast<int>(allocation - 2);
+    buffer_ = grown;
+    capacity_ = static_cast<int>(allocation - 2);
     return 1;
-}
-
-} // namespace
-
-int String::Reserve(int count) {
-    if (count <= capacity_ && (buffer_ != emptyText || count <= 0)) {
-        return 1;
-    }
-    return GrowStorage(buffer_, length_, capacity_, count);
-}
-
-bool String::IsInsideBuffer(const char* p) const {
-    std::less_equal<const char*> notAfter;
-    return buffer_ != nullptr && buffer_ != emptyText && notAfter(buffer_, p) &&
-           std::less<const char*>()(p, buffer_ + capacity_ + 2);
 }
 
 void String::Splice(int position, int count, const char* text, int textLength) {
@@ -217,22 +196,17 @@ void String::Splice(int position, int count, const char* text, int textLength) {
 // ---- Assignment and appending ----
 
 int String::Assign(const char* text) {
-    if (text == nullptr || *text == '\0') {
+    const int textLength = TextLength(text);
+    if (textLength == 0) {
         return ClearExisting();
     }
-    if (text == buffer_) {
-        return 1;
-    }
-    const int textLength = TextLength(text);
     if (IsInsideBuffer(text)) {
-        Splice(0, length_, text, textLength);
+        if (text != buffer_) {
+            Splice(0, length_, text, textLength);
+        }
         return 1;
     }
-    Reserve(textLength);
-    std::memcpy(buffer_, text, static_cast<std::size_t>(textLength));
-    length_ = textLength;
-    buffer_[length_] = '\0';
-    return 1;
+    return AssignBytes(text, textLength);
 }
 
 String& String::operator=(const char* text) {
@@ -240,16 +214,12 @@ String& String::operator=(const char* text) {
     return *this;
 }
 
-String& String::operator=(const String& other) {
-    Assign(other.buffer_);
-    return *this;
-}
-
-int String::AssignBytes(const char* bytes, int count) {
+int String::AssignBytesRare(const char* bytes, int count) {
     if (count < 0 || (bytes == nullptr && count > 0)) {
         return 0;
     }
-    if (count > 0 && IsInsideBuffer(bytes)) {
+    if (count > 0) {
+        // Bytes of this string itself: they stay where they are.
         if ((bytes - buffer_) + count > capacity_) {
             return 0;
         }
@@ -258,11 +228,8 @@ int String::AssignBytes(const char* bytes, int count) {
         buffer_[length_] = '\0';
         return 1;
     }
-    Reserve(count);
-    if (count > 0) {
-        std::memcpy(buffer_, bytes, static_cast<std::size_t>(count));
-    }
-    length_ = count;
+    Reserve(0);
+    length_ = 0;
     buffer_[length_] = '\0';
     return 1;
 }
@@ -281,23 +248,12 @@ int String::AssignSubstring(const char* text, int offset, int count) {
     return AssignBytes(source + offset, count);
 }
 
-int String::Append(const char* text) {
-    int textLength = TextLength(text);
-    if (textLength > 0) {
-        Splice(length_, 0, text, textLength);
-    }
-    return 1;
-}
-
-int String::AppendChar(char c) {
-    Reserve(length_ + 1);
-    buffer_[length_++] = c;
-    buffer_[length_] = '\0';
-    return 1;
-}
-
 String& String::operator+=(const String& other) {
-    Append(other.buffer_);
+    // The other's text up to its first NUL, measured from its known length.
+    const void* nul = std::memchr(other.buffer_, '\0', static_cast<std::size_t>(other.length_));
+    int count = nul == nullptr ? other.length_
+                               : static_cast<int>(static_cast<const char*>(nul) - other.buffer_);
+    AppendBytes(other.buffer_, count);
     return *this;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 namespace vpg {
 
 // The program's own growable byte string. Every text of the engine is one:
@@ -35,7 +38,7 @@ public:
     // Construction and destruction.
     String();
     String(const char* text);
-    String(const String& other);
+    String(const String& other) : String() { CopyText(other); }
     // The decimal text of the value.
     explicit String(int value);
     virtual ~String();
@@ -49,17 +52,37 @@ public:
     // past GetLength() or changing the terminator is not allowed.
     char* pGetBuffer() { return buffer_; }
 
-    // Assignment and appending.
+    // Assignment and appending. The common cases (a text from elsewhere
+    // that fits the buffer) are inline: every line and word is copied.
     int Assign(const char* text);
     String& operator=(const char* text);
-    String& operator=(const String& other);
+    String& operator=(const String& other) {
+        if (this != &other) {
+            CopyText(other);
+        }
+        return *this;
+    }
     // Copies exactly count bytes, NULs included; fails for a negative count.
-    int AssignBytes(const char* bytes, int count);
+    int AssignBytes(const char* bytes, int count) {
+        if (count > 0 && bytes != nullptr && !IsInsideBuffer(bytes)) {
+            Reserve(count);
+            std::memcpy(buffer_, bytes, static_cast<std::size_t>(count));
+            length_ = count;
+            buffer_[length_] = '\0';
+            return 1;
+        }
+        return AssignBytesRare(bytes, count);
+    }
     // count characters of text from offset; a negative count means to the
     // end of text. Fails (and empties) when offset lies outside text; a count
     // beyond the characters available is clipped to them.
     int AssignSubstring(const char* text, int offset, int count);
-    int Reserve(int count);
+    int Reserve(int count) {
+        if (count <= capacity_ && (buffer_ != emptyText_ || count <= 0)) {
+            return 1;
+        }
+        return Grow(count);
+    }
     // Inline: strings are emptied for every word and line.
     int Clear() {
         if (buffer_ == nullptr) {
@@ -75,8 +98,28 @@ public:
         buffer_[0] = '\0';
         return 1;
     }
-    int Append(const char* text);
-    int AppendChar(char c);
+    int Append(const char* text) {
+        if (text != nullptr && *text != '\0') {
+            AppendKnown(text, static_cast<int>(std::strlen(text)));
+        }
+        return 1;
+    }
+    // Appends exactly count bytes, NULs included; fails for a negative count.
+    int AppendBytes(const char* bytes, int count) {
+        if (count < 0 || (bytes == nullptr && count > 0)) {
+            return 0;
+        }
+        if (count > 0) {
+            AppendKnown(bytes, count);
+        }
+        return 1;
+    }
+    int AppendChar(char c) {
+        Reserve(length_ + 1);
+        buffer_[length_++] = c;
+        buffer_[length_] = '\0';
+        return 1;
+    }
     // The += operators append and return this string (not a copy, so that
     // texts built by repeated += stay linear in their length).
     String& operator+=(const String& other);
@@ -188,6 +231,41 @@ public:
     int StripEscapeSequences(int* lineDrawingMode, int* escapeFound, String& message);
 
 private:
+    // The text of every string that has never held a character (see Storage).
+    static char emptyText_[2];
+
+    // Gives the storage the capacity for count characters (Reserve's growth).
+    int Grow(int count);
+    // AssignBytes for a NULL or negative count, an empty text, or bytes
+    // taken from this string itself.
+    int AssignBytesRare(const char* bytes, int count);
+    // Copies another string's text up to its first NUL, as Assign would
+    // from its characters, without measuring it again.
+    void CopyText(const String& other) {
+        int length = other.length_;
+        if (length > 0) {
+            if (const void* nul =
+                    std::memchr(other.buffer_, '\0', static_cast<std::size_t>(length))) {
+                length = static_cast<int>(static_cast<const char*>(nul) - other.buffer_);
+            }
+        }
+        if (length == 0) {
+            ClearExisting();
+            return;
+        }
+        AssignBytes(other.buffer_, length);
+    }
+    // Appends text[0, count) (count > 0), which may be part of this string.
+    void AppendKnown(const char* text, int count) {
+        if (IsInsideBuffer(text)) {
+            Splice(length_, 0, text, count);
+            return;
+        }
+        Reserve(length_ + count);
+        std::memcpy(buffer_ + length_, text, static_cast<std::size_t>(count));
+        length_ += count;
+        buffer_[length_] = '\0';
+    }
     // Makes the characters [position, position + count) into text[0, textLength).
     void Splice(int position, int count, const char* text, int textLength);
     // Replaces each marker followed by two hexadecimal digits by the byte of
@@ -195,7 +273,11 @@ private:
     // decoded again.
     int DecodeHexEscapes(char marker, int lowest, int highest);
     // True when p points into this string's allocation.
-    bool IsInsideBuffer(const char* p) const;
+    bool IsInsideBuffer(const char* p) const {
+        return buffer_ != emptyText_ &&
+               reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(buffer_) <
+                   static_cast<std::uintptr_t>(capacity_) + 2;
+    }
 
     char* buffer_;
     int length_;
