@@ -150,6 +150,55 @@ TEST(StringAssignTest, AppendingOperators) {
     EXPECT_STREQ(s.GetText(), "abcde12abcde12");
 }
 
+TEST(StringAssignTest, CopiesStopAtAnEmbeddedNulAsAssignDoes) {
+    // Copy construction, assignment and += measure the other string from its
+    // length; the result must be what the C-string operations give.
+    const std::string long300(300, 'x');
+    const std::string cases[] = {
+        std::string(""),         std::string("abc"),       std::string("a\0b", 3),
+        std::string("\0ab", 3),  std::string("ab\0", 3),   long300,
+        long300 + '\0' + "tail", std::string("\xBF\x80z"),
+    };
+    for (const std::string& text : cases) {
+        String source;
+        source.AssignBytes(text.data(), static_cast<int>(text.size()));
+        String expected("old");
+        expected.Assign(source.GetText());
+        String copied(source);
+        String assigned("old");
+        assigned = source;
+        String appended("<");
+        appended += source;
+        String appendedExpected("<");
+        appendedExpected.Append(source.GetText());
+        EXPECT_EQ(Text(copied), Text(expected)) << text.size();
+        EXPECT_EQ(Text(assigned), Text(expected)) << text.size();
+        EXPECT_EQ(Text(appended), Text(appendedExpected)) << text.size();
+        EXPECT_EQ(copied.GetCapacity(), expected.GetCapacity()) << text.size();
+    }
+    String self("keep\0me");
+    self.AssignBytes("keep\0me", 7);
+    String& alias = self;
+    self = alias; // assigning itself changes nothing
+    EXPECT_EQ(self.GetLength(), 7);
+}
+
+TEST(StringAssignTest, AppendBytesKeepsNulsAndTakesItsOwnText) {
+    String s("ab");
+    EXPECT_EQ(s.AppendBytes("c\0d", 3), 1);
+    EXPECT_EQ(Text(s), std::string("abc\0d", 5));
+    EXPECT_EQ(s.AppendBytes("x", -1), 0);
+    EXPECT_EQ(s.AppendBytes(nullptr, 1), 0);
+    EXPECT_EQ(s.AppendBytes(nullptr, 0), 1);
+    EXPECT_EQ(s.GetLength(), 5);
+    String grown;
+    const std::string block(200, 'y');
+    grown.AppendBytes(block.data(), 200);
+    grown.AppendBytes(grown.GetText(), 200); // its own text, while the buffer grows
+    EXPECT_EQ(Text(grown), block + block);
+    EXPECT_EQ(grown.GetCapacity(), 510);
+}
+
 TEST(StringAssignTest, ClearKeepsTheBuffer) {
     String s("abc");
     EXPECT_EQ(s.Clear(), 1);
