@@ -2,6 +2,7 @@
 
 #include "foundation/Ascii.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -68,32 +69,34 @@ bool IsInCharClass(char c, int charClass) {
 
 constexpr char WordBreakDelimiter = '\xBF';
 
-bool EndsWordBreakField(const char* p) {
-    switch (*p) {
-    case '\t':
-    case ' ':
-    case ',':
-    case ';':
-    case '<':
-    case '>':
-        return true;
-    case '&':
-        return std::strncmp(p, "&lt;", 4) == 0 || std::strncmp(p, "&gt;", 4) == 0;
-    default:
-        return false;
-    }
+// A blank, a tab or the terminator: what ends a field in blank mode. The
+// usual printable character is told apart by its first comparison.
+bool IsBlankTabOrNul(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u <= ' ' && (u == ' ' || u == '\t' || u == '\0');
 }
 
-// The end of the field that starts at p: the terminator, the delimiter, a
-// tab in blank mode, or what ends a word in word-break mode. (One loop per
-// mode: fields are cut for every word of every line.)
-const char* FindFieldEnd(const char* p, char delimiter) {
+// The bytes that can end a field in word-break mode: the terminator, the
+// delimiter and the word ends ('&' only as part of "&lt;" or "&gt;").
+constexpr std::array<bool, 256> WordBreakStops() {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {'\0', '\t', ' ', ',', ';', '<', '>', '&', '\xBF'}) {
+        stops[c] = true;
+    }
+    return stops;
+}
+
+constexpr std::array<bool, 256> wordBreakStops = WordBreakStops();
+
+bool EndsWordBreakField(const char* p) {
+    return *p != '&' || std::strncmp(p, "&lt;", 4) == 0 || std::strncmp(p, "&gt;", 4) == 0;
+}
+
+// The next field delimiter (a tab too in blank mode) or the terminator at
+// or after p.
+const char* FindDelimiter(const char* p, char delimiter) {
     if (delimiter == ' ') {
-        while (*p != '\0' && *p != ' ' && *p != '\t') {
-            ++p;
-        }
-    } else if (delimiter == WordBreakDelimiter) {
-        while (*p != '\0' && *p != WordBreakDelimiter && !EndsWordBreakField(p)) {
+        while (!IsBlankTabOrNul(*p)) {
             ++p;
         }
     } else {
@@ -104,8 +107,17 @@ const char* FindFieldEnd(const char* p, char delimiter) {
     return p;
 }
 
-bool IsFieldDelimiter(char c, char delimiter) {
-    return c == delimiter || (delimiter == ' ' && c == '\t');
+// The end of the field that starts at p: the terminator, the delimiter, a
+// tab in blank mode, or what ends a word in word-break mode. (One loop per
+// mode: fields are cut for every word of every line.)
+const char* FindFieldEnd(const char* p, char delimiter) {
+    if (delimiter != WordBreakDelimiter) {
+        return FindDelimiter(p, delimiter);
+    }
+    while (!wordBreakStops[static_cast<unsigned char>(*p)] || !EndsWordBreakField(p)) {
+        ++p;
+    }
+    return p;
 }
 
 } // namespace
@@ -725,37 +737,32 @@ int IsAsciiDigit(int c) {
 
 int String::GetFieldFrom(const char* from, int n, char delimiter, String& out, int& offset) const {
     offset = 0;
-    std::less<const char*> before;
-    if (n < 1 || from == nullptr || before(from, buffer_) || !before(from, buffer_ + length_)) {
+    // One comparison tells a pointer before the text, past it or NULL.
+    const std::uintptr_t index =
+        reinterpret_cast<std::uintptr_t>(from) - reinterpret_cast<std::uintptr_t>(buffer_);
+    if (n < 1 || index >= static_cast<std::uintptr_t>(length_)) {
         out.Clear();
         return 0;
     }
+    // Past n - 1 delimiters (a run of blanks and tabs counting as one in
+    // blank mode); the field must start before the terminator.
     const char* p = from;
-    int passed = 0;
-    for (;;) {
+    for (int passed = 1; *p != '\0' && passed < n; ++passed) {
+        p = FindDelimiter(p, delimiter);
         if (*p == '\0') {
-            out.Clear();
-            return 0;
-        }
-        if (passed == n - 1) {
             break;
         }
-        if (IsFieldDelimiter(*p, delimiter)) {
-            ++passed;
-            if (delimiter == ' ') {
-                while (IsBlankOrTab(*p)) {
-                    ++p;
-                }
-            } else {
+        if (delimiter == ' ') {
+            while (IsBlankOrTab(*p)) {
                 ++p;
-            }
-            if (*p == '\0') {
-                out.Clear();
-                return 0;
             }
         } else {
             ++p;
         }
+    }
+    if (*p == '\0') {
+        out.Clear();
+        return 0;
     }
     const char* end = FindFieldEnd(p, delimiter);
     offset = static_cast<int>(p - from);

@@ -685,6 +685,79 @@ TEST(StringFieldTest, GetFieldIntoItself) {
     EXPECT_STREQ(s.GetText(), "two");
 }
 
+// Field n cut the plain way: walk character by character, counting
+// delimiters. GetField must agree with it on every text.
+std::string ReferenceField(const std::string& text, int n, char delimiter, int& result) {
+    auto isDelimiter = [delimiter](char c) {
+        return c == delimiter || (delimiter == ' ' && c == '\t');
+    };
+    auto endsWord = [&text](std::size_t i) {
+        const char c = text[i];
+        return c == '\t' || c == ' ' || c == ',' || c == ';' || c == '<' || c == '>' ||
+               text.compare(i, 4, "&lt;") == 0 || text.compare(i, 4, "&gt;") == 0;
+    };
+    std::size_t p = 0;
+    result = 0;
+    for (int passed = 0; passed < n - 1; ++p) {
+        if (p >= text.size()) {
+            return "";
+        }
+        if (isDelimiter(text[p])) {
+            ++passed;
+            while (delimiter == ' ' && p + 1 < text.size() && isDelimiter(text[p + 1])) {
+                ++p;
+            }
+        }
+    }
+    if (p >= text.size()) {
+        return "";
+    }
+    std::size_t end = p;
+    while (end < text.size() && !isDelimiter(text[end]) &&
+           !(delimiter == '\xBF' && endsWord(end))) {
+        ++end;
+    }
+    result = 1;
+    return text.substr(p, end - p);
+}
+
+TEST(StringFieldTest, FieldsAgreeWithACharacterByCharacterWalk) {
+    // Bytes at or below a blank that are no delimiter, bytes above 0x7F, runs of
+    // blanks and tabs, '&' with and without "lt;", delimiters at both ends.
+    const char* texts[] = {
+        "alpha beta  gamma",
+        " \t lead and trail \t",
+        "a\rb\nc\x01"
+        "d e",
+        "\xE9t\xE9 \xBF"
+        "caf\xE9",
+        "x&lt;y&gt;z&amp;w a",
+        "one,two,,three,",
+        "p;q<r>s,t u\tv",
+        "\xBF\xBF"
+        "a\xBF",
+        "&",
+        "&l",
+        "word&lt",
+        "\x7F\x80\xFF \x20\x21",
+    };
+    const char delimiters[] = {' ', ',', '\xBF', ';', '\t'};
+    for (const char* text : texts) {
+        String s(text);
+        for (char delimiter : delimiters) {
+            for (int n = 1; n <= 8; ++n) {
+                int expectedResult;
+                std::string expected = ReferenceField(text, n, delimiter, expectedResult);
+                String field("junk");
+                EXPECT_EQ(s.GetField(n, delimiter, field), expectedResult)
+                    << text << " n " << n << " delimiter " << int(delimiter);
+                EXPECT_EQ(Text(field), expected)
+                    << text << " n " << n << " delimiter " << int(delimiter);
+            }
+        }
+    }
+}
+
 TEST(StringFieldTest, NextTokenWalksTheFields) {
     struct Case {
         const char* text;
