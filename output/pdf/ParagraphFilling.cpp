@@ -27,9 +27,9 @@ bool IsBlankLineType(int type) {
     return type == 1;
 }
 
-// The first blank-free word of the text, after any leading blanks; end
-// receives the position just after it.
-String TakeFirstWord(const String& text, int& end) {
+// The first blank-free word of the text into word, after any leading
+// blanks; end receives the position just after it.
+void TakeFirstWord(const String& text, String& word, int& end) {
     int start = 0;
     while (start < text.GetLength() && text.GetText()[start] == ' ') {
         ++start;
@@ -38,9 +38,7 @@ String TakeFirstWord(const String& text, int& end) {
     while (end < text.GetLength() && text.GetText()[end] != ' ') {
         ++end;
     }
-    String word;
     word.AssignSubstring(text.GetText(), start, end - start);
-    return word;
 }
 
 // The text from the word after position on: the blanks before it go too.
@@ -269,8 +267,8 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
         }
         // Word by word, as far as they fit; this always ends the joining.
         int end = 0;
-        for (String word = TakeFirstWord(next, end); word.GetLength() > 0;
-             word = TakeFirstWord(next, end)) {
+        String& word = nextWord_;
+        for (TakeFirstWord(next, word, end); word.GetLength() > 0; TakeFirstWord(next, word, end)) {
             const long long wordUnscaled = measure(word);
             if (w + width(wordUnscaled) >= availableWidth - layout.wordRoom) {
                 break;

@@ -5,7 +5,13 @@
 namespace vpg {
 
 int TextRunList::Append(const TextStyle& style, const char* text) {
-    auto run = std::make_unique<TextRun>();
+    std::unique_ptr<TextRun> run;
+    if (spare_.empty()) {
+        run = std::make_unique<TextRun>();
+    } else {
+        run = std::move(spare_.back());
+        spare_.pop_back();
+    }
     run->style = style;
     run->text.Assign(text);
     runs_.push_back(std::move(run));
@@ -18,12 +24,15 @@ int TextRunList::RemoveRange(int first, int last) {
     if (first > last) {
         return 0;
     }
+    for (int i = first; i <= last; ++i) {
+        spare_.push_back(std::move(runs_[i]));
+    }
     runs_.erase(runs_.begin() + first, runs_.begin() + last + 1);
     return 1;
 }
 
 int TextRunList::RemoveAll() {
-    runs_.clear();
+    RemoveRange(0, GetCount() - 1);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace vpg {
 
@@ -28,6 +29,9 @@ public:
 
 private:
     std::deque<std::unique_ptr<TextRun>> runs_;
+    // Runs removed from the queue, taken again (with their texts' storage)
+    // for the next runs appended.
+    std::vector<std::unique_ptr<TextRun>> spare_;
 };
 
 } // namespace vpg
