@@ -1,6 +1,9 @@
 #include "engine/lines/ConversionText.h"
 
+#include "foundation/Ascii.h"
 #include "foundation/String.h"
+
+#include <cstring>
 
 namespace vpg {
 
@@ -47,6 +50,21 @@ void AppendRange(String& out, const char* text, int count) {
     for (int i = 0; i < count; ++i) {
         out.AppendChar(text[i]);
     }
+}
+
+int NextMarkedWord(const char* text, int position, int length, const char* marks) {
+    while (position < length) {
+        const int mark = position + static_cast<int>(std::strcspn(text + position, marks));
+        if (mark < length && text[mark] != '\0') {
+            int start = mark;
+            while (start > position && !IsBlankOrTab(text[start - 1])) {
+                --start;
+            }
+            return start;
+        }
+        position = mark + 1;
+    }
+    return length;
 }
 
 } // namespace vpg

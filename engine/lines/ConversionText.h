@@ -19,4 +19,10 @@ void ApplyHostCorrection(const String& before, const String& after, String& text
 // piece, so that a long line with many conversions stays linear).
 void AppendRange(String& out, const char* text, int count);
 
+// The start of the next blank-delimited word of text from position on that
+// holds one of the marks, or length when none is left. A blank, a tab or a
+// NUL ends a word. (The conversions that only change words holding certain
+// characters pass the others without cutting them out.)
+int NextMarkedWord(const char* text, int position, int length, const char* marks);
+
 } // namespace vpg

@@ -34,6 +34,11 @@ void ConvertEmphasisWords(FC& fc, EmphasisWorkArea& work, String& text) {
     int cursor = 0;
     const int length = text.GetLength();
     while (cursor < length) {
+        // Only a word with an asterisk or underscore can be converted.
+        cursor = NextMarkedWord(text.GetText(), cursor, length, "*_");
+        if (cursor >= length) {
+            break;
+        }
         // A blank or tab ends a word: no word starts there.
         if (IsBlankOrTab(text.GetText()[cursor])) {
             ++cursor;

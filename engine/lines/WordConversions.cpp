@@ -48,24 +48,6 @@ int StepPastShortWord(int wordLength) {
     return wordLength > 0 ? wordLength : 1;
 }
 
-// The start of the next blank-delimited word from position on that holds
-// one of the marks (characters a recogniser looks for), or the length when
-// none is left. A blank, a tab or a NUL ends a word.
-int NextMarkedWord(const char* text, int position, int length, const char* marks) {
-    while (position < length) {
-        const int mark = position + static_cast<int>(std::strcspn(text + position, marks));
-        if (mark < length && text[mark] != '\0') {
-            int start = mark;
-            while (start > position && !IsBlankOrTab(text[start - 1])) {
-                --start;
-            }
-            return start;
-        }
-        position = mark + 1;
-    }
-    return length;
-}
-
 // The characters of a word that the recognisers look for.
 struct LinkMarks {
     bool hasDot = false;

@@ -206,6 +206,27 @@ TEST_F(OutputConversionTest, OnlyWordsThatMayChangeAreLookedAt) {
     }
 }
 
+// Only words with an asterisk or underscore are looked at for emphasis;
+// entities, punctuation and blanks around them still end the words.
+TEST_F(OutputConversionTest, OnlyWordsWithMarkersAreEmphasised) {
+    const struct {
+        const char* text;
+        const char* converted;
+    } cases[] = {
+        {"plain words, no markers here", "plain words, no markers here"},
+        {"a&lt;*bold*&gt;b and&lt;_it_", "a&lt;bold&gt;b and&lt;it"},
+        {"x,_it_,y then *b*;z", "x,it,y then b;z"},
+        {"lead *bold* mid _ital_ end", "lead bold mid ital end"},
+        {"tab\t*bold*\tand __x__ y", "tab\tbold\tand __x__ y"},
+        {"*a_b* _under_lined_ words", "a_b under lined words"},
+    };
+    Steps emphasisOnly;
+    emphasisOnly.words = emphasisOnly.pending = emphasisOnly.dictionary = emphasisOnly.trim = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.converted, Convert(c.text, emphasisOnly)) << c.text;
+    }
+}
+
 TEST(ReferenceWordTest, TrimsBracketsAndPunctuation) {
     struct Case {
         const char* word;
