@@ -1,6 +1,11 @@
 #include "foundation/LineStatistics.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vpg {
 
@@ -218,19 +223,46 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
 
 namespace {
 
+#if defined(__SSE2__)
+// The mask of the sixteen bytes at p that are letters, digits or blanks.
+unsigned NonSymbolsOfSixteen(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i zero = _mm_setzero_si128();
+    // Folding bit 5 maps the capitals onto the small letters and no other
+    // byte into them; a byte is within [low, low + span] when its distance
+    // from low, saturated at span, is span or less.
+    const __m128i fromA =
+        _mm_sub_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i letters = _mm_cmpeq_epi8(_mm_subs_epu8(fromA, _mm_set1_epi8(25)), zero);
+    const __m128i from0 = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digits = _mm_cmpeq_epi8(_mm_subs_epu8(from0, _mm_set1_epi8(9)), zero);
+    const __m128i blanks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), blanks)));
+}
+#endif
+
 // Symbols alone: a line longer than 19 characters (trimmed) is a symbol line
 // only when more than a quarter of its trimmed length are symbols, so most
 // lines of text are judged by this count before the full one is taken.
 int CountSymbols(const char* line, int length) {
-    const SymbolKinds& kinds = Kinds();
-    int symbols = 0;
     int i = 0;
-    for (; i + 4 <= length; i += 4) {
-        symbols += (kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind) +
-                   (kinds.of[static_cast<unsigned char>(line[i + 1])] & kSymbolKind) +
-                   (kinds.of[static_cast<unsigned char>(line[i + 2])] & kSymbolKind) +
-                   (kinds.of[static_cast<unsigned char>(line[i + 3])] & kSymbolKind);
+    int symbols = 0;
+#if defined(__SSE2__)
+    constexpr int kSpan = 16;
+    for (; i + kSpan <= length; i += kSpan) {
+        symbols += kSpan - std::popcount(NonSymbolsOfSixteen(line + i));
     }
+    if (i < length && length >= kSpan) {
+        // The rest is read as the last sixteen bytes, the ones counted
+        // already shifted out.
+        const int rest = length - i;
+        symbols +=
+            rest - std::popcount(NonSymbolsOfSixteen(line + length - kSpan) >> (kSpan - rest));
+        return symbols;
+    }
+#endif
+    const SymbolKinds& kinds = Kinds();
     for (; i < length; ++i) {
         symbols += kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind;
     }

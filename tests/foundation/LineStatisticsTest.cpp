@@ -84,7 +84,8 @@ int SymbolLineFromFullCounts(const char* line) {
 }
 
 TEST(LineStatisticsTest, SymbolLinesAgreeWithTheFullCounts) {
-    const char alphabet[] = "  aab9*-=|+.:/<>?&\t\xA3\xC4_~";
+    // With the neighbours of the letter and digit ranges ("@[`{/:").
+    const char alphabet[] = "  aab9*-=|+.:/<>?&\t\xA3\xC4_~AZz0@[`{\xE1\xC1";
     unsigned state = 12345;
     for (int line = 0; line < 20000; ++line) {
         std::string text;
