@@ -1,6 +1,7 @@
 #include "engine/lines/SourceLine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vpg {
 
@@ -82,12 +83,14 @@ void SourceLine::CopyFrom(const SourceLine* other) {
 }
 
 void SourceLine::SetText(const char* text) {
+    // The text may lie in one of the five: it is taken once, then copied
+    // from there, measured once (it ends at its first NUL like any text).
     Assign(text);
-    TagText.Assign(text);
-    AnalysisText.Assign(text);
-    OutputText.Assign(text);
-    RawText.Assign(text);
     const char* p = GetText();
+    const int textLength = static_cast<int>(std::strlen(p));
+    for (String* variant : {&TagText, &AnalysisText, &OutputText, &RawText}) {
+        variant->AssignBytes(p, textLength);
+    }
     int length = GetLength();
     while (length > 0 && p[length - 1] == ' ') {
         --length;

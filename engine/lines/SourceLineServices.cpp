@@ -5,11 +5,14 @@
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
+#include <cstring>
+
 namespace vpg {
 
 namespace {
 
 constexpr char kFormFeed = '\f';
+constexpr char kEscape = 27;
 constexpr int kReaderLocation = 1;
 
 // The tag of a name between the policy set's tag delimiters.
@@ -126,6 +129,12 @@ void SourceLine::RemoveEscapeSequences(FC& fc) {
         return;
     }
     workMessage.Clear();
+    // Without an escape character, and outside line drawing, the line stays
+    // as it is.
+    if (context->fileState.lineDrawingState != 1 &&
+        std::memchr(GetText(), kEscape, static_cast<std::size_t>(GetLength())) == nullptr) {
+        return;
+    }
     int escapeFound = 0;
     workLeading = *this;
     const int selectsLineDrawing = workLeading.Contains("\x1B(0");

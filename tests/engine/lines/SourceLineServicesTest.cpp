@@ -128,6 +128,29 @@ TEST_F(SourceLineServicesTest, TheLineDrawingSetIsNotedForTheFile) {
     EXPECT_EQ(context.fileState.lineDrawingFound, 1); // for the rest of the file
 }
 
+// The line-drawing set stays selected from one line to the next, until a
+// later line selects ASCII again; lines before and after are left as they
+// are.
+TEST_F(SourceLineServicesTest, TheLineDrawingSetStaysSelectedAcrossLines) {
+    SetPass(Analysis);
+    struct Case {
+        const char* text;
+        const char* expected;
+        int stateAfter;
+    } cases[] = {
+        {"plain qx text", "plain qx text", 0}, {"top \x1B(0lqqk", "top +--+", 1},
+        {"ab 12 ba", "ab 12 ba", 1}, // no character of the set
+        {"mqqj\x1B(B done", "+--+ done", 0},   {"after qx", "after qx", 0},
+    };
+    for (const Case& c : cases) {
+        SourceLine line;
+        line.SetText(c.text);
+        line.RemoveEscapeSequences(fc);
+        EXPECT_STREQ(line.GetText(), c.expected) << c.text;
+        EXPECT_EQ(context.fileState.lineDrawingState, c.stateAfter) << c.text;
+    }
+}
+
 TEST_F(SourceLineServicesTest, PositionsAreSetOnlyWhenValid) {
     SourceLine line;
     line.SetPosition(fc, LinePosition(0, -1));
