@@ -5,6 +5,8 @@
 #include "engine/lines/SourceLine.h"
 #include "policies/FC.h"
 
+#include <cstring>
+
 namespace vpg {
 namespace {
 
@@ -27,7 +29,21 @@ void AppendBlankUnlessEmpty(String& text) {
     }
 }
 
+// A part that begins with a character other than a letter can be in the
+// text only where that character is: most lines hold no tag delimiter, and
+// one scan for it tells.
+bool MayContain(const String& text, const String& part) {
+    const char first = part.GetText()[0];
+    const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+    return first == '\0' || letter ||
+           std::memchr(text.GetText(), first, static_cast<std::size_t>(text.GetLength())) !=
+               nullptr;
+}
+
 int ContainsNoCase(const String& text, const String& part) {
+    if (!MayContain(text, part)) {
+        return 0;
+    }
     int position = -1;
     return text.Find(0, part.GetText(), position, 0, 0);
 }

@@ -162,6 +162,35 @@ TEST_F(ReadNextLineTest, InlineTagsAreHandedToTheLine) {
     EXPECT_EQ(line.inlineTags.size(), 1u);
 }
 
+// In-line tags are found whatever character their delimiters begin with:
+// punctuation, a letter or a byte above 127.
+TEST_F(ReadNextLineTest, InlineTagsAreFoundWithAnyDelimiters) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* input;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"{{", "}}", "a {{BR}} b\nno tag\n", {"{{BR}}"}},
+        {"x<", ">x", "a x<BR>x b\nno tag\n", {"x<BR>x"}},
+        {"\xAB",
+         "\xBB",
+         "a \xAB"
+         "BR\xBB b\nno tag\n",
+         {"\xAB"
+          "BR\xBB"}},
+        {"{{", "}}", "only {{ the start\nonly }} the end\n", {}},
+    };
+    for (const Case& c : cases) {
+        SetPass(Analysis);
+        policies.startTagDelimiter.SetText(c.start);
+        policies.endTagDelimiter.SetText(c.end);
+        line.inlineTags.clear();
+        ReadAll(c.input);
+        EXPECT_EQ(line.inlineTags, c.tags) << c.input;
+    }
+}
+
 TEST_F(ReadNextLineTest, RuleSetsEndEveryTextWithABlank) {
     policies.ruleSet = kZuzRuleSet;
     const auto seen = ReadAll("word\n");
