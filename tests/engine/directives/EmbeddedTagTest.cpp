@@ -4,8 +4,8 @@
 #include "engine/directives/TagScanning.h"
 #include "engine/lines/HeadingEntry.h"
 #include "engine/lines/SourceLine.h"
+#include "tests/foundation/CpuStopwatch.h"
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -114,14 +114,14 @@ TEST_F(EmbeddedTagTest, ScanningALineOfManyTagsTakesLinearTime) {
     for (int i = 0; i < 40000; ++i) {
         text += "w[[BR]][[NB]]";
     }
-    const auto start = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     String out;
     EXPECT_EQ(ScanLineForInlineTags(policies, &context, "NB", nullptr, String(text.c_str()), out),
               40000);
     EXPECT_EQ(out.GetLength(), 40000 * 7);
     line.SetText(text.c_str());
     ScanInlineTags(policies, context, line);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(stopwatch.Seconds(), 2.0);
 }
 
 TEST_F(EmbeddedTagTest, EmphasisMarkupSurvivesEscaping) {

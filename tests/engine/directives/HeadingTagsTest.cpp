@@ -2,8 +2,8 @@
 #include "DirectiveFixture.h"
 #include "engine/lines/HeadingEntry.h"
 #include "engine/lines/SourceLine.h"
+#include "tests/foundation/CpuStopwatch.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +104,7 @@ TEST_F(HeadingTagsTest, ThousandsOfHeadingsOnOneLineTakeLinearTime) {
     for (int i = 0; i < 3000; ++i) {
         text += "[[HEADING 1]]H" + std::to_string(i) + "[[END_HEADING]] ";
     }
-    const auto start = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     SourceLine& line = *Chain({text.c_str()})[0];
     String copy(line);
     String tag;
@@ -122,7 +122,7 @@ TEST_F(HeadingTagsTest, ThousandsOfHeadingsOnOneLineTakeLinearTime) {
     }
     ASSERT_EQ(Headings().GetCount(), 3000);
     EXPECT_STREQ(Headings().pGetEntry(2999)->headingText.GetText(), "H2999");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(stopwatch.Seconds(), 5.0);
 }
 
 TEST_F(HeadingTagsTest, LevelsOutsideTheRangeEnterNothing) {

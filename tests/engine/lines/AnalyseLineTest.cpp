@@ -2,10 +2,10 @@
 #include "engine/lines/LineTypeCode.h"
 
 #include "LineTestSupport.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -446,7 +446,7 @@ TEST_F(AnalyseLineTest, ANumberedManualThroughItsPasses) {
 }
 
 TEST_F(AnalyseLineTest, AMegabyteLineAndTensOfThousandsOfHeadings) {
-    const auto start = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     std::string huge(1 << 20, 'x');
     for (std::size_t i = 7; i < huge.size(); i += 8) {
         huge[i] = ' ';
@@ -470,9 +470,7 @@ TEST_F(AnalyseLineTest, AMegabyteLineAndTensOfThousandsOfHeadings) {
     EXPECT_EQ(types[1], 101);
     EXPECT_EQ(types[4 * 999 + 1], 101);          // chapter 1000
     EXPECT_EQ(types[4 * (headings - 1) + 1], 0); // a number above 1700 is no heading
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 20.0);
+    EXPECT_LT(stopwatch.Seconds(), 20.0);
 }
 
 } // namespace

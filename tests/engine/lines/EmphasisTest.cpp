@@ -1,10 +1,10 @@
 #include "engine/lines/Emphasis.h"
 
 #include "ConversionTestSupport.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -215,7 +215,7 @@ TEST_F(EmphasisTest, ThousandsOfUnclosedOpenersFinishQuickly) {
         openers += "*a _b ";
         ends += "a* b_ ";
     }
-    const auto begin = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     EXPECT_EQ(openers, Line(openers.c_str()));
     SourceLine& first = MakeLine("nothing to close here");
     SourceLine& second = MakeLine(ends.c_str(), &first);
@@ -226,8 +226,7 @@ TEST_F(EmphasisTest, ThousandsOfUnclosedOpenersFinishQuickly) {
         previous = &MakeLine("an *unclosed opener and an _unclosed one", previous);
         Convert(*previous);
     }
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
-    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_LT(stopwatch.Seconds(), 5.0);
 }
 
 TEST_F(EmphasisTest, AMegabyteLineOfWordsIsConvertedQuickly) {
@@ -237,10 +236,9 @@ TEST_F(EmphasisTest, AMegabyteLineOfWordsIsConvertedQuickly) {
         text += "*bold* _it_ *a phrase* ";
         expected += "bold it a phrase ";
     }
-    const auto begin = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     EXPECT_EQ(expected, Line(text.c_str()));
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
-    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_LT(stopwatch.Seconds(), 5.0);
 }
 
 } // namespace

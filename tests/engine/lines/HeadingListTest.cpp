@@ -3,10 +3,10 @@
 #include "engine/lines/HeadingSearch.h"
 
 #include "LineTestSupport.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -265,7 +265,7 @@ TEST_F(HeadingListTest, ContentsListSwitchesFollowThePolicies) {
 }
 
 TEST_F(HeadingListTest, TensOfThousandsOfHeadingsAreAddedAndFoundQuickly) {
-    const auto start = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     const int headings = 40000;
     for (int i = 1; i <= headings; ++i) {
         const std::string text = "Heading number " + std::to_string(i);
@@ -277,9 +277,7 @@ TEST_F(HeadingListTest, TensOfThousandsOfHeadingsAreAddedAndFoundQuickly) {
     EXPECT_EQ(List().GetCount(), headings + 2000);
     EXPECT_EQ(List().pGetEntry(headings + 1999)->duplicateNumber, 1999);
     EXPECT_EQ(Best("heading  number 39999", "", 1, 39999), 39998);
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(stopwatch.Seconds(), 10.0);
 }
 
 } // namespace

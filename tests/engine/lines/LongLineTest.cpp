@@ -3,10 +3,10 @@
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/lines/LineTypeTests.h"
 #include "engine/lines/LooksLikeCode.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -19,7 +19,7 @@ protected:
 
 // One line of megabytes passes every single-line test in linear time.
 TEST_F(LongLineTest, MegabyteLineStaysLinear) {
-    const auto begin = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     std::string text;
     while (text.size() < 1000000) {
         text += "word \xC3\xA9t\xC3\xA9 1,000 (x) ";
@@ -49,8 +49,7 @@ TEST_F(LongLineTest, MegabyteLineStaysLinear) {
         ++segments;
     }
     EXPECT_GT(segments, 10000);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
-    EXPECT_LT(seconds.count(), 10.0);
+    EXPECT_LT(stopwatch.Seconds(), 10.0);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "engine/lines/ReferenceWord.h"
 
 #include "ConversionTestSupport.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace vpg {
@@ -248,10 +248,9 @@ TEST_F(OutputConversionTest, AMegabyteLineOfAddressesIsConvertedQuickly) {
         text += "mail someone@example.com, *now* or see comp.lang.c and www.example.com. ";
     }
     context.logSink.SetReportCallback([](const char*) {});
-    const auto begin = std::chrono::steady_clock::now();
+    const CpuStopwatch stopwatch;
     const std::string converted = Convert(text.c_str());
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin);
-    EXPECT_LT(seconds.count(), 5.0);
+    EXPECT_LT(stopwatch.Seconds(), 5.0);
     EXPECT_EQ(0, converted.rfind("mail someone@example.com, now or see comp.lang.c", 0));
 }
 
