@@ -135,6 +135,53 @@ namespace {
 // The capacity that a string's first buffer has.
 constexpr int FirstCapacity = 254;
 
+// First buffers given back, kept for the next string that needs one: most
+// strings never grow past their first buffer, and scratch strings come and
+// go for every line, so the allocator is asked once instead of each time.
+// At most MaxKeptBuffers (256 KB) are kept per thread. Sanitizer builds ask
+// the allocator every time, so that it keeps checking every use.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VPG_STRING_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VPG_STRING_SANITIZED)
+constexpr int MaxKeptBuffers = 0;
+#else
+constexpr int MaxKeptBuffers = 1024;
+#endif
+
+// The kept buffers are chained through their first bytes.
+struct KeptBuffers {
+    char* first;
+    int count;
+};
+
+thread_local KeptBuffers keptBuffers = {nullptr, 0};
+
+char* TakeFirstBuffer() {
+    KeptBuffers& kept = keptBuffers;
+    char* buffer = kept.first;
+    if (buffer == nullptr) {
+        return new char[FirstCapacity + 2];
+    }
+    std::memcpy(&kept.first, buffer, sizeof kept.first);
+    --kept.count;
+    return buffer;
+}
+
+// Gives back an allocation of capacity + 2 bytes.
+void ReleaseBuffer(char* buffer, int capacity) {
+    KeptBuffers& kept = keptBuffers;
+    if (capacity != FirstCapacity || kept.count >= MaxKeptBuffers) {
+        delete[] buffer;
+        return;
+    }
+    std::memcpy(buffer, &kept.first, sizeof kept.first);
+    kept.first = buffer;
+    ++kept.count;
+}
+
 } // namespace
 
 String::String() : buffer_(emptyText_), length_(0), capacity_(FirstCapacity) {}
@@ -144,8 +191,8 @@ String::String(const char* text) : String() {
 }
 
 String::~String() {
-    if (buffer_ != emptyText_) {
-        delete[] buffer_;
+    if (buffer_ != emptyText_ && buffer_ != nullptr) {
+        ReleaseBuffer(buffer_, capacity_);
     }
     buffer_ = nullptr;
     length_ = 0;
@@ -157,7 +204,7 @@ String::~String() {
 // every caller.
 [[gnu::noinline]] int String::Grow(int count) {
     if (count <= FirstCapacity && buffer_ == emptyText_) {
-        buffer_ = new char[FirstCapacity + 2];
+        buffer_ = TakeFirstBuffer();
         buffer_[0] = '\0';
         return 1;
     }
@@ -177,8 +224,8 @@ String::~String() {
         length_ = 0;
     }
     grown[length_] = '\0';
-    if (buffer_ != emptyText_) {
-        delete[] buffer_;
+    if (buffer_ != emptyText_ && buffer_ != nullptr) {
+        ReleaseBuffer(buffer_, capacity_);
     }
     buffer_ = grown;
     capacity_ = static_cast<int>(allocation - 2);

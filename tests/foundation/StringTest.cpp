@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace vpg {
 namespace {
@@ -80,6 +81,27 @@ TEST(StringStorageTest, CopiesHaveTheirOwnBuffers) {
     b.Append("!");
     EXPECT_STREQ(a.GetText(), "hello");
     EXPECT_STREQ(b.GetText(), "hello!");
+}
+
+TEST(StringStorageTest, BuffersGivenBackServeNewStringsClean) {
+    // Freed first buffers are handed to later strings (more than are kept,
+    // grown ones among them): each new string starts empty with the first
+    // capacity and keeps its own text.
+    {
+        std::vector<String> many(3000, String("some text of a line"));
+        many[7].Reserve(5000);
+        many[9].AppendBytes("x\0y", 3);
+    }
+    std::vector<String> fresh(3000);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(fresh[i].GetLength(), 0);
+        fresh[i].AppendChar('a');
+        EXPECT_EQ(fresh[i].GetCapacity(), 254);
+        fresh[i].Append(std::to_string(i).c_str());
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(Text(fresh[i]), "a" + std::to_string(i));
+    }
 }
 
 TEST(StringStorageTest, ConstructionFromNullAndInteger) {
