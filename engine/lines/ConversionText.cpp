@@ -46,9 +46,8 @@ void ApplyHostCorrection(const String& before, const String& after, String& text
 }
 
 void AppendRange(String& out, const char* text, int count) {
-    out.Reserve(out.GetLength() + count);
-    for (int i = 0; i < count; ++i) {
-        out.AppendChar(text[i]);
+    if (count > 0) {
+        out.AppendBytes(text, count);
     }
 }
 

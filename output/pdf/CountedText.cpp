@@ -6,10 +6,11 @@
 namespace vpg {
 
 int CountedText::AppendLine(const char* text) {
-    text_.Append(text);
-    text_.Append("\r\n");
+    const int length = text == nullptr ? 0 : static_cast<int>(std::strlen(text));
+    text_.AppendBytes(text, length);
+    text_.AppendBytes("\r\n", 2);
     ++lineCount_;
-    byteCount_ += (text == nullptr ? 0 : static_cast<int>(std::strlen(text))) + 2;
+    byteCount_ += length + 2;
     return 1;
 }
 
