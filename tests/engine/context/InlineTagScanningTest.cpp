@@ -50,6 +50,14 @@ std::vector<std::string> TagsOf(const std::string& text, const char* start, cons
     return tags;
 }
 
+std::string Repeated(const char* piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 class InlineTagScanningTest : public ContextFixture {
 protected:
     PassReader converter;
@@ -101,10 +109,7 @@ TEST_F(InlineTagScanningTest, UnbalancedDelimitersShowTheTextLeft) {
 // Cutting each tag out of the rest of the line would move the whole rest:
 // for these lines that is hours of work, scanning them once a moment.
 TEST_F(InlineTagScanningTest, ALineOfManyTagsIsScannedOnce) {
-    std::string text;
-    for (int i = 0; i < 300000; ++i) {
-        text += "[[NB]]x";
-    }
+    const std::string text = Repeated("[[NB]]x", 300000);
     ExpandedTagsLine line;
     line.SetText(text.c_str());
     converter.ExtractInlineTaggedText(line, policies, context.tagWorkArea);
@@ -113,18 +118,12 @@ TEST_F(InlineTagScanningTest, ALineOfManyTagsIsScannedOnce) {
 }
 
 TEST_F(InlineTagScanningTest, ALineOfManyTagsIsExpandedOnce) {
-    std::string text;
-    for (int i = 0; i < 200000; ++i) {
-        text += "[[NB 2]]w";
-    }
+    const std::string text = Repeated("[[NB 2]]w", 200000);
     SourceLine line;
     line.SetText(text.c_str());
     context.fileState.analysisState = 1;
     converter.ExtractInlineTaggedText(line, policies, context.tagWorkArea);
-    std::string expanded;
-    for (int i = 0; i < 200000; ++i) {
-        expanded += " w";
-    }
+    const std::string expanded = Repeated(" w", 200000);
     EXPECT_EQ(expanded, line.GetText());
     EXPECT_EQ(expanded, line.AnalysisText.GetText());
     EXPECT_EQ(static_cast<int>(expanded.size()), line.EndColumn);
@@ -136,11 +135,7 @@ TEST_F(InlineTagScanningTest, ALineOfManyTagsIsExpandedOnce) {
     String message;
     int level = -1;
     converter.CheckInlineTagDelimiters(0, &converter, line, policies, context, message, level);
-    std::string spaced;
-    for (int i = 0; i < 200000; ++i) {
-        spaced += "  w";
-    }
-    EXPECT_EQ(spaced, line.GetText());
+    EXPECT_EQ(Repeated("  w", 200000), line.GetText());
 }
 
 } // namespace

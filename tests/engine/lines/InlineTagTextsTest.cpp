@@ -1,5 +1,5 @@
-#include "engine/lines/GapText.h"
 #include "engine/lines/InlineTagTexts.h"
+#include "engine/lines/GapText.h"
 #include "engine/lines/SourceLine.h"
 
 #include <gtest/gtest.h>
