@@ -5,6 +5,7 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LineTypeTests.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -35,12 +36,28 @@ bool Qualifies(const String& text, const StatementSummary& self, int b) {
     if (self.Type != kTextType) {
         return false;
     }
-    int dash = -1;
-    if (text.ContainsChar('-') && text.Find(0, "- ", dash, 1, 0)) {
+    if (b > 2 && (b == self.EndColumn || b == self.EndColumn - self.Indent || b == self.OutputEnd ||
+                  b == self.OutputEnd - self.Indent)) {
         return true;
     }
-    return b > 2 && (b == self.EndColumn || b == self.EndColumn - self.Indent ||
-                     b == self.OutputEnd || b == self.OutputEnd - self.Indent);
+    int dash = -1;
+    return text.ContainsChar('-') && text.Find(0, "- ", dash, 1, 0);
+}
+
+// A rule of this length spans the line, with or without its indentation.
+bool SpansLine(int length, const StatementSummary& self) {
+    return length == self.EndColumn || length == self.OutputEnd ||
+           length + self.Indent == self.EndColumn || length + self.Indent == self.OutputEnd;
+}
+
+// The text trimmed of blanks and tabs begins with a rule character; when it
+// does not, the rule scanned from it is empty.
+bool BeginsLikeRule(const String& text) {
+    const char* p = text.GetText();
+    while (IsBlankOrTab(*p)) {
+        ++p;
+    }
+    return InSet("*+-/=_~.", *p);
 }
 
 struct RuleScan {
@@ -141,6 +158,9 @@ int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const Statement
     }
     const int underlineCondition =
         fc.lookForUnderlinedText.GetValue() || fc.expectUnderlinedHeadings.GetValue();
+    if (self.Type != kTextType || (!BeginsLikeRule(line->AnalysisText) && !SpansLine(0, self))) {
+        return kNotAnUnderline;
+    }
     String& text = scratch.workTrimmed;
     text = line->AnalysisText;
     text.Trim(0, " ");
@@ -148,9 +168,7 @@ int TestUnderline(FC& fc, SourceLine& scratch, SourceLine* line, const Statement
         return kNotAnUnderline;
     }
     const RuleScan scan = ScanRule(text);
-    const int i = scan.length;
-    if (i != self.EndColumn && i != self.OutputEnd && i + self.Indent != self.EndColumn &&
-        i + self.Indent != self.OutputEnd) {
+    if (!SpansLine(scan.length, self)) {
         return kNotAnUnderline;
     }
     if (scan.dotted && (!scan.uniform || firstWordLength < kShortestDottedRule)) {

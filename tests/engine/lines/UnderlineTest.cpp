@@ -88,6 +88,30 @@ TEST_F(UnderlineTest, RulesThatAreNoUnderlines) {
     }
 }
 
+// A rule begins with a rule character once leading blanks and tabs are
+// passed; a line that begins with any other character is no rule.
+TEST_F(UnderlineTest, OnlyLinesBeginningWithRuleCharactersAreRules) {
+    fc.expectUnderlinedHeadings.SetValue(0);
+    fc.lookForUnderlinedText.SetValue(1);
+    const struct {
+        const char* above;
+        const char* rule;
+        int result;
+    } cases[] = {
+        {"  Words here", "  ==========", kHeaderNullType},
+        {"Words here", "/=/=/=/=/=", kHeaderNullType},
+        {"Words here", "##########", kNoType},
+        {"Words here", "|--------|", kNoType},
+        {"Words here", "\xAD\xAD\xAD\xAD\xAD", kNoType},
+        {"Words here", "x=========", kNoType},
+        {"Words here", " x", kNoType},
+    };
+    for (const auto& c : cases) {
+        auto lines = Chain({{"", 1}, {c.above, 0}, {c.rule, 0}, {"", 1}});
+        EXPECT_EQ(Test(lines), c.result) << c.rule;
+    }
+}
+
 TEST_F(UnderlineTest, AMixedRuleIsPreformatted) {
     auto lines = Chain({{"", 1}, {"Some words", 0}, {"+----+----+", 0}, {"", 1}});
     Test(lines);
