@@ -18,9 +18,17 @@ namespace {
 
 constexpr int kOutputLocation = 3;
 constexpr int kMostNumberDigits = 2;
+// What the analysis pass strips from the front of a word, besides "&lt;".
+constexpr const char* kCountedLeading = "<([{*";
 
 bool InSet(const char* set, char c) {
     return c != '\0' && std::strchr(set, c) != nullptr;
+}
+
+// The text holds c anywhere in its length; for a c that is no letter this
+// is what String::ContainsChar finds, without its case handling.
+bool Holds(const String& text, char c) {
+    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
 }
 
 void AddCharacter(ValueDistribution* distribution, char c) {
@@ -46,7 +54,7 @@ struct KeptPart {
 void StripCounted(KeptPart& part, AnalysisStatistics* statistics) {
     const char* p = part.text;
     for (;;) {
-        if (InSet("<([{*", p[part.begin])) {
+        if (InSet(kCountedLeading, p[part.begin])) {
             AddCharacter(statistics ? &statistics->preHeaderCharacters : nullptr, p[part.begin]);
             ++part.begin;
         } else if (CompareTextN(p + part.begin, "&lt;", 4, 1) == 0) {
@@ -112,7 +120,7 @@ int MarkPartEnd(const String& text) {
     for (;;) {
         if (IsBlankOrTab(p[i])) {
             ++i;
-        } else if (CompareTextN(p + i, "&nbsp;", 6, 1) == 0) {
+        } else if (p[i] == '&' && CompareTextN(p + i, "&nbsp;", 6, 1) == 0) {
             i += 6;
         } else {
             break;
@@ -124,13 +132,37 @@ int MarkPartEnd(const String& text) {
     return i;
 }
 
-// The closing mark of the first word is followed by a blank, so that the
-// first word is the mark itself; only the part of the copy that holds the
-// mark is kept.
-void SeparateMark(SourceLine& line, String& copy) {
-    copy.GetField(1, ' ', line.workFirstWord);
+// Where the first word of text ends: at its first blank, tab or NUL.
+const char* FirstWordEnd(const char* text) {
+    while (*text != '\0' && !IsBlankOrTab(*text)) {
+        ++text;
+    }
+    return text;
+}
+
+// The line without its in-line tags, of which only the part that holds the
+// mark is kept. A line without a start delimiter holds no tag: only its
+// mark part is copied.
+void CopyMarkPart(FC& fc, Context* context, const SourceLine& line, String& copy) {
+    const char* start = fc.startTagDelimiter.GetText().GetText();
+    if (*start == '\0' || *fc.endTagDelimiter.GetText().GetText() == '\0' ||
+        !line.ContainsChar(start[0])) {
+        copy.AssignBytes(line.GetText(), MarkPartEnd(line));
+        return;
+    }
+    ScanLineForInlineTags(fc, context, nullptr, nullptr, line, copy);
     copy.Truncate(MarkPartEnd(copy));
-    const bool tagged = line.workFirstWord.ContainsChar('<') != 0;
+}
+
+// The mark is the first word of the copy once the closing mark of its first
+// word is followed by a blank and "&nbsp;" reads as a blank.
+void SeparateMark(SourceLine& line, String& copy, String& mark) {
+    const char* text = copy.GetText();
+    const bool tagged =
+        std::memchr(text, '<', static_cast<std::size_t>(FirstWordEnd(text) - text)) != nullptr;
+    if (tagged) {
+        copy.GetField(1, ' ', line.workFirstWord);
+    }
     if (tagged && line.workFirstWord.Contains("</SUP>")) {
         copy.Replace(0, "</SUP>", "</SUP> ", 1, 0, nullptr, nullptr);
     } else if (tagged && line.workFirstWord.Contains("</SUB>")) {
@@ -140,10 +172,14 @@ void SeparateMark(SourceLine& line, String& copy) {
         copy.ReplaceAll("]", "] ", 0, 1);
         copy.ReplaceAll("}", "} ", 0, 1);
     }
-    if (copy.ContainsChar('&')) {
+    if (Holds(copy, '&')) {
         copy.ReplaceAll("&nbsp;", " ", 0, 0);
     }
-    copy.Trim(0, nullptr);
+    text = copy.GetText();
+    while (IsBlankOrTab(*text)) {
+        ++text;
+    }
+    mark.AssignBytes(text, static_cast<int>(FirstWordEnd(text) - text));
 }
 
 bool IsRomanLetter(char c) {
@@ -190,7 +226,7 @@ int ClassifyMark(const String& mark, int numbered, int roman, int alphabetic) {
 // An entity used as a bullet: '&' up to its first ';', no ordinary entity.
 bool IsEntityBullet(const String& mark) {
     int semicolon = -1;
-    if (!mark.StartsWith("&", 1) || !mark.FindChar(0, ';', semicolon, 1) ||
+    if (mark.GetText()[0] != '&' || !mark.FindChar(0, ';', semicolon, 1) ||
         semicolon != mark.GetLength() - 1) {
         return false;
     }
@@ -217,6 +253,24 @@ void MoveMarkToFront(FC& fc, SourceLine& line, const String& mark) {
     line.Insert(0, " ");
     line.Insert(0, mark.GetText());
     line.CollapseBlanks();
+}
+
+// The text trimmed of blanks and tabs at both ends begins with the mark c
+// and a blank: the blank is followed by more than blanks and tabs.
+bool TrimmedStartsWithMark(const String& text, char c) {
+    const char* p = text.GetText();
+    while (IsBlankOrTab(*p)) {
+        ++p;
+    }
+    if (p[0] != c || p[1] != ' ') {
+        return false;
+    }
+    for (p += 2; *p != '\0'; ++p) {
+        if (!IsBlankOrTab(*p)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A bullet of a kind that the tracker allows is counted in every pass.
@@ -246,6 +300,16 @@ void StripBulletDecoration(FC& fc, String& word, char& separator, int count) {
     }
 }
 
+bool MayStripToDigit(FC& fc, const String& word) {
+    const char first = word.GetText()[0];
+    if (IsDecimalDigit(first) || first == '&') {
+        return true;
+    }
+    return InSet(IsAnalysisPass(fc) ? kCountedLeading
+                                    : fc.headingStyles[0].leadingBrackets.GetText(),
+                 first);
+}
+
 int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int roman,
                    int alphabetic, String& mark) {
     mark.Clear();
@@ -258,13 +322,12 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
     if (line == nullptr || (!numbered && !roman && !alphabetic)) {
         return 0;
     }
-    ScanLineForInlineTags(fc, context, nullptr, nullptr, *line, line->workLeading);
-    SeparateMark(*line, line->workLeading);
-    line->workLeading.GetField(1, ' ', mark);
+    CopyMarkPart(fc, context, *line, line->workLeading);
+    SeparateMark(*line, line->workLeading, mark);
     if (GetCodeLocation(fc) == kOutputLocation) {
         MoveMarkToFront(fc, *line, mark);
     }
-    if (mark.ContainsChar('<')) {
+    if (Holds(mark, '<')) {
         for (const char* tag : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) {
             mark.ReplaceAll(tag, "", 0, 0);
         }
@@ -274,7 +337,7 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
     if (type == 0 && rules && mark.GetLength() == 1) {
         type = kCharacterBulletType;
     }
-    if (type == 0 && mark.Equals("(*)", 0, 0)) {
+    if (type == 0 && mark.GetLength() == 3 && mark.Equals("(*)", 0, 0)) {
         type = kCharacterBulletType;
     }
     if (type == 0 && IsEntityBullet(mark)) {
@@ -298,11 +361,7 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
 int SourceLine::GetBulletType(FC& fc) {
     workFirstWord.Clear();
     workBulletMark.Clear();
-    if (!fc.lookForBullets.GetValue()) {
-        return 0;
-    }
-    GetField(1, ' ', workFirstWord);
-    if (!fc.bulletsExpected) {
+    if (!fc.lookForBullets.GetValue() || !fc.bulletsExpected) {
         return 0;
     }
     const int analysis = IsAnalysisPass(fc);
@@ -317,8 +376,6 @@ int SourceLine::GetBulletType(FC& fc) {
     if (characterSwitch) {
         char c = 0;
         int position = -1;
-        workTrimmed = AnalysisText;
-        workTrimmed.Trim(0, " \t");
         // Each mark is a character and a blank: only the one the line starts
         // with can match.
         const char first = GetText()[0];
@@ -326,7 +383,7 @@ int SourceLine::GetBulletType(FC& fc) {
             c = '-';
         } else if (first == 'o' && StartsWith("o ", 1)) {
             c = 'o';
-        } else if (workTrimmed.StartsWith("\xB7 ", 1)) {
+        } else if (TrimmedStartsWithMark(AnalysisText, '\xB7')) {
             c = '\xB7';
         } else {
             for (int i = 0; i < fc.bulletCharCount && c == 0; ++i) {
@@ -341,8 +398,9 @@ int SourceLine::GetBulletType(FC& fc) {
             return kCharacterBulletType;
         }
     }
-    if (analysis && workFirstWord.GetLength() == 1 && characterSwitch) {
-        const char c = workFirstWord.GetText()[0];
+    const char* text = GetText();
+    if (analysis && FirstWordEnd(text) - text == 1 && characterSwitch) {
+        const char c = text[0];
         bool letterOrDigit = false;
         for (const char* p = GetText(); *p != '\0' && !letterOrDigit; ++p) {
             letterOrDigit = IsAsciiLetter(*p) || IsDecimalDigit(*p);

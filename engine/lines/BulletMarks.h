@@ -14,6 +14,11 @@ class String;
 // least one character.
 void StripBulletDecoration(FC& fc, String& word, char& separator, int count);
 
+// False when the word that StripBulletDecoration leaves certainly begins
+// with no digit: the word begins with neither a digit nor a character that
+// the stripping may remove.
+bool MayStripToDigit(FC& fc, const String& word);
+
 // The bullet type 210-215 of the mark that begins the line, or 0; the mark
 // is given back in mark. In the output pass a mark found later in the line
 // is moved to its front.

@@ -1,6 +1,7 @@
 #include "engine/context/Context.h"
 #include "engine/directives/TagArguments.h"
 #include "engine/directives/TagParser.h"
+#include "engine/lines/BulletMarks.h"
 #include "engine/lines/LineClassification.h"
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LineTypeTests.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr int kKeyPhraseHeadingType = 130;
 
 bool NamesSection(const String& word) {
-    return word.Contains("Chapter") || word.Contains("Subject") || word.Contains("Section");
+    constexpr int kNameLength = 7; // each name below
+    return word.GetLength() >= kNameLength &&
+           (word.Contains("Chapter") || word.Contains("Subject") || word.Contains("Section"));
 }
 
 // The word is the prefix word of one of the heading or contents styles.
@@ -39,8 +42,12 @@ void LineClassification::FindHeading() {
     const bool allowedInText = !(prev_.Type == kTextType && prev2_.Type == kTextType &&
                                  !analysisPass_ && fc_.expectBlankLinesBetweenParas.GetValue());
     String& word = line_.workHeadingWord;
-    word = line_.workWord;
-    headingType_ = line_.GetHeadingType(fc_, context_, word, 1, -1, allowedInText);
+    // A heading number begins with a digit once its decoration is stripped.
+    headingType_ = 0;
+    if (MayStripToDigit(fc_, line_.workWord)) {
+        word = line_.workWord;
+        headingType_ = line_.GetHeadingType(fc_, context_, word, 1, -1, allowedInText);
+    }
     if ((line_.Type != kTextType && line_.Type != kDefinitionType) ||
         (!analysisPass_ && !fc_.expectSecondWordHeadings.GetValue())) {
         return;

@@ -3,6 +3,7 @@
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/directives/TagScanning.h"
 #include "engine/lines/BulletMarks.h"
+#include "foundation/Ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,9 @@ TEST_F(BulletAndSectionTest, BulletTypes) {
         {"&#149; dotted", 210},
         {"(3) third", 211},
         {"plain text", 0},
+        {"\xB7 dotted", 210},
+        {" \t \xB7 indented dot", 210},
+        {"\xB7  \tspaced", 210},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Bullet(c.text), c.type) << c.text;
@@ -91,6 +95,21 @@ TEST_F(BulletAndSectionTest, IndentedMarksAreNoBulletsAfterTheAnalysis) {
     EXPECT_EQ(chain[0]->GetBulletType(fc), 210);
 }
 
+// The dot mark is a bullet when text follows it on the line trimmed of
+// blanks and tabs.
+TEST_F(BulletAndSectionTest, TheDotMarkNeedsTextAfterIt) {
+    SetPass(Output);
+    fc.ruleSet = 0;
+    const struct {
+        const char* text;
+        int type;
+    } cases[] = {{"\xB7 x", 210}, {"\t \xB7 \tx", 210}, {"\xB7 ", 0},      {"\xB7 \t ", 0},
+                 {"\xB7\tx", 0},  {" \xB7", 0},         {"\xB7\xB7 x", 0}, {"x \xB7 y", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Bullet(c.text), c.type) << c.text;
+    }
+}
+
 TEST_F(BulletAndSectionTest, MarksMoveToTheFrontInTheOutputPass) {
     SetPass(Output);
     auto chain = Chain({{"<B>1.</B> first", 0}});
@@ -124,6 +143,95 @@ TEST_F(BulletAndSectionTest, MarksAreSeparatedFromTheirWord) {
         EXPECT_EQ(TidyBulletLine(fc, &context, chain[0], 1, 1, 1, mark), c.type) << c.text;
         EXPECT_STREQ(mark.GetText(), c.mark) << c.text;
     }
+}
+
+// A line without the tag start delimiter is not scanned for tags: its marks
+// and types are those of the same line with a delimiter after a NUL, which
+// is scanned (the NUL ends the line for the mark).
+TEST_F(BulletAndSectionTest, MarksOfLinesWithoutTagsAreThoseOfScannedLines) {
+    const std::string cases[] = {"1. one",
+                                 "  \t2) two",
+                                 "&nbsp;&nbsp;3) x",
+                                 "&NBSP;4. y",
+                                 "iv.\tx",
+                                 "\xB7\xB7) x",
+                                 "a)b) c",
+                                 "(*) x",
+                                 "&bull; x",
+                                 "x",
+                                 "",
+                                 "   ",
+                                 "7}",
+                                 "12.a x",
+                                 "-- x",
+                                 "(iii)",
+                                 "&nbsp; 5) z",
+                                 "b.",
+                                 "ab.",
+                                 "\xE9) x",
+                                 std::string("6.\0 x", 5),
+                                 std::string("6\0. x", 6),
+                                 std::string("\0 1. x", 7)};
+    for (int rules : {0, 1}) {
+        fc.ruleSet = rules;
+        for (const std::string& text : cases) {
+            const std::string tagged = text + std::string("\0[[", 3);
+            auto plain = Chain({{"", 0}});
+            plain[0]->AssignBytes(text.data(), static_cast<int>(text.size()));
+            String mark;
+            const int type = TidyBulletLine(fc, &context, plain[0], 1, 1, 1, mark);
+            auto scanned = Chain({{"", 0}});
+            scanned[0]->AssignBytes(tagged.data(), static_cast<int>(tagged.size()));
+            String scannedMark;
+            EXPECT_EQ(TidyBulletLine(fc, &context, scanned[0], 1, 1, 1, scannedMark), type)
+                << text << " " << rules;
+            EXPECT_STREQ(mark.GetText(), scannedMark.GetText()) << text;
+        }
+    }
+}
+
+// A word that MayStripToDigit refuses never strips to a number.
+TEST_F(BulletAndSectionTest, OnlyWordsThatMayStripToADigitAreRead) {
+    const char* words[] = {"1.",
+                           "(1)",
+                           "x1",
+                           "*2",
+                           "&lt;3",
+                           "&LT;3",
+                           "<4>",
+                           "{[5",
+                           "x",
+                           "",
+                           "\xB7"
+                           "1",
+                           "((",
+                           "a(1",
+                           ")1",
+                           "&amp;1",
+                           "&",
+                           "(",
+                           "xx9"};
+    for (Pass pass : {Analysis, Output}) {
+        SetPass(pass);
+        fc.headingStyles[0].leadingBrackets = "(x";
+        for (const char* text : words) {
+            String word(text);
+            const bool may = MayStripToDigit(fc, word);
+            char separator = 0;
+            StripBulletDecoration(fc, word, separator, 0);
+            if (!may) {
+                EXPECT_FALSE(IsDecimalDigit(word.GetText()[0])) << text << " " << pass;
+            }
+            if (IsDecimalDigit(text[0])) {
+                EXPECT_TRUE(may) << text;
+            }
+        }
+    }
+    SetPass(Output);
+    String word("x1");
+    EXPECT_TRUE(MayStripToDigit(fc, word)); // the style strips the x
+    fc.headingStyles[0].leadingBrackets = "(";
+    EXPECT_FALSE(MayStripToDigit(fc, word));
 }
 
 TEST_F(BulletAndSectionTest, EntityBullets) {
