@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace vpg {
 
@@ -37,6 +38,23 @@ int TakeKey(const String& key, const String& headingKey, String& own) {
         own = key;
     }
     return key == headingKey ? 1 : 0;
+}
+
+bool SameBytes(const String& a, const String& b) {
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetText(), b.GetText(), static_cast<std::size_t>(a.GetLength())) == 0;
+}
+
+// TakeKey with the key of text, made in work. The heading text holds no NUL
+// (it is a copy, which ends at one): a text of the same bytes has the heading
+// key, which needs no making.
+int TakeKeyOf(FC& policies, const String& text, const String& headingText, const String& headingKey,
+              String& own, String& work) {
+    if (SameBytes(text, headingText)) {
+        return 1;
+    }
+    HeadingList::MakeKey(policies, text, work);
+    return TakeKey(work, headingKey, own);
 }
 
 // 1 when text is the heading text itself, which then stands for it; else
@@ -230,18 +248,17 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     entry.callerTexts[0] = a;
     entry.callerTexts[1] = b;
     entry.callerTexts[2] = c;
-    MakeKey(policies, entry.headingText, entry.headingKey);
-    String key;
-    MakeKey(policies, full, key);
-    entry.fullTextKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.fullTextKey);
+    const String& text = entry.headingText;
+    const String& key = entry.headingKey;
+    MakeKey(policies, text, entry.headingKey);
+    String work;
+    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, text, key, entry.fullTextKey, work);
     String untagged;
     RemoveHtmlTags(policies, full, untagged);
-    MakeKey(policies, untagged, key);
-    entry.untaggedKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.untaggedKey);
-    MakeKey(policies, anchor, key);
-    entry.anchorKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.anchorKey);
-    MakeKey(policies, title, key);
-    entry.titleKeyIsHeadingKey = TakeKey(key, entry.headingKey, entry.titleKey);
+    entry.untaggedKeyIsHeadingKey =
+        TakeKeyOf(policies, untagged, text, key, entry.untaggedKey, work);
+    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, text, key, entry.anchorKey, work);
+    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, text, key, entry.titleKey, work);
     if (entry.duplicateNumber > 0) {
         anchor.Append("_");
         anchor += entry.duplicateNumber;
