@@ -261,7 +261,9 @@ private:
             Splice(length_, 0, text, count);
             return;
         }
-        Reserve(length_ + count);
+        if (Reserve(length_ + count) == 0) {
+            return;
+        }
         std::memcpy(buffer_ + length_, text, static_cast<std::size_t>(count));
         length_ += count;
         buffer_[length_] = '\0';

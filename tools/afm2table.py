@@ -124,13 +124,14 @@ def width_table(row_name, widths, codes):
 
 
 def kerning_table(pairs, codes):
-    """The pairs of encoded glyphs, by code, in the order of the file."""
+    """The pairs of encoded glyphs, by code, ordered by their two codes (a
+    pair named twice keeps the order of the file)."""
     result = []
     for first, second, adjustment in pairs:
         for first_code in codes.get(first, []):
             for second_code in codes.get(second, []):
                 result.append((first_code, second_code, adjustment))
-    return result
+    return sorted(result, key=lambda pair: (pair[0], pair[1]))
 
 
 def c_identifier(afm_name):

@@ -8,6 +8,10 @@ FontMetrics::FontMetrics(const char* name) : name_(name) {}
 
 void FontMetrics::AddKerningPair(unsigned char first, unsigned char second, int adjustment) {
     int key = PairKey(first, second);
+    if (pairs_.empty() || pairs_.back().key < key) { // the standard tables come in order
+        pairs_.push_back(KerningPair{key, adjustment});
+        return;
+    }
     auto place = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                   [](const KerningPair& pair, int k) { return pair.key < k; });
     pairs_.insert(place, KerningPair{key, adjustment});
