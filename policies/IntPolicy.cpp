@@ -34,6 +34,9 @@ void IntPolicy::GetValueText(PolicyLine& line, String& out) const {
 }
 
 void IntPolicy::CopyIfSet(int copyFlags, const PolicyValue& other) {
+    if (!other.IsSet()) { // most policies are not set: leave before the type test
+        return;
+    }
     if (const auto* source = dynamic_cast<const IntPolicy*>(&other)) {
         CopyIntPolicyIfSet(copyFlags, *this, *source);
     }

@@ -34,6 +34,9 @@ void TextPolicy::GetValueText(PolicyLine& line, String& out) const {
 }
 
 void TextPolicy::CopyIfSet(int copyFlags, const PolicyValue& other) {
+    if (!other.IsSet()) { // most policies are not set: leave before the type test
+        return;
+    }
     if (const auto* source = dynamic_cast<const TextPolicy*>(&other)) {
         CopyTextPolicyIfSet(copyFlags, *this, *source);
     }
