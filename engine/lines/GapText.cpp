@@ -59,6 +59,9 @@ int GapText::Find(int from, std::string_view pattern) {
 void GapText::Replace(int position, int count, std::string_view replacement) {
     MoveGapTo(position);
     gapEnd_ += count;
+    if (replacement.empty()) { // a removal: an empty view may have no characters at all
+        return;
+    }
     WidenGap(static_cast<int>(replacement.size()));
     std::memcpy(buffer_.data() + gapStart_, replacement.data(), replacement.size());
     gapStart_ += static_cast<int>(replacement.size());

@@ -106,5 +106,21 @@ TEST(GapTextTest, EditsAndSearchesSeeTheWholeText) {
     EXPECT_EQ(17, stored.GetLength());
 }
 
+// A tag that expands to nothing comes as an empty view, which may point at
+// no characters at all; the text may be empty too.
+TEST(GapTextTest, AnEmptyReplacementRemovesTheCharacters) {
+    GapText text;
+    text.Load("a<x>b");
+    text.Replace(1, 3, std::string_view());
+    EXPECT_EQ("ab", std::string(text.Part(0, text.GetLength())));
+    GapText empty;
+    empty.Load(std::string_view());
+    empty.Replace(0, 0, std::string_view());
+    EXPECT_EQ(0, empty.GetLength());
+    String stored("old");
+    empty.Store(stored);
+    EXPECT_EQ(0, stored.GetLength());
+}
+
 } // namespace
 } // namespace vpg
