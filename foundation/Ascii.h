@@ -61,4 +61,14 @@ inline bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Narrows [begin, end) of text to leave out the blanks and tabs at either end.
+inline void TrimBlanksAndTabs(const char* text, int& begin, int& end) {
+    while (begin < end && IsBlankOrTab(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlankOrTab(text[end - 1])) {
+        --end;
+    }
+}
+
 } // namespace vpg

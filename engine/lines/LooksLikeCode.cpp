@@ -202,12 +202,7 @@ int LooksLikeCode(SourceLine& scratch, const String& text, int strict) {
     const char* p = text.GetText();
     int begin = 0;
     int end = static_cast<int>(std::strlen(p));
-    while (begin < end && IsBlankOrTab(p[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlankOrTab(p[end - 1])) {
-        --end;
-    }
+    TrimBlanksAndTabs(p, begin, end);
     if (begin == end) {
         return 0;
     }

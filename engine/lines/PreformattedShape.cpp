@@ -193,12 +193,7 @@ void MeasureLineShape(const char* text, LineShape& shape) {
     }
     int begin = 0;
     int end = static_cast<int>(std::strlen(text));
-    while (begin < end && IsBlankOrTab(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlankOrTab(text[end - 1])) {
-        --end;
-    }
+    TrimBlanksAndTabs(text, begin, end);
     // Every other character ends a run of blanks, so a run is all the
     // blanks in a row; the trimmed text ends in no blank, so each run ends
     // inside it.
