@@ -22,4 +22,17 @@ private:
     double start_;
 };
 
+// The least processor time of runs calls of work: the figure that load on
+// the machine disturbs least, for comparing the time of two sizes of work.
+template <class Work> double LeastSeconds(int runs, Work work) {
+    double least = 0;
+    for (int run = 0; run < runs; ++run) {
+        const CpuStopwatch stopwatch;
+        work();
+        const double seconds = stopwatch.Seconds();
+        least = run == 0 || seconds < least ? seconds : least;
+    }
+    return least;
+}
+
 } // namespace vpg

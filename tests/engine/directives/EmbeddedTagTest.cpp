@@ -109,19 +109,24 @@ TEST_F(EmbeddedTagTest, ScanningKeepsOrStripsTagsByName) {
     EXPECT_STREQ(out.GetText(), "bold y");
 }
 
+// Scanning a line takes about four times as long for four times the tags;
+// moving the rest of the line at each tag would take sixteen times as long.
 TEST_F(EmbeddedTagTest, ScanningALineOfManyTagsTakesLinearTime) {
-    std::string text;
-    for (int i = 0; i < 40000; ++i) {
-        text += "w[[BR]][[NB]]";
-    }
-    const CpuStopwatch stopwatch;
-    String out;
-    EXPECT_EQ(ScanLineForInlineTags(policies, &context, "NB", nullptr, String(text.c_str()), out),
-              40000);
-    EXPECT_EQ(out.GetLength(), 40000 * 7);
-    line.SetText(text.c_str());
-    ScanInlineTags(policies, context, line);
-    EXPECT_LT(stopwatch.Seconds(), 2.0);
+    const auto scan = [this](int tags) {
+        std::string text;
+        for (int i = 0; i < tags; ++i) {
+            text += "w[[BR]][[NB]]";
+        }
+        String out;
+        EXPECT_EQ(ScanLineForInlineTags(policies, &context, "NB", nullptr, String(text.c_str()), out),
+                  tags);
+        EXPECT_EQ(out.GetLength(), tags * 7);
+        line.SetText(text.c_str());
+        ScanInlineTags(policies, context, line);
+    };
+    const double few = LeastSeconds(3, [&] { scan(10000); });
+    const double many = LeastSeconds(3, [&] { scan(40000); });
+    EXPECT_LT(many, 8 * few) << few << " s for 10,000 tags";
 }
 
 TEST_F(EmbeddedTagTest, EmphasisMarkupSurvivesEscaping) {
