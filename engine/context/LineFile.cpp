@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kFormFeed = '\f';
 constexpr char kNewline = '\n';
+constexpr char kTab = '\t';
 constexpr char kCarriageReturn = '\r';
 constexpr char kNoBreakSpace = static_cast<char>(160);
 constexpr int kPlainTextOutput = 2;
@@ -163,7 +164,8 @@ void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTex
         }
     }
     line.RawText = line;
-    if (!KeepsWhiteSpace(fc)) {
+    // Most lines hold no tab: the policy lookup waits for one.
+    if (HoldsChar(line, kTab) && !KeepsWhiteSpace(fc)) {
         line.ExpandTabs(fc);
     }
     if (context != nullptr) {
