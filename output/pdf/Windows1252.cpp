@@ -2,6 +2,9 @@
 
 #include "foundation/EntityConversionData.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vpg {
 
 namespace {
@@ -61,6 +64,23 @@ constexpr unsigned char kPdfDocCodes[] = {
 };
 constexpr unsigned char kSoftHyphen = 0xAD;
 
+// The number of ASCII bytes that bytes begins with. Most text is ASCII, so
+// eight bytes are tested at a time.
+int AsciiPrefixLength(const unsigned char* bytes, int length) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    int count = 0;
+    for (std::uint64_t block; count + 8 <= length; count += 8) {
+        std::memcpy(&block, bytes + count, sizeof block);
+        if ((block & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (count < length && bytes[count] < 0x80) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 int Windows1252ToPdfDocEncoding(String& text) {
@@ -85,11 +105,11 @@ int IsUtf8Text(const String& text, int& sequences) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.GetText());
     const int length = text.GetLength();
     for (int i = 0; i < length;) {
-        int codePoint = 0;
-        if (bytes[i] < 0x80) {
-            ++i;
-            continue;
+        i += AsciiPrefixLength(bytes + i, length - i);
+        if (i == length) {
+            break;
         }
+        int codePoint = 0;
         int sequence = DecodeUtf8(bytes + i, length - i, codePoint);
         if (sequence == 0) {
             return 0;

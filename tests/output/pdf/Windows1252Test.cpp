@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vpg {
 namespace {
 
@@ -29,6 +31,24 @@ TEST(Windows1252Test, Utf8BecomesTheFontEncoding) {
         String text(c.utf8);
         EXPECT_EQ(Utf8ToWindows1252(text), c.changed) << c.utf8;
         EXPECT_STREQ(text.GetText(), c.windows1252) << c.utf8;
+    }
+}
+
+TEST(Windows1252Test, SequencesAreFoundWhereverTheAsciiRunsEnd) {
+    // ASCII runs of every length around the eight bytes tested at a time.
+    for (int before = 0; before <= 18; ++before) {
+        for (int after = 0; after <= 9; ++after) {
+            const String ascii = String(std::string(before, 'a').c_str());
+            const String tail = String(std::string(after, 'z').c_str());
+            int sequences = 0;
+            EXPECT_EQ(IsUtf8Text(ascii + "\xC3\xA9" + tail + "\xE2\x82\xAC", sequences), 1);
+            EXPECT_EQ(sequences, 2) << before << " " << after;
+            EXPECT_EQ(IsUtf8Text(ascii + "\xE9" + tail, sequences), 0) << before << " " << after;
+            EXPECT_EQ(IsUtf8Text(ascii + tail + "\xC3", sequences), 0) << before << " " << after;
+            sequences = 0;
+            EXPECT_EQ(IsUtf8Text(ascii + tail, sequences), 1);
+            EXPECT_EQ(sequences, 0) << before << " " << after;
+        }
     }
 }
 
