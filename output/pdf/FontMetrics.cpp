@@ -1,10 +1,13 @@
 #include "output/pdf/FontMetrics.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vpg {
 
-FontMetrics::FontMetrics(const char* name) : name_(name) {}
+FontMetrics::FontMetrics(const char* name) : name_(name) {
+    std::fill(std::begin(measuredWidths_), std::end(measuredWidths_), defaultWidth_);
+}
 
 void FontMetrics::AddKerningPair(unsigned char first, unsigned char second, int adjustment) {
     int key = PairKey(first, second);

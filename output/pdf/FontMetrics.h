@@ -19,14 +19,14 @@ public:
 
     // The width of a byte code as stored, 0 when none is known.
     int GetWidth(unsigned char code) const { return widths_[code]; }
-    void SetWidth(unsigned char code, int width) { widths_[code] = width; }
+    void SetWidth(unsigned char code, int width) {
+        widths_[code] = width;
+        measuredWidths_[code] = width > 0 ? width : defaultWidth_;
+    }
     int GetDefaultWidth() const { return defaultWidth_; }
     // The width that text measurement uses: the stored width, or the
     // default width where the stored one is 0 or less.
-    int GetMeasuredWidth(unsigned char code) const {
-        int width = widths_[code];
-        return width > 0 ? width : defaultWidth_;
-    }
+    int GetMeasuredWidth(unsigned char code) const { return measuredWidths_[code]; }
 
     int GetPairCount() const { return static_cast<int>(pairs_.size()); }
     // Inserts a pair keeping the pairs sorted by key; a pair whose key is
@@ -44,9 +44,12 @@ private:
     static int PairKey(unsigned char first, unsigned char second) { return first * 256 + second; }
 
     String name_;
-    int widths_[256] = {};
-    std::vector<KerningPair> pairs_;
     int defaultWidth_ = kDefaultWidth;
+    int widths_[256] = {};
+    // The widths with the default put in, kept by SetWidth: text measurement
+    // reads them for every character.
+    int measuredWidths_[256];
+    std::vector<KerningPair> pairs_;
 };
 
 } // namespace vpg

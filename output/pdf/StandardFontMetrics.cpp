@@ -4,11 +4,6 @@
 
 namespace vpg {
 
-const StandardFontMetrics& StandardFontMetrics::Get() {
-    static const StandardFontMetrics table;
-    return table;
-}
-
 StandardFontMetrics::StandardFontMetrics() {
     Build();
 }
@@ -34,13 +29,6 @@ void StandardFontMetrics::Build() {
 
 void StandardFontMetrics::Clear() {
     fonts_.clear();
-}
-
-const FontMetrics* StandardFontMetrics::pGetFont(int row) const {
-    if (row < 0 || row >= GetCount()) {
-        return nullptr;
-    }
-    return &fonts_[row];
 }
 
 } // namespace vpg

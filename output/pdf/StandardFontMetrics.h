@@ -15,7 +15,10 @@ class StandardFontMetrics {
 public:
     // The program's one table, built from constants on first use and
     // released at exit; read-only in between.
-    static const StandardFontMetrics& Get();
+    static const StandardFontMetrics& Get() {
+        static const StandardFontMetrics table;
+        return table;
+    }
 
     StandardFontMetrics();
     ~StandardFontMetrics();
@@ -29,7 +32,9 @@ public:
 
     int GetCount() const { return static_cast<int>(fonts_.size()); }
     // The row's metrics, null for a row outside the table.
-    const FontMetrics* pGetFont(int row) const;
+    const FontMetrics* pGetFont(int row) const {
+        return row >= 0 && row < GetCount() ? &fonts_[row] : nullptr;
+    }
 
 private:
     std::vector<FontMetrics> fonts_;
