@@ -27,26 +27,24 @@ bool IsBlankLineType(int type) {
     return type == 1;
 }
 
-// The first blank-free word of the text into word, after any leading
-// blanks; end receives the position just after it.
-void TakeFirstWord(const String& text, String& word, int& end) {
-    int start = 0;
-    while (start < text.GetLength() && text.GetText()[start] == ' ') {
-        ++start;
-    }
-    end = start;
-    while (end < text.GetLength() && text.GetText()[end] != ' ') {
-        ++end;
-    }
-    word.AssignSubstring(text.GetText(), start, end - start);
-}
-
-// The text from the word after position on: the blanks before it go too.
-void DropUpTo(String& text, int position) {
+// The position of the first character at or after position that is not a blank.
+int SkipBlanks(const String& text, int position) {
     while (position < text.GetLength() && text.GetText()[position] == ' ') {
         ++position;
     }
-    text.KeepFrom(position);
+    return position;
+}
+
+// The blank-free word of the text that starts at or after position, after
+// any blanks, into word; the position just after it.
+int TakeWordAt(const String& text, int position, String& word) {
+    const int start = SkipBlanks(text, position);
+    int end = start;
+    while (end < text.GetLength() && text.GetText()[end] != ' ') {
+        ++end;
+    }
+    word.AssignBytes(text.GetText() + start, end - start);
+    return end;
 }
 
 void RemoveFirstWord(String& text, const String& word) {
@@ -266,17 +264,20 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
             continue;
         }
         // Word by word, as far as they fit; this always ends the joining.
-        int end = 0;
+        // The words taken leave the run at once, with the blanks after them.
+        int taken = 0;
         String& word = nextWord_;
-        for (TakeFirstWord(next, word, end); word.GetLength() > 0; TakeFirstWord(next, word, end)) {
+        for (int end = TakeWordAt(next, taken, word); word.GetLength() > 0;
+             end = TakeWordAt(next, taken, word)) {
             const long long wordUnscaled = measure(word);
             if (w + width(wordUnscaled) >= availableWidth - layout.wordRoom) {
                 break;
             }
             append(word, wordUnscaled);
             w = width(unscaled);
-            DropUpTo(next, end);
+            taken = SkipBlanks(next, end);
         }
+        next.KeepFrom(taken);
         if (next.GetLength() == 0) {
             queue_.RemoveRange(1, 1);
         }

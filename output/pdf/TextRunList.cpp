@@ -27,6 +27,13 @@ int TextRunList::RemoveRange(int first, int last) {
     for (int i = first; i <= last; ++i) {
         spare_.push_back(std::move(runs_[i]));
     }
+    if (first == 0) {
+        // The filler's usual removal, which costs a deque far less than an erase.
+        for (int i = 0; i <= last; ++i) {
+            runs_.pop_front();
+        }
+        return 1;
+    }
     runs_.erase(runs_.begin() + first, runs_.begin() + last + 1);
     return 1;
 }

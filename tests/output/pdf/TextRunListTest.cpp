@@ -30,5 +30,29 @@ TEST(TextRunListTest, RunsTakenAgainHoldOnlyTheirNewTexts) {
     EXPECT_EQ(3, queue.GetRun(2).style.indentLevel);
 }
 
+TEST(TextRunListTest, RemovedRangesLeaveTheOtherRunsInOrder) {
+    struct Case {
+        int first;
+        int last;
+        int removed;
+        const char* left;
+    } cases[] = {
+        {0, 0, 1, "bcde"}, {0, 2, 1, "de"},  {1, 1, 1, "acde"}, {1, 3, 1, "ae"},
+        {3, 9, 1, "abc"},  {-2, 1, 1, "cde"}, {0, 4, 1, ""},     {3, 2, 0, "abcde"},
+    };
+    for (const Case& c : cases) {
+        TextRunList queue;
+        for (const char* text : {"a", "b", "c", "d", "e"}) {
+            queue.Append(TextStyle(), text);
+        }
+        EXPECT_EQ(c.removed, queue.RemoveRange(c.first, c.last)) << c.first << " " << c.last;
+        String left;
+        for (int i = 0; i < queue.GetCount(); ++i) {
+            left.Append(queue.GetRun(i).text.GetText());
+        }
+        EXPECT_STREQ(c.left, left.GetText()) << c.first << " " << c.last;
+    }
+}
+
 } // namespace
 } // namespace vpg
