@@ -10,6 +10,7 @@
 #include "output/pdf/PdfString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace vpg {
@@ -224,6 +225,12 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
     }
     if (style.preformatted) {
         queue_.Append(style, text);
+        return;
+    }
+    if (std::strlen(text) <= kRunWidth) {
+        // The one run the text makes is the text without its blanks at the ends.
+        queue_.Append(style, text);
+        queue_.GetRun(queue_.GetCount() - 1).text.Trim(0, " ");
         return;
     }
     const PdfSettings& settings = GetDocument()->GetSettings();

@@ -268,6 +268,36 @@ TEST_F(PdfLayoutTest, LongBulletContinuesWithOneMoreIndentLevel) {
     EXPECT_EQ(queue.GetRun(1).style.indentLevel, 1);
 }
 
+TEST_F(PdfLayoutTest, StatementTextIsQueuedInRunsWithoutBlanksAtTheirEnds) {
+    std::string words;
+    for (int i = 0; i < 24; ++i) {
+        words += "word ";
+    }
+    const std::string wordsTrimmed = words.substr(0, words.size() - 1);
+    const std::string wide(120, 'y');
+    struct Case {
+        std::string text;
+        Lines runs;
+    } cases[] = {
+        {"  short text \t ", {"short text"}},
+        {" " + wide.substr(1), {wide.substr(1)}},
+        {wide, {wide}},
+        {words, {wordsTrimmed}},
+        {words + "x", {wordsTrimmed, "x"}},
+        {"\t" + words + "x ", {wordsTrimmed, "x"}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Add(0, c.text.c_str(), 0);
+        TextRunList& queue = Tree().GetQueue();
+        Lines runs;
+        for (int i = 0; i < queue.GetCount(); ++i) {
+            runs.push_back(queue.GetRun(i).text.GetText());
+        }
+        EXPECT_EQ(runs, c.runs) << c.text;
+    }
+}
+
 // The texts shown by a page's operator lines, unescaped.
 Lines ShownTexts(const Lines& lines) {
     Lines shown;
