@@ -6,7 +6,7 @@
 
 namespace vpg {
 
-bool PreformattedMeasures::Take(const String& text, String& copy, bool& valid) {
+inline bool PreformattedMeasures::Take(const String& text, String& copy, bool& valid) {
     if (valid && copy.GetLength() == text.GetLength() &&
         std::memcmp(copy.GetText(), text.GetText(), static_cast<std::size_t>(text.GetLength())) ==
             0) {
@@ -24,20 +24,26 @@ const LineShape& PreformattedMeasures::GetShape(const String& tagText) {
     return shape_;
 }
 
-void PreformattedMeasures::GetAlignment(const String& text, const String& otherText, double& ratio,
-                                        int& runs) {
-    const bool textChanged = Take(text, alignedText_, alignedTextValid_);
-    const bool otherChanged = Take(otherText, alignedOther_, alignedOtherValid_);
-    if (textChanged || otherChanged) {
-        MeasureBlankAlignment(text.GetText(), otherText.GetText(), ratio_, runs_);
+void PreformattedMeasures::TakeOther(const String& otherText) {
+    if (Take(otherText, otherText_, otherValid_)) {
+        alignmentValid_ = false;
+        symbolValid_ = false;
+    }
+}
+
+void PreformattedMeasures::GetAlignment(const String& text, double& ratio, int& runs) {
+    if (Take(text, alignedText_, alignedTextValid_) || !alignmentValid_) {
+        MeasureBlankAlignment(text.GetText(), otherText_.GetText(), ratio_, runs_);
+        alignmentValid_ = true;
     }
     ratio = ratio_;
     runs = runs_;
 }
 
-int PreformattedMeasures::IsOtherSymbolLine(const String& otherText) {
-    if (Take(otherText, symbolText_, symbolValid_)) {
-        symbol_ = IsSymbolLine(otherText.GetText());
+int PreformattedMeasures::IsOtherSymbolLine() {
+    if (!symbolValid_) {
+        symbol_ = IsSymbolLine(otherText_.GetText());
+        symbolValid_ = true;
     }
     return symbol_;
 }

@@ -14,10 +14,13 @@ class PreformattedMeasures {
 public:
     // The shape of the line's tagged text.
     const LineShape& GetShape(const String& tagText);
+    // Takes the text of the line before, which the two measures below are
+    // taken against: one copy and one comparison serve both.
+    void TakeOther(const String& otherText);
     // The alignment of the line's text with the text of the line before.
-    void GetAlignment(const String& text, const String& otherText, double& ratio, int& runs);
+    void GetAlignment(const String& text, double& ratio, int& runs);
     // 1 when the text of the line before is a symbol line.
-    int IsOtherSymbolLine(const String& otherText);
+    int IsOtherSymbolLine();
 
 private:
     // Makes copy hold text; false when it held it already.
@@ -26,13 +29,13 @@ private:
     String shapeText_;
     bool shapeValid_ = false;
     LineShape shape_;
+    String otherText_;
+    bool otherValid_ = false;
     String alignedText_;
-    String alignedOther_;
     bool alignedTextValid_ = false;
-    bool alignedOtherValid_ = false;
+    bool alignmentValid_ = false;
     double ratio_ = 0;
     int runs_ = 0;
-    String symbolText_;
     bool symbolValid_ = false;
     int symbol_ = 0;
 };

@@ -97,10 +97,11 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
         if (score < 0) {
             return 0;
         }
+        workMeasures->TakeOther(*other);
         if (align) {
             double ratio = 0;
             int runs = 0;
-            workMeasures->GetAlignment(*this, *other, ratio, runs);
+            workMeasures->GetAlignment(*this, ratio, runs);
             if (ratio > kAlignedRatio && runs > kAlignedRuns) {
                 score += 3;
             }
@@ -113,7 +114,7 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
         score = shapeScore;
     }
     if (fc.lookForDiagrams.GetValue() && score < 5 && other != nullptr &&
-        workMeasures->IsOtherSymbolLine(*other)) {
+        workMeasures->IsOtherSymbolLine()) {
         if (IsSymbolLine(AnalysisText.GetText())) {
             score = 7;
         } else if (EndColumn == 1) {

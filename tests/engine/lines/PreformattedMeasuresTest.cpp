@@ -23,13 +23,16 @@ TEST(PreformattedMeasuresTest, MeasuresFollowEveryChangeOfTheTexts) {
             EXPECT_EQ(kept.longest, fresh.longest) << text;
             double ratio = -1;
             int runs = -1;
-            measures.GetAlignment(String(text), String(other), ratio, runs);
+            measures.TakeOther(String(other));
+            measures.GetAlignment(String(text), ratio, runs);
             double freshRatio = -1;
             int freshRuns = -1;
             MeasureBlankAlignment(text, other, freshRatio, freshRuns);
             EXPECT_DOUBLE_EQ(ratio, freshRatio) << text << " | " << other;
             EXPECT_EQ(runs, freshRuns) << text << " | " << other;
-            EXPECT_EQ(measures.IsOtherSymbolLine(String(text)), IsSymbolLine(text)) << text;
+            EXPECT_EQ(measures.IsOtherSymbolLine(), IsSymbolLine(other)) << other;
+            measures.TakeOther(String(text));
+            EXPECT_EQ(measures.IsOtherSymbolLine(), IsSymbolLine(text)) << text;
         }
     }
 }
