@@ -3,6 +3,7 @@
 #include "engine/directives/Preprocess.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -46,6 +47,14 @@ int ContainsNoCase(const String& text, const String& part) {
     }
     int position = -1;
     return text.Find(0, part.GetText(), position, 0, 0);
+}
+
+// Most lines differ from the prefix in their first character: only the others
+// are compared whole.
+bool StartsWithNoCase(const String& text, const String& prefix) {
+    const char first = prefix.GetText()[0];
+    return first != '\0' && AsciiToLower(text.GetText()[0]) == AsciiToLower(first) &&
+           text.StartsWith(prefix.GetText(), 0);
 }
 
 // Cuts the first occurrence of part (any case) into replacement; 1 when found.
@@ -123,14 +132,19 @@ int OutputConverter::ReadNextLine(SourceLine& line, FC& fc, Context& context,
             AppendBlankToTexts(line);
         }
         SplitInlineLineRule(*this, line, context);
-        tagTextCopy = line.TagText;
+        // A directive is preprocessed from its text as read, before its
+        // in-line tags are taken out; other lines need no copy of it.
+        const bool directive = StartsWithNoCase(line.TagText, fc.directiveDelimiter.GetText());
+        if (directive) {
+            tagTextCopy = line.TagText;
+        }
         if ((context.fileState.analysisState || context.fileState.inlineTagsUsed) &&
             !fc.insideHtmlFragmentDefinition && !fc.insideTextFragmentDefinition &&
-            fc.ignoreDepth < 1 && ContainsNoCase(tagTextCopy, fc.startTagDelimiter.GetText()) &&
-            ContainsNoCase(tagTextCopy, fc.endTagDelimiter.GetText())) {
+            fc.ignoreDepth < 1 && ContainsNoCase(line.TagText, fc.startTagDelimiter.GetText()) &&
+            ContainsNoCase(line.TagText, fc.endTagDelimiter.GetText())) {
             ExtractInlineTaggedText(line, fc, context.tagWorkArea);
         }
-        if (tagTextCopy.StartsWith(fc.directiveDelimiter.GetText().GetText(), 0) &&
+        if (directive &&
             Preprocess(line, fc, context, tagTextCopy, htmlLine, *this, privatePolicies)) {
             continue;
         }

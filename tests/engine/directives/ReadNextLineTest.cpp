@@ -100,6 +100,18 @@ TEST_F(ReadNextLineTest, DocumentSections) {
               (std::vector<std::string>{"a", "c", "d"}));
 }
 
+// A line that begins with the directive delimiter, in any case, goes to the
+// preprocessor and is not delivered; a line that shares only the delimiter's
+// first character stays text.
+TEST_F(ReadNextLineTest, LinesBeginningWithTheDelimiterInAnyCaseArePreprocessed) {
+    policies.directiveDelimiter.SetText("Vd");
+    context.BuildDirectiveTags(&policies, "Vd");
+    SetPass(Output);
+    EXPECT_EQ(Texts(ReadAll("a\nvD_BEGIN_IGNORE\nhidden\nVD_END_IGNORE\nV\nVe_BEGIN_IGNORE\n"
+                            "v\nb\n")),
+              (std::vector<std::string>{"a", "hidden", "V", "Ve_BEGIN_IGNORE", "v", "b"}));
+}
+
 TEST_F(ReadNextLineTest, InlineLineRulesBecomeLinesOfTheirOwn) {
     const auto seen = ReadAll("Intro [[LINERULE 2]] rest\n[[linerule]]tail\nend\n");
     ASSERT_EQ(seen.size(), 6u);
