@@ -12,7 +12,10 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/ScratchLine.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 #include "policies/FC.h"
+
+#include <cstring>
 
 namespace vpg {
 
@@ -33,6 +36,20 @@ constexpr int kListItemType = 1006;
 constexpr int kUserTableType = 1033;
 constexpr int kListLevelStep = 20;
 constexpr int kFirstLineShortest = 2;
+
+// The text holds c, which is no letter: what String::ContainsChar finds,
+// without its case handling.
+bool Holds(const String& text, char c) {
+    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
+}
+
+// Where the word at text ends: at its first blank, tab or NUL.
+const char* WordEnd(const char* text) {
+    while (*text != '\0' && !IsBlankOrTab(*text)) {
+        ++text;
+    }
+    return text;
+}
 
 bool IsTakenTagType(int type) {
     return type == kContentsListType || type == kNavigationBarType ||
@@ -152,7 +169,7 @@ void LineClassification::Prepare() {
     TakeWords();
     if (fc_.lookForThisAndThatEmphasis.GetValue() && !analysisPass_ && line_.GetLength() > 0 &&
         !line_.HasFlag(Preformatted) && !line_.HasFlag(InHtmlSection) &&
-        (line_.ContainsChar('_') || line_.ContainsChar('*'))) {
+        (Holds(line_, '_') || Holds(line_, '*'))) {
         TidyEmphasisLine(fc_, context_.tagWorkArea, line_, &line_);
     }
     TakeFirstLine();
@@ -189,20 +206,24 @@ void LineClassification::FollowListTags() {
 }
 
 void LineClassification::TakeWords() {
-    // The first two blank-delimited fields, the second one sought from the
-    // end of the first (the delimiter or the end of the text).
-    const String& source = line_.workWordSource;
-    const char* text = source.GetText();
-    const char* firstEnd = text;
-    while (*firstEnd != '\0' && *firstEnd != ' ' && *firstEnd != '\t') {
-        ++firstEnd;
-    }
+    // The first two fields that blanks and tabs delimit, a run of them
+    // counting as one, as String::GetField finds them.
+    const char* text = line_.workWordSource.GetText();
+    const char* firstEnd = WordEnd(text);
     line_.workWord.AssignBytes(text, static_cast<int>(firstEnd - text));
-    int offset = 0;
-    source.GetFieldFrom(firstEnd, 2, ' ', line_.workSecondWord, offset);
-    secondWordOffset_ =
-        line_.workSecondWord.GetLength() == 0 ? -1 : static_cast<int>(firstEnd - text) + offset;
     firstWordLength_ = line_.workWord.GetLength();
+    const char* second = firstEnd;
+    while (IsBlankOrTab(*second)) {
+        ++second;
+    }
+    const char* secondEnd = WordEnd(second);
+    if (secondEnd == second) {
+        line_.workSecondWord.Clear();
+        secondWordOffset_ = -1;
+        return;
+    }
+    line_.workSecondWord.AssignBytes(second, static_cast<int>(secondEnd - second));
+    secondWordOffset_ = static_cast<int>(second - text);
 }
 
 void LineClassification::TakeFirstLine() {
