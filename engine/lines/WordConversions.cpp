@@ -29,7 +29,9 @@ constexpr const char* kLinkTargets[] = {"HREF=\"http:", "HREF=\"https:", "HREF=\
 void SetUpZones(FC& fc, const Context& context, const String& text, int markupPresent,
                 ProtectedZones& zones) {
     SetUpInlineTagZone(fc, context, zones.tags);
-    const bool holdsTags = text.ContainsChar('<');
+    // Only markup and HTML links look for a '<': other lines skip the scan.
+    const bool holdsTags =
+        (markupPresent || context.outputType == HtmlLikeOutput) && text.ContainsChar('<');
     if (markupPresent && holdsTags) {
         zones.markup.Set("<", ">");
     }
@@ -137,8 +139,10 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
         fc.insideContentsList && Type >= kFirstContentsHeader && Type <= kLastContentsHeader;
     const bool anyWebLinks = fc.createHyperlinks.GetValue() || fc.createFtpLinks.GetValue() ||
                              fc.createGopherLinks.GetValue() || fc.createTelnetLinks.GetValue();
+    // The zones are looked for at the first word that may change: most lines
+    // hold none.
     ProtectedZones zones;
-    SetUpZones(fc, context, *this, markupPresent, zones);
+    bool zonesFound = false;
     String& rebuilt = workConvertedText;
     rebuilt.Clear();
     int copied = 0;
@@ -171,6 +175,10 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
         }
         const int start = cursor + offset;
         cursor = start + wordLength;
+        if (!zonesFound) {
+            SetUpZones(fc, context, *this, markupPresent, zones);
+            zonesFound = true;
+        }
         if (zones.Contain(*this, start)) {
             continue;
         }
