@@ -31,6 +31,12 @@ bool Holds(const String& text, char c) {
     return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
 }
 
+// The text holds c as String::ContainsChar finds it: a character that is no
+// letter is found with one memchr.
+bool HoldsAsContainsChar(const String& text, char c) {
+    return IsAsciiLetter(c) ? text.ContainsChar(c) != 0 : Holds(text, c);
+}
+
 void AddCharacter(ValueDistribution* distribution, char c) {
     if (distribution != nullptr) {
         distribution->Add(static_cast<unsigned char>(c), nullptr);
@@ -126,18 +132,12 @@ int MarkPartEnd(const String& text) {
             break;
         }
     }
-    while (p[i] != '\0' && !IsBlankOrTab(p[i])) {
-        ++i;
-    }
-    return i;
+    return i + static_cast<int>(std::strcspn(p + i, " \t"));
 }
 
 // Where the first word of text ends: at its first blank, tab or NUL.
 const char* FirstWordEnd(const char* text) {
-    while (*text != '\0' && !IsBlankOrTab(*text)) {
-        ++text;
-    }
-    return text;
+    return text + std::strcspn(text, " \t");
 }
 
 // The line without its in-line tags, of which only the part that holds the
@@ -146,7 +146,7 @@ const char* FirstWordEnd(const char* text) {
 void CopyMarkPart(FC& fc, Context* context, const SourceLine& line, String& copy) {
     const char* start = fc.startTagDelimiter.GetText().GetText();
     if (*start == '\0' || *fc.endTagDelimiter.GetText().GetText() == '\0' ||
-        !line.ContainsChar(start[0])) {
+        !HoldsAsContainsChar(line, start[0])) {
         copy.AssignBytes(line.GetText(), MarkPartEnd(line));
         return;
     }
@@ -158,8 +158,9 @@ void CopyMarkPart(FC& fc, Context* context, const SourceLine& line, String& copy
 // word is followed by a blank and "&nbsp;" reads as a blank.
 void SeparateMark(SourceLine& line, String& copy, String& mark) {
     const char* text = copy.GetText();
-    const bool tagged =
-        std::memchr(text, '<', static_cast<std::size_t>(FirstWordEnd(text) - text)) != nullptr;
+    // The first word holds a tag start: the scan stops at the first '<' or
+    // at the end of the word.
+    const bool tagged = text[std::strcspn(text, "< \t")] == '<';
     if (tagged) {
         copy.GetField(1, ' ', line.workFirstWord);
     }
@@ -287,7 +288,7 @@ bool CountBullet(AnalysisStatistics* statistics, int kind, int allowed) {
 } // namespace
 
 void StripBulletDecoration(FC& fc, String& word, char& separator, int count) {
-    separator = word.ContainsChar('-') ? '-' : '.';
+    separator = Holds(word, '-') ? '-' : '.';
     // The word is stripped up to its first NUL, in place.
     KeptPart part{word.GetText(), 0, static_cast<int>(std::strlen(word.GetText()))};
     if (IsAnalysisPass(fc)) {
