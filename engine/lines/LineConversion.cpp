@@ -12,14 +12,15 @@ constexpr int kErrorLevel = 10;
 
 // The length of the first word, leading blanks not counted.
 int MeasureFirstWord(const String& text, String& word) {
-    const char* p = text.GetText();
-    while (*p == ' ' || *p == '\t') {
-        ++p;
+    const char* start = text.GetText();
+    while (*start == ' ' || *start == '\t') {
+        ++start;
     }
-    word.Clear();
-    while (*p != '\0' && *p != ' ' && *p != '\t') {
-        word.AppendChar(*p++);
+    const char* end = start;
+    while (*end != '\0' && *end != ' ' && *end != '\t') {
+        ++end;
     }
+    word.AssignBytes(start, static_cast<int>(end - start));
     return word.GetLength();
 }
 
@@ -31,9 +32,14 @@ void SourceLine::ConvertLine(FC& fc, Context& context, int stopInTaggedTable, in
     if (outputType == PlainTextOutput || context.trackers.codeLocation != ReaderLocation) {
         return;
     }
+    // OutputText holds the text on entry (TidyLine took it, and a removed
+    // escape sequence sets every text): only the quote conversion makes them
+    // differ.
+    bool quotesConverted = false;
     if (outputType == HtmlLikeOutput) {
         if (!fc.singleByteCharset) {
             MacQuotesToAscii();
+            quotesConverted = true;
         }
     } else if (outputType != RtfLikeOutput && outputType != PdfOutput) {
         ReportMessage(context, "UNSUPPORTED CASE: Output Format in ConvertLine (1)", kErrorLevel);
@@ -44,7 +50,9 @@ void SourceLine::ConvertLine(FC& fc, Context& context, int stopInTaggedTable, in
     if (stopInTaggedTable && IsInsideTaggedTable(fc)) {
         return;
     }
-    OutputText = *this;
+    if (quotesConverted) {
+        OutputText = *this;
+    }
     if (trim) {
         Trim(0, nullptr);
     }

@@ -101,7 +101,8 @@ public:
     void DoOutputWordConversions(FC& fc, Context& context, int blankMode, int markupPresent);
     // Section numbers written in the text become links to their headings.
     void ConvertReferences(FC& fc, Context& context);
-    // The text preparation of the reading code location: quotes, escape
+    // The text preparation of the reading code location, the last step of
+    // TidyLine (OutputText holds the text on entry): quotes, escape
     // sequences, OutputText and the first word's length.
     void ConvertLine(FC& fc, Context& context, int stopInTaggedTable, int trim);
 

@@ -168,6 +168,24 @@ TEST_F(OutputConversionTest, ReadLinesKeepTheirOutputTextAndFirstWord) {
     EXPECT_STREQ("before", output.OutputText.GetText());
 }
 
+// For HTML-like output the Mac quotes become ASCII in the output text too,
+// except in a table that keeps its lines as read.
+TEST_F(OutputConversionTest, ConvertedQuotesReachTheOutputText) {
+    context.outputType = 0;
+    context.trackers.codeLocation = 1;
+    fc.singleByteCharset = 0;
+    SourceLine& line = MakeLine("\xD2quoted\xD3 text");
+    line.ConvertLine(fc, context, 0, 1);
+    EXPECT_STREQ("\"quoted\" text", line.OutputText.GetText());
+    EXPECT_EQ(8, line.FirstWordLength);
+    fc.tableOpen = 1;
+    fc.tableKind = 1;
+    SourceLine& cell = MakeLine("\xD2" "cell\xD3");
+    cell.ConvertLine(fc, context, 1, 1);
+    EXPECT_STREQ("\xD2" "cell\xD3", cell.OutputText.GetText());
+    fc.tableOpen = 0;
+}
+
 // Words without a dot, slash, at sign or backspace are passed over without
 // being cut out; the words that hold one, wherever it stands, still change.
 TEST_F(OutputConversionTest, OnlyWordsThatMayChangeAreLookedAt) {
