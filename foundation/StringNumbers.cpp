@@ -4,7 +4,9 @@
 #include "foundation/Ascii.h"
 #include "foundation/String.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <cstdint>
 #include <cstring>
@@ -169,6 +171,51 @@ bool IsRealStart(char c) {
     return IsDecimalDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
+// Values below this magnitude are written by WriteSmallReal.
+constexpr double SmallRealLimit = 1e9;
+
+// The value in thousandths, rounded to nearest with ties to even as
+// std::to_chars rounds: |value| is m * 2^-shift exactly, so 1000 * m (below
+// 2^63) divided by 2^shift gives the quotient and the exact remainder.
+std::uint64_t RoundedThousandths(double value) {
+    constexpr int MantissaBits = 52;
+    constexpr int ExponentBias = 1023;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> MantissaBits) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << MantissaBits) - 1);
+    int shift = MantissaBits + ExponentBias - 1;
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << MantissaBits;
+        shift = MantissaBits + ExponentBias - biased;
+    }
+    const std::uint64_t scaled = mantissa * 1000;
+    if (shift >= 64) {
+        return 0; // below a half thousandth
+    }
+    const std::uint64_t quotient = scaled >> shift;
+    const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    return quotient + (up ? 1 : 0);
+}
+
+// Writes a finite value below SmallRealLimit with three decimals, exactly as
+// std::to_chars does, without its general arbitrary-precision path.
+// Returns the end of the text written.
+char* WriteSmallReal(char* out, double value) {
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    const std::uint64_t thousandths = RoundedThousandths(value);
+    out = std::to_chars(out, out + 16, thousandths / 1000).ptr;
+    const int decimals = static_cast<int>(thousandths % 1000);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + decimals / 100);
+    *out++ = static_cast<char>('0' + decimals / 10 % 10);
+    *out++ = static_cast<char>('0' + decimals % 10);
+    return out;
+}
+
 } // namespace
 
 String::String(int value) : String() {
@@ -289,11 +336,15 @@ int String::ParseReal(double* value) const {
 int String::AppendReal(double value, int trailingBlank) {
     // Room for the widest value with three decimals (about 310 digits).
     char formatted[400];
-    auto result = std::to_chars(formatted, formatted + sizeof formatted - 1, value,
-                                std::chars_format::fixed, 3);
-    if (result.ec == std::errc()) {
-        *result.ptr = '\0';
-        Append(formatted);
+    if (std::fabs(value) < SmallRealLimit) {
+        AppendBytes(formatted, static_cast<int>(WriteSmallReal(formatted, value) - formatted));
+    } else {
+        auto result = std::to_chars(formatted, formatted + sizeof formatted - 1, value,
+                                    std::chars_format::fixed, 3);
+        if (result.ec == std::errc()) {
+            *result.ptr = '\0';
+            Append(formatted);
+        }
     }
     if (trailingBlank) {
         AppendChar(' ');

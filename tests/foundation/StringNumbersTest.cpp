@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace vpg {
 namespace {
@@ -126,6 +130,50 @@ TEST(StringNumbersTest, AppendReal) {
         } else {
             EXPECT_EQ(s.GetLength(), 1 + 301 + 4) << "a huge value is written whole";
         }
+    }
+}
+
+// The general fixed-point writer, which AppendReal must match byte for byte.
+std::string ReferenceReal(double value) {
+    char formatted[400];
+    auto result = std::to_chars(formatted, formatted + sizeof formatted, value,
+                                std::chars_format::fixed, 3);
+    return std::string(formatted, result.ptr);
+}
+
+TEST(StringNumbersTest, AppendRealMatchesTheGeneralWriter) {
+    std::vector<double> values = {0.0, -0.0, 1e-300, -1e-300, 4.9e-324, 0.0005, -0.0005,
+                                  0.0004999999, 0.00050000001, 2.0005, 0.9995, 0.99949999,
+                                  999.9995, 999999999.0, 999999999.9994, 999999999.9996,
+                                  1e9, -1e9, 1e9 - 0.5, 1234567.8915, 1e15, 1e20,
+                                  std::nextafter(1e9, 0.0), std::nextafter(1.0, 0.0),
+                                  std::nextafter(0.0625, 0.0), std::nextafter(0.0625, 1.0)};
+    // Exact ties between two thousandths are multiples of 1/16.
+    for (int sixteenths = -4000; sixteenths <= 4000; ++sixteenths) {
+        values.push_back(sixteenths / 16.0);
+    }
+    // Halves of a thousandth and their neighbours, up to a million.
+    for (int step = -20000; step <= 20000; ++step) {
+        for (double scale : {1.0, 7.0, 1e3, 5e4}) {
+            double half = (2 * step + 1) * 0.0005 * scale;
+            values.push_back(half);
+            values.push_back(std::nextafter(half, 0.0));
+            values.push_back(std::nextafter(half, 2 * half));
+            values.push_back(step * 0.001 * scale);
+            values.push_back(std::nextafter(step * 1.0 * scale, 0.0));
+        }
+    }
+    // Spread over every magnitude the fast writer takes, and a little past it.
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> exponent(-12.0, 10.5);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    }
+    for (double value : values) {
+        String s;
+        s.AppendReal(value, 0);
+        ASSERT_EQ(std::string(s.GetText()), ReferenceReal(value)) << std::hexfloat << value;
     }
 }
 
