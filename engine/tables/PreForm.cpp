@@ -6,6 +6,7 @@
 #include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
 #include "engine/tables/TrailingBlanks.h"
+#include "foundation/Ascii.h"
 #include "foundation/LineStatistics.h"
 #include "policies/FC.h"
 
@@ -32,6 +33,14 @@ void RemoveFolioTag(String& raw) {
 
 int CountTabs(const String& text) {
     return text.CountChar('\t');
+}
+
+// True when the text holds something besides blanks and tabs.
+bool HasText(const String& text) {
+    int begin = 0;
+    int end = text.GetLength();
+    TrimBlanksAndTabs(text.GetText(), begin, end);
+    return end > begin;
 }
 
 } // namespace
@@ -97,8 +106,7 @@ void PreForm::AddLine(SourceLine& line) {
     lines.push_back(std::move(record));
     ++lineCount;
 
-    String trimmed(line.AnalysisText);
-    trimmed.Trim(0, " \t");
+    const bool hasText = HasText(line.AnalysisText);
     if (length - indent > 0) {
         if (maximumLength == -1 || length > maximumLength) {
             maximumLength = length;
@@ -106,7 +114,7 @@ void PreForm::AddLine(SourceLine& line) {
         if (minimumLength == -1 || length < minimumLength) {
             minimumLength = length;
         }
-        if (indent < minimumIndent && trimmed.GetLength() > 0 && length > 0 &&
+        if (indent < minimumIndent && hasText && length > 0 &&
             !IsUnderlineLine(line.GetText())) {
             minimumIndent = indent;
         }
@@ -114,7 +122,7 @@ void PreForm::AddLine(SourceLine& line) {
     if (line.HasFlag(MailHeader)) {
         ++mailHeaderLines;
     }
-    if (trimmed.GetLength() > 0) {
+    if (hasText) {
         int tabs = CountTabs(line.RawText);
         if (tabs < minimumTabs) {
             minimumTabs = tabs;
