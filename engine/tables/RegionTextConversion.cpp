@@ -31,10 +31,9 @@ void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int word
 }
 
 void ApplyCellLinks(PreForm& region, const LinePosition& where, String& text, int first, int last) {
-    String original(text);
     String linked;
-    const String* cell = first >= 0 ? &original : nullptr;
-    if (region.fc->ApplyLinkDictionaryToCell(where, cell, 0, first, last, original, linked)) {
+    const String* cell = first >= 0 ? &text : nullptr;
+    if (region.fc->ApplyLinkDictionaryToCell(where, cell, 0, first, last, text, linked)) {
         text = linked;
     }
 }
