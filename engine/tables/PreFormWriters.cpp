@@ -119,12 +119,14 @@ void PreForm::WritePreformatted() {
         ConvertRegionText(*this, work, text, 1, ConvertsReferences(*this), ConvertsEmphasis(*this),
                           0);
         ApplyCellLinks(*this, line.end, text, -1, -1);
-        work.SetText(text.GetText());
-        String message;
-        int level = -1;
-        ExecuteLineTags(*this, work, 5, message, level);
-        CollectTagReport(*this, message, level, -1);
-        text = work.GetText();
+        if (MayExecuteLineTags(*this)) {
+            work.SetText(text.GetText());
+            String message;
+            int level = -1;
+            ExecuteLineTags(*this, work, 5, message, level);
+            CollectTagReport(*this, message, level, -1);
+            text = work.GetText();
+        }
         if (IsAnyCodeSample()) {
             EmphasiseCodeComment(*this, text);
         }

@@ -61,6 +61,11 @@ void ExecuteLineTags(PreForm& region, SourceLine& line, int mode, String& messag
     }
 }
 
+int MayExecuteLineTags(const PreForm& region) {
+    return region.converter != nullptr && region.context != nullptr &&
+           region.context->fileState.inlineTagsUsed;
+}
+
 void RemoveChangePolicyDirective(PreForm& region, String& text) {
     if (region.context != nullptr) {
         RemoveDirective(*region.fc, text,

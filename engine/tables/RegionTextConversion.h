@@ -31,6 +31,9 @@ void WriteRegionLine(PreForm& region, const char* text);
 // Executes the in-line tags of the line in a mode through the converter;
 // message and level receive what the tags reported.
 void ExecuteLineTags(PreForm& region, SourceLine& line, int mode, String& message, int& level);
+// Whether ExecuteLineTags can do anything in the modes that do not always
+// check: the converter looks for in-line tags once the file has used one.
+int MayExecuteLineTags(const PreForm& region);
 // Cuts the CHANGE_POLICY directive out of a policy line's text.
 void RemoveChangePolicyDirective(PreForm& region, String& text);
 // Executes an in-line tag of a region line for its effects only.
