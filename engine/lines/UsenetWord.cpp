@@ -11,14 +11,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
 
 namespace vpg {
 
 namespace {
 
 constexpr int kErrorLevel = 10;
-constexpr const char* kKnownHierarchies[] = {"alt.",  "rec.",  "sci.",  "soc.",
-                                             "comp.", "misc.", "news.", "humanities."};
+constexpr std::string_view kKnownHierarchies[] = {"alt.",  "rec.",  "sci.",  "soc.",
+                                                  "comp.", "misc.", "news.", "humanities."};
 
 // What the shape of a word says about it as a newsgroup name.
 struct NewsgroupShape {
@@ -30,14 +31,14 @@ struct NewsgroupShape {
     int shortest = INT_MAX;  // of the components a '.' closes
     int longest = 0;
 
-    bool IsCandidate() const {
-        return isExplicit || (components > 1 && shortest > 1 && longest > 2 && plausible);
-    }
+    bool PartsFit() const { return plausible && shortest > 1 && longest > 2; }
+
+    bool IsCandidate() const { return isExplicit || (components > 1 && PartsFit()); }
 };
 
 bool HoldsBeforeLast(const String& word, char c) {
-    int position = -1;
-    return word.FindChar(0, c, position, 1) && position < word.GetLength() - 1;
+    const int before = word.GetLength() - 1;
+    return before > 0 && std::memchr(word.GetText(), c, static_cast<std::size_t>(before)) != nullptr;
 }
 
 // The explicit prefixes and the characters that no group name holds.
@@ -65,10 +66,16 @@ void MeasureComponents(const String& word, NewsgroupShape& shape) {
     const char* text = word.GetText();
     const int length = word.GetLength();
     int start = 0;
-    for (int i = 0; i < length && shape.plausible; ++i) {
-        if (std::strchr("!*+/;<=>|", text[i]) != nullptr) {
+    // strcspn skips the ordinary characters; it stops at a NUL too, which no
+    // group name holds either.
+    for (int i = 0; shape.plausible; ++i) {
+        i += static_cast<int>(std::strcspn(text + i, "!*+/;<=>|."));
+        if (i >= length) {
+            break;
+        }
+        if (text[i] != '.') {
             shape.plausible = false;
-        } else if (text[i] == '.') {
+        } else {
             shape.shortest = std::min(shape.shortest, i - start);
             shape.longest = std::max(shape.longest, i - start);
             ++shape.components;
@@ -92,8 +99,11 @@ void TestKnownNames(FC& fc, const String& word, NewsgroupShape& shape) {
     if (*first == '"' || *first == '\'') {
         ++first;
     }
-    for (const char* hierarchy : kKnownHierarchies) {
-        if (CompareTextN(first, hierarchy, static_cast<int>(std::strlen(hierarchy)), 1) == 0) {
+    // A hierarchy is a whole first component: only one as long as the word's can match.
+    const std::size_t firstLength = std::strcspn(first, ".") + 1;
+    for (const std::string_view hierarchy : kKnownHierarchies) {
+        if (hierarchy.size() == firstLength &&
+            CompareTextN(first, hierarchy.data(), static_cast<int>(firstLength), 1) == 0) {
             shape.known = true;
             ++shape.components;
             break;
@@ -125,6 +135,9 @@ int SourceLine::TidyUSENETWord(FC& fc, int& changed, String& converted, String& 
     NewsgroupShape shape;
     TestPrefixAndPunctuation(*this, shape);
     MeasureComponents(*this, shape);
+    if (!shape.isExplicit && !shape.PartsFit()) {
+        return NotRecognised; // known names would add components only
+    }
     TestKnownNames(fc, *this, shape);
     if (!shape.IsCandidate()) {
         return NotRecognised;

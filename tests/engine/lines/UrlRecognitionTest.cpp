@@ -211,6 +211,13 @@ TEST_F(UrlRecognitionTest, NewsgroupsKeepTheirTextInPdf) {
         {"news:1a.b", NotRecognised, "", ""},
         {"a.b", NotRecognised, "", ""},
         {"e.g.", NotRecognised, "", ""},
+        {"alt.fans", Newsgroup, "alt.fans", "news:alt.fans"},
+        {"'Sci.physics'", Newsgroup, "'Sci.physics'", "news:Sci.physics"},
+        {"alt.foo", IgnoredNewsgroup, "alt.foo", ""},
+        {"altx.fans", IgnoredNewsgroup, "altx.fans", ""},
+        {"comp.x.lang", NotRecognised, "", ""},
+        {"comp.la;ng", NotRecognised, "", ""},
+        {"comp.lang,c.x", NotRecognised, "", ""},
     };
     for (const Case& c : cases) {
         Check(Usenet, 3, c);
