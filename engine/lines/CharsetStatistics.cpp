@@ -3,6 +3,8 @@
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/lines/CharsetPairData.h"
 
+#include <vector>
+
 namespace vpg {
 
 namespace {
@@ -27,44 +29,44 @@ void CountSignBytes(unsigned char b1, int* counters) {
     }
 }
 
-void CountListedPairs(unsigned char b1, unsigned char b2, int* counters) {
-    for (const auto& pair : kIso2022JpPairs) {
-        if (pair[0] == b1 && pair[1] == b2) {
-            ++counters[Iso2022JpPairs];
-        }
-    }
-    for (int i = 0; i < kCharsetPairListCount; ++i) {
-        const CharsetPairList& list = kCharsetPairLists[i];
-        for (int k = 0; k < list.count; ++k) {
-            if (list.pairs[2 * k] == b1 && list.pairs[2 * k + 1] == b2) {
-                ++counters[list.counter];
-            }
-        }
-    }
-}
+// A listed pair by its first byte: the second byte and the counter it raises.
+struct ListedPair {
+    unsigned char second;
+    int counter;
+};
 
-// The first bytes that any sign byte or listed pair starts with: a byte
-// outside them counts nothing there, and most bytes of a line are.
-struct ListedFirstBytes {
+// The listed sign bytes, and the listed pairs by first byte: a byte outside
+// them counts nothing there, and most bytes of a line are.
+struct ListedBytes {
     bool sign[256] = {};
-    bool pair[256] = {};
+    std::vector<ListedPair> pairsFrom[256];
 
-    ListedFirstBytes() {
+    ListedBytes() {
         for (int i = 0; i < kCharsetSignByteCount; ++i) {
             for (int k = 0; k < kCharsetSignBytes[i].count; ++k) {
                 sign[kCharsetSignBytes[i].bytes[k]] = true;
             }
         }
         for (const auto& listed : kIso2022JpPairs) {
-            pair[listed[0]] = true;
+            pairsFrom[listed[0]].push_back({listed[1], Iso2022JpPairs});
         }
         for (int i = 0; i < kCharsetPairListCount; ++i) {
-            for (int k = 0; k < kCharsetPairLists[i].count; ++k) {
-                pair[kCharsetPairLists[i].pairs[2 * k]] = true;
+            const CharsetPairList& list = kCharsetPairLists[i];
+            for (int k = 0; k < list.count; ++k) {
+                pairsFrom[list.pairs[2 * k]].push_back({list.pairs[2 * k + 1], list.counter});
             }
         }
     }
 };
+
+// Every listing of a pair counts, as often as it is listed.
+void CountListedPairs(const std::vector<ListedPair>& pairs, unsigned char b2, int* counters) {
+    for (const ListedPair& pair : pairs) {
+        if (pair.second == b2) {
+            ++counters[pair.counter];
+        }
+    }
+}
 
 // UTF-8 sequences and other high pairs; returns the pairs to skip next.
 int CountHighPair(const unsigned char* p, int* counters) {
@@ -92,7 +94,7 @@ int CountHighPair(const unsigned char* p, int* counters) {
 } // namespace
 
 void CountCharacterPairs(const char* text, AnalysisStatistics& statistics) {
-    static const ListedFirstBytes listed;
+    static const ListedBytes listed;
     int* counters = statistics.characterPairs;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     bool doubleByteSkip = false;
@@ -127,9 +129,7 @@ void CountCharacterPairs(const char* text, AnalysisStatistics& statistics) {
         } else {
             utf8Skip = CountHighPair(p, counters);
         }
-        if (listed.pair[b1]) {
-            CountListedPairs(b1, b2, counters);
-        }
+        CountListedPairs(listed.pairsFrom[b1], b2, counters);
     }
 }
 

@@ -98,6 +98,7 @@ TEST_F(TextLineReadingTest, CharacterSetCounters) {
         {"\x82\xA0", JapanesePairs, 1},
         {"\xB0\xA1\xB0\xA1", ChinesePairs, 2},
         {"\x1B$B", Iso2022JpPairs, 2},
+        {"#\x1B$B$$", Iso2022JpPairs, 4},
         {"\xCD\xCD\xCD", DosPairs, 2},
         {"ab cd", TotalPairs, 2},
         {"\xFDyi", CharacterCount, 1},
