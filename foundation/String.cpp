@@ -241,7 +241,9 @@ void String::Splice(int position, int count, const char* text, int textLength) {
         return;
     }
     int newLength = length_ - count + textLength;
-    Reserve(newLength);
+    if (Reserve(newLength) == 0) {
+        return;
+    }
     int tail = length_ - position - count;
     std::memmove(buffer_ + position + textLength, buffer_ + position + count,
                  static_cast<std::size_t>(tail));
@@ -308,11 +310,7 @@ int String::AssignSubstring(const char* text, int offset, int count) {
 }
 
 String& String::operator+=(const String& other) {
-    // The other's text up to its first NUL, measured from its known length.
-    const void* nul = std::memchr(other.buffer_, '\0', static_cast<std::size_t>(other.length_));
-    int count = nul == nullptr ? other.length_
-                               : static_cast<int>(static_cast<const char*>(nul) - other.buffer_);
-    AppendBytes(other.buffer_, count);
+    AppendBytes(other.buffer_, other.LengthBeforeNul());
     return *this;
 }
 
@@ -661,7 +659,7 @@ int String::FindChar(int start, char c, int& position, int caseSensitive) const 
     return 1;
 }
 
-int String::ContainsChar(char c) const {
+int String::ContainsLetter(char c) const {
     int position;
     return FindChar(0, c, position, 0);
 }

@@ -65,7 +65,9 @@ public:
     // Copies exactly count bytes, NULs included; fails for a negative count.
     int AssignBytes(const char* bytes, int count) {
         if (count > 0 && bytes != nullptr && !IsInsideBuffer(bytes)) {
-            Reserve(count);
+            if (Reserve(count) == 0) {
+                return 0;
+            }
             std::memcpy(buffer_, bytes, static_cast<std::size_t>(count));
             length_ = count;
             buffer_[length_] = '\0';
@@ -115,7 +117,9 @@ public:
         return 1;
     }
     int AppendChar(char c) {
-        Reserve(length_ + 1);
+        if (Reserve(length_ + 1) == 0) {
+            return 0;
+        }
         buffer_[length_++] = c;
         buffer_[length_] = '\0';
         return 1;
@@ -166,7 +170,14 @@ public:
     // With caseSensitive 0 a sought lower-case letter also finds its capital;
     // a sought capital or any other character finds only itself.
     int FindChar(int start, char c, int& position, int caseSensitive) const;
-    int ContainsChar(char c) const;
+    // A character other than a lower-case letter is found as it is, by one
+    // library scan: most callers look for punctuation.
+    int ContainsChar(char c) const {
+        if (c < 'a' || c > 'z') {
+            return std::memchr(buffer_, c, static_cast<std::size_t>(length_)) != nullptr ? 1 : 0;
+        }
+        return ContainsLetter(c);
+    }
     int CountChar(char c) const;
     int StartsWith(const char* text, int caseSensitive) const;
     int EndsWith(const char* text, int caseSensitive) const;
@@ -239,16 +250,17 @@ private:
     // AssignBytes for a NULL or negative count, an empty text, or bytes
     // taken from this string itself.
     int AssignBytesRare(const char* bytes, int count);
+    // ContainsChar for a lower-case letter, which also finds its capital.
+    int ContainsLetter(char c) const;
+    // The length of the text up to its first NUL, found from the known length.
+    int LengthBeforeNul() const {
+        const void* nul = std::memchr(buffer_, '\0', static_cast<std::size_t>(length_));
+        return nul == nullptr ? length_ : static_cast<int>(static_cast<const char*>(nul) - buffer_);
+    }
     // Copies another string's text up to its first NUL, as Assign would
     // from its characters, without measuring it again.
     void CopyText(const String& other) {
-        int length = other.length_;
-        if (length > 0) {
-            if (const void* nul =
-                    std::memchr(other.buffer_, '\0', static_cast<std::size_t>(length))) {
-                length = static_cast<int>(static_cast<const char*>(nul) - other.buffer_);
-            }
-        }
+        const int length = other.LengthBeforeNul();
         if (length == 0) {
             ClearExisting();
             return;

@@ -23,12 +23,6 @@ bool IsPlainTextOutput(FC& fc) {
     return fc.pGetContext() != nullptr && fc.pGetContext()->outputType == kPlainTextOutput;
 }
 
-// Whether the character is anywhere in the text's length (NULs included),
-// as FindChar finds it.
-bool HoldsChar(const String& text, char c) {
-    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
-}
-
 bool KeepsWhiteSpace(FC& fc) {
     return fc.familyPolicies.Section(kTextFormattingSection).GetBool(kPreserveWhiteSpacePolicy) ||
            fc.ruleSet == kQuistelRuleSet || fc.ruleSet == kZuzRuleSet;
@@ -125,7 +119,7 @@ void LineFile::AppendReadLine(TextLine& line) {
 }
 
 void LineFile::SplitAtFormFeed(TextLine& line) {
-    if (!HoldsChar(line, kFormFeed)) {
+    if (!line.ContainsChar(kFormFeed)) {
         return;
     }
     int position = -1;
@@ -143,7 +137,7 @@ void LineFile::BlankControlCharacters(TextLine& line, FC& fc) {
     if (IsUtf16LittleEndian() || IsUtf8()) {
         return;
     }
-    if (HoldsChar(line, kCarriageReturn)) {
+    if (line.ContainsChar(kCarriageReturn)) {
         line.ReplaceChar(0, kCarriageReturn, ' ', 0);
     }
     if (IsPlainTextOutput(fc)) {
@@ -155,7 +149,7 @@ void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTex
     line.PrepareRawLine(fc);
     if (applyTextCommands && context != nullptr) {
         line.ApplyTextCommands(fc, context->tagWorkArea);
-        if (HoldsChar(line, kNewline)) {
+        if (line.ContainsChar(kNewline)) {
             String piece;
             for (int n = 2; line.GetField(n, kNewline, piece); ++n) {
                 pendingLines.Add(piece.GetText());
@@ -165,7 +159,7 @@ void LineFile::FinishLine(TextLine& line, FC& fc, Context* context, int applyTex
     }
     line.RawText = line;
     // Most lines hold no tab: the policy lookup waits for one.
-    if (HoldsChar(line, kTab) && !KeepsWhiteSpace(fc)) {
+    if (line.ContainsChar(kTab) && !KeepsWhiteSpace(fc)) {
         line.ExpandTabs(fc);
     }
     if (context != nullptr) {

@@ -36,9 +36,7 @@ void AppendBlankUnlessEmpty(String& text) {
 bool MayContain(const String& text, const String& part) {
     const char first = part.GetText()[0];
     const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
-    return first == '\0' || letter ||
-           std::memchr(text.GetText(), first, static_cast<std::size_t>(text.GetLength())) !=
-               nullptr;
+    return first == '\0' || letter || text.ContainsChar(first);
 }
 
 int ContainsNoCase(const String& text, const String& part) {

@@ -25,18 +25,6 @@ bool InSet(const char* set, char c) {
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
-// The text holds c anywhere in its length; for a c that is no letter this
-// is what String::ContainsChar finds, without its case handling.
-bool Holds(const String& text, char c) {
-    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
-}
-
-// The text holds c as String::ContainsChar finds it: a character that is no
-// letter is found with one memchr.
-bool HoldsAsContainsChar(const String& text, char c) {
-    return IsAsciiLetter(c) ? text.ContainsChar(c) != 0 : Holds(text, c);
-}
-
 void AddCharacter(ValueDistribution* distribution, char c) {
     if (distribution != nullptr) {
         distribution->Add(static_cast<unsigned char>(c), nullptr);
@@ -146,7 +134,7 @@ const char* FirstWordEnd(const char* text) {
 void CopyMarkPart(FC& fc, Context* context, const SourceLine& line, String& copy) {
     const char* start = fc.startTagDelimiter.GetText().GetText();
     if (*start == '\0' || *fc.endTagDelimiter.GetText().GetText() == '\0' ||
-        !HoldsAsContainsChar(line, start[0])) {
+        !line.ContainsChar(start[0])) {
         copy.AssignBytes(line.GetText(), MarkPartEnd(line));
         return;
     }
@@ -173,7 +161,7 @@ void SeparateMark(SourceLine& line, String& copy, String& mark) {
         copy.ReplaceAll("]", "] ", 0, 1);
         copy.ReplaceAll("}", "} ", 0, 1);
     }
-    if (Holds(copy, '&')) {
+    if (copy.ContainsChar('&')) {
         copy.ReplaceAll("&nbsp;", " ", 0, 0);
     }
     text = copy.GetText();
@@ -288,7 +276,7 @@ bool CountBullet(AnalysisStatistics* statistics, int kind, int allowed) {
 } // namespace
 
 void StripBulletDecoration(FC& fc, String& word, char& separator, int count) {
-    separator = Holds(word, '-') ? '-' : '.';
+    separator = word.ContainsChar('-') ? '-' : '.';
     // The word is stripped up to its first NUL, in place.
     KeptPart part{word.GetText(), 0, static_cast<int>(std::strlen(word.GetText()))};
     if (IsAnalysisPass(fc)) {
@@ -328,7 +316,7 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
     if (GetCodeLocation(fc) == kOutputLocation) {
         MoveMarkToFront(fc, *line, mark);
     }
-    if (Holds(mark, '<')) {
+    if (mark.ContainsChar('<')) {
         for (const char* tag : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) {
             mark.ReplaceAll(tag, "", 0, 0);
         }

@@ -37,12 +37,6 @@ constexpr int kUserTableType = 1033;
 constexpr int kListLevelStep = 20;
 constexpr int kFirstLineShortest = 2;
 
-// The text holds c, which is no letter: what String::ContainsChar finds,
-// without its case handling.
-bool Holds(const String& text, char c) {
-    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
-}
-
 // Where the word at text ends: at its first blank, tab or NUL.
 const char* WordEnd(const char* text) {
     while (*text != '\0' && !IsBlankOrTab(*text)) {
@@ -169,7 +163,7 @@ void LineClassification::Prepare() {
     TakeWords();
     if (fc_.lookForThisAndThatEmphasis.GetValue() && !analysisPass_ && line_.GetLength() > 0 &&
         !line_.HasFlag(Preformatted) && !line_.HasFlag(InHtmlSection) &&
-        (Holds(line_, '_') || Holds(line_, '*'))) {
+        (line_.ContainsChar('_') || line_.ContainsChar('*'))) {
         TidyEmphasisLine(fc_, context_.tagWorkArea, line_, &line_);
     }
     TakeFirstLine();

@@ -18,11 +18,6 @@ bool Has(const String& text, const char* what) {
     return text.Contains(what) != 0;
 }
 
-// The text holds the character (no letter: no case to fold).
-bool Holds(const String& text, char c) {
-    return std::memchr(text.GetText(), c, static_cast<std::size_t>(text.GetLength())) != nullptr;
-}
-
 bool HasExactly(const String& text, const char* what) {
     int position = -1;
     return text.Find(0, what, position, 1, 0) != 0;
@@ -55,7 +50,7 @@ bool IsStatementEnd(const String& text, int strict) {
     const int n = text.GetLength();
     const char* p = text.GetText();
     if ((n > 1 && p[n - 2] == ')') || (n > 2 && p[n - 3] == '+' && p[n - 2] == '+') ||
-        Holds(text, '=')) {
+        text.ContainsChar('=')) {
         return true;
     }
     if (BeginsWithOneOf(text, {"int ", "char ", "static ", "extern ", "struct ", "this->", "void ",
@@ -83,13 +78,8 @@ struct Word {
 
     // The word equals keyword, whatever the case of its letters.
     bool Is(const char* keyword) const {
-        int i = 0;
-        for (; i < length; ++i) {
-            if (keyword[i] == '\0' || AsciiToLower(text[i]) != AsciiToLower(keyword[i])) {
-                return false;
-            }
-        }
-        return keyword[i] == '\0';
+        return static_cast<int>(std::strlen(keyword)) == length &&
+               CompareTextN(text, keyword, length, 1) == 0;
     }
 
     bool IsOneOf(std::initializer_list<const char*> keywords) const {
@@ -153,25 +143,25 @@ bool PreprocessorLine(const String& text, char last) {
             return true;
         }
     }
-    return Has(text, "while") && Holds(text, '(');
+    return Has(text, "while") && text.ContainsChar('(');
 }
 
 bool OperatorsLikeCode(const String& text) {
-    if (Holds(text, '(') && HasExactly(text, "if (")) {
+    if (text.ContainsChar('(') && HasExactly(text, "if (")) {
         return true;
     }
     int position = -1;
-    if (Holds(text, '=') && HasWithin(text, "==", kOperatorReach, position) && !Has(text, "===")) {
+    if (text.ContainsChar('=') && HasWithin(text, "==", kOperatorReach, position) && !Has(text, "===")) {
         return true;
     }
-    if (!Holds(text, '/')) {
+    if (!text.ContainsChar('/')) {
         return false;
     }
     if (HasWithin(text, "//", kOperatorReach, position) &&
         (position == 0 || text.GetText()[position - 1] != ':')) {
         return true;
     }
-    return Holds(text, '*') && (Has(text, "/*") || Has(text, "*/"));
+    return text.ContainsChar('*') && (Has(text, "/*") || Has(text, "*/"));
 }
 
 bool StrictSignsOfCode(const String& text, char last) {
@@ -184,12 +174,12 @@ bool StrictSignsOfCode(const String& text, char last) {
     if (Has(text, "public ") || Has(text, "private ") || Has(text, "const ")) {
         return true;
     }
-    const bool ampersand = Holds(text, '&');
-    if ((ampersand && Has(text, "-&gt;")) || (Holds(text, '*') && Has(text, " *")) ||
+    const bool ampersand = text.ContainsChar('&');
+    if ((ampersand && Has(text, "-&gt;")) || (text.ContainsChar('*') && Has(text, " *")) ||
         (ampersand && Has(text, "&amp;&amp;"))) {
         return true;
     }
-    if (Holds(text, '=') && (Has(text, "!=") || Has(text, ">=") || Has(text, "<="))) {
+    if (text.ContainsChar('=') && (Has(text, "!=") || Has(text, ">=") || Has(text, "<="))) {
         return true;
     }
     return Has(text, "::");
