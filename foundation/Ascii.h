@@ -61,6 +61,14 @@ inline bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The first character at or after p that is no blank or tab.
+inline const char* SkipBlanksAndTabs(const char* p) {
+    while (IsBlankOrTab(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 // Narrows [begin, end) of text to leave out the blanks and tabs at either end.
 inline void TrimBlanksAndTabs(const char* text, int& begin, int& end) {
     while (begin < end && IsBlankOrTab(text[begin])) {

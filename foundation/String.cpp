@@ -707,9 +707,7 @@ int String::Equals(const char* text, int caseSensitive, int ignoreBlanks) const 
             while (i < length_ && IsBlankOrTab(buffer_[i])) {
                 ++i;
             }
-            while (IsBlankOrTab(*t)) {
-                ++t;
-            }
+            t = SkipBlanksAndTabs(t);
         }
         bool ownEnd = i >= length_;
         bool textEnd = *t == '\0';
@@ -798,9 +796,7 @@ int String::GetFieldFrom(const char* from, int n, char delimiter, String& out, i
             break;
         }
         if (delimiter == ' ') {
-            while (IsBlankOrTab(*p)) {
-                ++p;
-            }
+            p = SkipBlanksAndTabs(p);
         } else {
             ++p;
         }

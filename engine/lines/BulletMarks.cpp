@@ -164,10 +164,7 @@ void SeparateMark(SourceLine& line, String& copy, String& mark) {
     if (copy.ContainsChar('&')) {
         copy.ReplaceAll("&nbsp;", " ", 0, 0);
     }
-    text = copy.GetText();
-    while (IsBlankOrTab(*text)) {
-        ++text;
-    }
+    text = SkipBlanksAndTabs(copy.GetText());
     mark.AssignBytes(text, static_cast<int>(FirstWordEnd(text) - text));
 }
 
@@ -247,10 +244,7 @@ void MoveMarkToFront(FC& fc, SourceLine& line, const String& mark) {
 // The text trimmed of blanks and tabs at both ends begins with the mark c
 // and a blank: the blank is followed by more than blanks and tabs.
 bool TrimmedStartsWithMark(const String& text, char c) {
-    const char* p = text.GetText();
-    while (IsBlankOrTab(*p)) {
-        ++p;
-    }
+    const char* p = SkipBlanksAndTabs(text.GetText());
     if (p[0] != c || p[1] != ' ') {
         return false;
     }

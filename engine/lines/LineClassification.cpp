@@ -206,10 +206,7 @@ void LineClassification::TakeWords() {
     const char* firstEnd = WordEnd(text);
     line_.workWord.AssignBytes(text, static_cast<int>(firstEnd - text));
     firstWordLength_ = line_.workWord.GetLength();
-    const char* second = firstEnd;
-    while (IsBlankOrTab(*second)) {
-        ++second;
-    }
+    const char* second = SkipBlanksAndTabs(firstEnd);
     const char* secondEnd = WordEnd(second);
     if (secondEnd == second) {
         line_.workSecondWord.Clear();

@@ -53,10 +53,7 @@ bool SpansLine(int length, const StatementSummary& self) {
 // The text trimmed of blanks and tabs begins with a rule character; when it
 // does not, the rule scanned from it is empty.
 bool BeginsLikeRule(const String& text) {
-    const char* p = text.GetText();
-    while (IsBlankOrTab(*p)) {
-        ++p;
-    }
+    const char* p = SkipBlanksAndTabs(text.GetText());
     return InSet("*+-/=_~.", *p);
 }
 
