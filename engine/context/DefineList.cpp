@@ -44,7 +44,7 @@ void DefineList::Add(FC& policies, int kind, const String& name, const LinePosit
 int DefineList::ResolveVariable(FC& policies, const char* name, const LinePosition& position,
                                 String& out) const {
     VariableResolver resolver(*this, [&policies](const char* failed) {
-        policies.messageBuffer = "TAG ERROR: Failed to resolve variable ";
+        policies.messageBuffer = "TAG_ERROR: Failed to resolve variable ";
         policies.messageBuffer += failed;
         policies.Message(policies.messageBuffer.GetText(), 10);
     });

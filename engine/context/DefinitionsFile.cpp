@@ -12,6 +12,7 @@
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
+#include "policies/PolicySectionHeaders.h"
 
 #include <memory>
 
@@ -66,7 +67,9 @@ int DefinitionsFileReader::ReadAll(TextFile& file) {
 void DefinitionsFileReader::HandleLine(String& text) {
     text.CollapseBlanks();
     text.Trim(0, nullptr);
-    if (text.StartsWith("!", 1)) {
+    // Comments and the section lines of the policy-file form ("-----" rules,
+    // "[Table generation]") carry no definition.
+    if (text.StartsWith("!", 1) || IsPolicySectionHeader(text)) {
         return;
     }
     line_.Reset();

@@ -86,7 +86,7 @@ TEST_F(AnalysisListsTest, AnUnresolvedVariableGivesItsNameAndIsReported) {
         0);
     EXPECT_STREQ(out.GetText(), "MISSING");
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0], "TAG ERROR: Failed to resolve variable MISSING");
+    EXPECT_EQ(messages()[0], "TAG_ERROR: Failed to resolve variable MISSING");
 }
 
 TEST_F(AnalysisListsTest, ClosingABlockWithoutAConverterIsReported) {

@@ -2,6 +2,8 @@
 
 #include "ContextFixture.h"
 #include "engine/context/AlarmDefinition.h"
+#include "engine/context/TableDataDefinition.h"
+#include "engine/tables/TabPolicy.h"
 #include "engine/tables/TableDefinition.h"
 #include "engine/tables/TableLayout.h"
 #include "engine/tables/TableType.h"
@@ -74,6 +76,33 @@ TEST_F(DefinitionsFileTest, DefinitionsGoToTheContextsLists) {
     ASSERT_EQ(messages().size(), 2u);
     EXPECT_EQ(messages()[0], "TAG ERROR: Failed to parse \"TYPE\" value - \"between\"");
     EXPECT_EQ(messages()[1], "TAG ERROR: MIN is not less than MAX");
+}
+
+TEST_F(DefinitionsFileTest, TableDataGoesToTheDefaultTablePolicies) {
+    ASSERT_NE(policies.pGetDefaultTabPolicy(), nullptr);
+    EXPECT_EQ(Load("Table Data : name=total row=2 col=3\n"
+                   "table data : name=broken row=x\n"),
+              1);
+    const TabPolicy& group = *policies.pGetDefaultTabPolicy();
+    ASSERT_EQ(group.GetTableDataDefinitionCount(), 1);
+    const TableDataDefinition& data = *group.pGetTableDataDefinition(0);
+    EXPECT_STREQ(data.name.GetText(), "total");
+    EXPECT_EQ(data.row, 2);
+    EXPECT_EQ(data.column, 3);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "TAG ERROR: invalid value for \"ROW\"x\"");
+}
+
+// The rules and section headers of the policy-file form are passed over.
+TEST_F(DefinitionsFileTest, SectionLinesAreNeitherMissingAColonNorUnknownKeys) {
+    EXPECT_EQ(Load("--------------------------------\n"
+                   "[Table generation]\n"
+                   "table type : t1\n"
+                   "-----\n"),
+              1);
+    EXPECT_NE(context.definitionRegistry.pFindTableType("t1"), nullptr);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(errorText.GetLength(), 0);
 }
 
 TEST_F(DefinitionsFileTest, AnUnknownKeyIsReportedAndFailsTheLoad) {
