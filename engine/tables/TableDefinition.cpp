@@ -1,23 +1,15 @@
 #include "engine/tables/TableDefinition.h"
 
 #include "engine/tables/TableDirective.h"
+#include "engine/tables/TableLength.h"
 #include "engine/tables/TablePolicyReading.h"
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
-
-#include <climits>
-#include <cmath>
 
 namespace vpg {
 namespace {
 
 constexpr int kErrorLevel = 10;
-constexpr double kPointsPerInch = 72;
-constexpr double kPointsPerCentimetre = 28.346456692913385;
-
-void RemoveFirst(String& text, const char* unit) {
-    text.Replace(0, unit, "", 1, 1, nullptr, nullptr);
-}
 
 } // namespace
 
@@ -155,32 +147,10 @@ void TableDefinition::SetUpFromTag(FC& policies, const String& tagName,
     }
 }
 
-// "pt", "pts" and "px" are points; "in" and "ins" inches; "cm" centimetres.
 void TableDefinition::ReadTableMargin(FC& policies, String margin) {
-    double perUnit = 1;
-    if (margin.FindNoCase("pt") != nullptr) {
-        RemoveFirst(margin, "pts");
-        RemoveFirst(margin, "pt");
-    }
-    if (margin.FindNoCase("px") != nullptr) {
-        RemoveFirst(margin, "px");
-    }
-    if (margin.FindNoCase("in") != nullptr) {
-        RemoveFirst(margin, "ins");
-        RemoveFirst(margin, "in");
-        perUnit = kPointsPerInch;
-    }
-    if (margin.FindNoCase("cm") != nullptr) {
-        RemoveFirst(margin, "cm");
-        perUnit = kPointsPerCentimetre;
-    }
-    double value = 0;
-    if (!margin.ParseReal(&value) || !std::isfinite(value * perUnit) ||
-        value * perUnit >= INT_MAX || value * perUnit <= INT_MIN) {
+    if (!ReadTableLength(margin, tableMargin)) {
         policies.Message("TAG ERROR: Unable to read table margin", kErrorLevel);
-        return;
     }
-    tableMargin = static_cast<int>(value * perUnit);
 }
 
 void TableDefinition::ReadPolicyLine(FC& policies, PolicyLine& line) {

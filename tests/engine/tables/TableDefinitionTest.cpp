@@ -76,8 +76,11 @@ TEST_F(TableDefinitionTest, TheTableMarginInItsUnits) {
     definition.tableMargin = 5;
     definition.SetUpFromTag(policies, String("BEGIN_USER_TABLE"),
                             String("BEGIN_USER_TABLE left, wide"));
+    definition.SetUpFromTag(policies, String("BEGIN_USER_TABLE"),
+                            String("BEGIN_USER_TABLE left, 99999999999999"));
     EXPECT_EQ(5, definition.tableMargin);
-    EXPECT_EQ(testing::TableTest::Messages{"TAG ERROR: Unable to read table margin"},
+    EXPECT_EQ((testing::TableTest::Messages{"TAG ERROR: Unable to read table margin",
+                                            "TAG ERROR: Unable to read table margin"}),
               TableMessages());
 }
 

@@ -46,8 +46,19 @@ TEST_F(UserTableTest, LengthsWithUnitsBecomePoints) {
         int ok;
         int points;
     } cases[] = {
-        {"2in", 1, 144}, {"1cm", 1, 28}, {"12pt", 1, 12},    {"10pts", 1, 10},
-        {"10px", 1, 10}, {"12", 1, 12},  {"1.5ins", 1, 108}, {"wide", 0, 0},
+        {"2in", 1, 144},
+        {"1cm", 1, 28},
+        {"12pt", 1, 12},
+        {"10pts", 1, 10},
+        {"10px", 1, 10},
+        {"12", 1, 12},
+        {"1.5ins", 1, 108},
+        {"wide", 0, 0},
+        {"99999999999999", 0, 0},
+        {"-99999999999999", 0, 0},
+        {"1e300in", 0, 0},
+        {"2147483647", 0, 0},
+        {"2147483646", 1, 2147483646},
     };
     for (const Case& c : cases) {
         int points = 0;
@@ -92,9 +103,11 @@ TEST_F(UserTableTest, AnUnreadableRowIsReportedOnce) {
 }
 
 TEST_F(UserTableTest, UnreadableColumnWidthIsReported) {
-    auto region =
-        Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x", "$_$_COLUMN_DETAILS 1,,,L,broad"});
-    EXPECT_TRUE(region->messages.Contains("TAG ERROR: Unable to read column width"));
+    for (const char* width : {"broad", "99999999999999", "1e40cm"}) {
+        std::string details = std::string("$_$_COLUMN_DETAILS 1,,,L,") + width;
+        auto region = Tagged({"$_$_NEW_ROW data", "$_$_NEW_CELL", "x", details.c_str()});
+        EXPECT_TRUE(region->messages.Contains("TAG ERROR: Unable to read column width")) << width;
+    }
 }
 
 TEST_F(UserTableTest, AlignmentsFromColumnsNumberClassesAndQuad) {
