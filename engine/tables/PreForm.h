@@ -5,6 +5,7 @@
 #include "engine/tables/TableCellList.h"
 #include "foundation/String.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -145,6 +146,14 @@ public:
     void ApplyCellTags(TableCell& cell, String& text, const LinePosition& where);
     void ExecuteCellTag(int mode, TableCell& cell, SourceLine& line, int& position, int start,
                         int end, const String& tag, int& handled);
+    // Where a scan of cell tags goes on after the tag at start was executed
+    // and the text's length went from before to after: past whatever took the
+    // tag's place, so that a tag left in place or the text a tag expanded to
+    // (a variable naming itself) is not executed again; at start when the tag
+    // went away.
+    static int GetCellTagResumePosition(int start, int tagLength, int before, int after) {
+        return start + std::max(tagLength + after - before, 0);
+    }
 
     // ---- Small questions ----------------------------------------------------------
     int IsDelimited() const { return delimitedTable; }

@@ -57,8 +57,10 @@ void PreForm::ApplyCellTags(TableCell& cell, String& text, const LinePosition& w
         tag.AssignSubstring(work.GetText(), start, end + close.GetLength() - start);
         int handled = 0;
         int position = start;
+        const int before = work.GetLength();
         ExecuteCellTag(2, cell, work, position, start, end, tag, handled);
-        scan = handled ? start : start + 1;
+        scan = handled ? GetCellTagResumePosition(start, tag.GetLength(), before, work.GetLength())
+                       : start + 1;
     }
     if (work.Annotation && work.Annotation->GetLength() > 0) {
         if (messages.GetLength() > 0) {

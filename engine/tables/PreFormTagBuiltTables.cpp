@@ -10,6 +10,8 @@
 #include "policies/FC.h"
 #include "policies/FontSpec.h"
 
+#include <algorithm>
+
 namespace vpg {
 
 void PreForm::AddUserCellText(TableCell& cell, const String& text) {
@@ -63,12 +65,10 @@ void PreForm::ExecuteCellTags(int mode, TableCell& cell, SourceLine& work) {
         String tag;
         tag.AssignSubstring(work.GetText(), start, end + close.GetLength() - start);
         int handled = 0;
+        const int before = work.GetLength();
         ExecuteCellTag(mode, cell, work, position, start, end, tag, handled);
-        // A tag that stayed where it was is passed over, so the scan ends.
-        int still = -1;
-        if (position <= start && work.Find(start, tag.GetText(), still, 1, 0) && still == start) {
-            position = start + tag.GetLength();
-        }
+        position = std::max(
+            position, GetCellTagResumePosition(start, tag.GetLength(), before, work.GetLength()));
     }
 }
 

@@ -50,6 +50,30 @@ TEST_F(CellTagsTest, TypesettingTagsAreUnknownToThisProgram) {
     EXPECT_EQ(cell.requestedAlignment, 0);
 }
 
+// Every tag of a cell text runs once: the text a variable expands to is not
+// scanned again, however the variables name themselves or each other, and a
+// tag that stays in place (a TOC entry) is passed over.
+TEST_F(CellTagsTest, EachTagOfACellTextRunsOnce) {
+    const char* variables[][2] = {
+        {"A", "x[[VARIABLE A]]"}, {"B", "y[[VARIABLE C]]"}, {"C", "z[[VARIABLE B]]"}};
+    for (const auto& variable : variables) {
+        String value(variable[1]);
+        context.fileState.definitions.Add(fc, VariableDefinition, String(variable[0]),
+                                          LinePosition(0, 1), 0, 0, &value, 1);
+    }
+    struct Case {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"[[VARIABLE A]]!", "x[[VARIABLE A]]!"},
+        {"[[VARIABLE B]].", "y[[VARIABLE C]]."},
+        {"a[[TOC 2,Summary]]b", "a[[TOC 2,Summary]]b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Apply(c.text), c.result) << c.text;
+    }
+}
+
 // A row of a definition list: the term and its definition get their cell
 // tags, then the text commands of the table's definition.
 TEST_F(CellTagsTest, DefinitionRowsTakeTheTextCommandsOfTheDefinition) {

@@ -177,6 +177,24 @@ TEST_F(RegionPdfOutputTest, BreakTagsSplitTheLinesOfAUserTableCell) {
     EXPECT_NE(pdf.find("(Lovelace  programmer)"), std::string::npos);
 }
 
+// A variable whose value names itself, or two that name each other, are
+// expanded once in a cell of a user-tagged table, and the table is set.
+TEST_F(RegionPdfOutputTest, VariablesNamingThemselvesAreExpandedOnceInAUserTableCell) {
+    const char* variables[][2] = {
+        {"A", "x[[VARIABLE A]]"}, {"B", "y[[VARIABLE C]]"}, {"C", "z[[VARIABLE B]]"}};
+    for (const auto& variable : variables) {
+        String value(variable[1]);
+        context.fileState.definitions.Add(fc, VariableDefinition, String(variable[0]),
+                                          LinePosition(0, 1), 0, 0, &value, 1);
+    }
+    auto region = MakeRegion(
+        {"$_$_NEW_ROW data", "$_$_NEW_CELL", "[[VARIABLE A]]", "$_$_NEW_CELL", "[[VARIABLE B]]"});
+    region->SetPdfDocument(&document);
+    region->Process(kUserTaggedFormat);
+    std::string pdf = Finish();
+    EXPECT_NE(pdf.find("(x  y)"), std::string::npos) << pdf;
+}
+
 // A user-tagged table without cells still shows its text.
 TEST_F(RegionPdfOutputTest, AUserTableWithoutCellsShowsItsText) {
     auto region = MakeRegion({"just text here", "$_$_NEW_ROW data", "and more"});
