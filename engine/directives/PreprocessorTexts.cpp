@@ -49,13 +49,32 @@ void AppendToText(String& text, const String& value, const char* separator) {
     text.Trim(0, nullptr);
 }
 
+// The value joined to the title after a blank, the title trimmed and each run
+// of blanks and tabs reduced to its first character. The title holds such a
+// text already, so only the added text is collapsed, and the document text
+// that mirrors the title takes only what was added: a title of many TITLE
+// lines costs what its text does.
+void AppendToTitle(FileState& state, const String& value) {
+    String& title = state.collectedTitle;
+    const int before = title.GetLength();
+    String added(before > 0 ? " " : "");
+    added += value;
+    added.CollapseBlanks();
+    title += added;
+    title.Trim(0, nullptr);
+    String& shown = state.documentTexts[DocumentTitle];
+    if (before > 0 && shown.GetLength() == before) {
+        shown.Append(title.GetText() + before);
+    } else {
+        shown = title;
+    }
+}
+
 // The directive's value into the file's document texts.
 void SetDocumentText(FileState& state, Directive keyword, const String& value) {
     switch (keyword) {
     case Directive::TITLE:
-        AppendToText(state.collectedTitle, value, " ");
-        state.collectedTitle.CollapseBlanks();
-        state.documentTexts[DocumentTitle] = state.collectedTitle;
+        AppendToTitle(state, value);
         break;
     case Directive::DESCRIPTION: {
         String& description = state.documentTexts[DocumentDescription];

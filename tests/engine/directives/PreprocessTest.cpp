@@ -5,6 +5,7 @@
 #include "engine/lines/SourceLine.h"
 #include "engine/tables/TabPolicy.h"
 #include "foundation/TextFile.h"
+#include "tests/foundation/CpuStopwatch.h"
 #include "tests/foundation/TemporaryFolder.h"
 
 #include <memory>
@@ -310,6 +311,45 @@ TEST_F(PreprocessTest, DocumentTextsAreTakenByTheAnalysisPass) {
     EXPECT_STREQ(state.collectedTitle.GetText(), "A b c");
     EXPECT_STREQ(state.styleSheet.GetText(), "s.css");
     EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PreprocessTest, TitleLinesJoinWithTheirBlankRunsCollapsed) {
+    SetPass(Analysis);
+    struct Case {
+        const char* line;
+        const char* title;
+    } cases[] = {
+        {"$_$_TITLE    ", ""},
+        {"$_$_TITLE \t A \t\t b  ", "A b"},
+        {"$_$_TITLE    ", "A b"},
+        {"$_$_TITLE\t\tc\t d", "A b c\td"},
+    };
+    const FileState& state = context.fileState;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.line), 1);
+        EXPECT_STREQ(state.collectedTitle.GetText(), c.title) << c.line;
+        EXPECT_STREQ(state.documentTexts[DocumentTitle].GetText(), c.title) << c.line;
+    }
+}
+
+// Each TITLE line costs what its own text does: four times the lines take
+// about four times as long, where collapsing the whole title at each line
+// would take sixteen times as long.
+TEST_F(PreprocessTest, ManyTitleLinesTakeLinearTime) {
+    SetPass(Analysis);
+    FileState& state = context.fileState;
+    const auto collect = [&](int lines) {
+        state.collectedTitle.Clear();
+        state.documentTexts[DocumentTitle] = "** UNKNOWN **";
+        for (int i = 0; i < lines; ++i) {
+            Run("$_$_TITLE  word  of   title ");
+        }
+        EXPECT_EQ(state.collectedTitle.GetLength(), lines * 14 - 1);
+        EXPECT_STREQ(state.documentTexts[DocumentTitle].GetText(), state.collectedTitle.GetText());
+    };
+    const double few = LeastSeconds(3, [&] { collect(5000); });
+    const double many = LeastSeconds(3, [&] { collect(20000); });
+    EXPECT_LT(many, 8 * few) << few << " s for 5,000 lines";
 }
 
 TEST_F(PreprocessTest, ADirectiveInAnotherCaseIsCutFromItsValue) {
