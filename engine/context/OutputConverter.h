@@ -93,6 +93,11 @@ public:
     String messageText;
     String convertedCopy;
     int widthCounter = 1000;
+    // A heading that HEADING and END_HEADING tags enclose on the statement's
+    // own line ends where the END_HEADING tag stood (-1: no such heading);
+    // the text after it is body text that follows the heading statement.
+    int headingEndColumn = -1;
+    String textAfterHeading;
 
 private:
     void ApplyOutputEscapes(FC& fc, Context& context, SourceLine& workLine);
@@ -102,6 +107,7 @@ private:
     void SettleBlankStatementType(Context& context, SourceLine& source, SourceLine& workLine,
                                   int& statementType, int& value);
     void ApplyPolicyChange(FC& fc, Context& context, SourceLine& source);
+    void SplitTextAfterHeading(SourceLine& workLine);
 };
 
 } // namespace vpg

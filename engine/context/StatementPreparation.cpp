@@ -68,6 +68,8 @@ void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter
     policyChangeText.Clear();
     messageText.Clear();
     convertedCopy.Clear();
+    headingEndColumn = -1;
+    textAfterHeading.Clear();
     if (!context.directiveTags.IsBuilt()) {
         context.BuildDirectiveTags(&fc, nullptr);
     }
@@ -126,6 +128,7 @@ void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter
     if (!IsUncheckedTagType(source.TagType)) {
         CheckInlineTagDelimiters(0, converter, workLine, fc, context, messageText, messageLevel);
     }
+    SplitTextAfterHeading(workLine);
     if (!UsesRuleSet(fc) && context.outputType != kRtfOutput &&
         context.outputType != kPlainTextOutput) {
         workLine.Trim(0, nullptr);
@@ -152,6 +155,18 @@ void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter
     if (source.TagType == kPolicyChangeTagType) {
         ApplyPolicyChange(fc, context, source);
     }
+}
+
+// The tags run left to right, so the text before the END_HEADING tag was
+// final when the tag noted its column.
+void OutputConverter::SplitTextAfterHeading(SourceLine& workLine) {
+    if (headingEndColumn < 0 || headingEndColumn > workLine.GetLength()) {
+        return;
+    }
+    textAfterHeading.AssignSubstring(workLine.GetText(), headingEndColumn, -1);
+    textAfterHeading.Trim(0, nullptr);
+    workLine.Truncate(headingEndColumn);
+    workLine.Trim(0, nullptr);
 }
 
 void OutputConverter::SettleBlankStatementType(Context& context, SourceLine& source,

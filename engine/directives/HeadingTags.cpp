@@ -81,6 +81,21 @@ void MakeHeadingStatement(TagCall& call) {
     }
 }
 
+// In the output pass a heading statement made of the line that holds both
+// its tags ends at the END_HEADING tag: what follows stays body text.
+void NoteHeadingEndOnItsLine(TagCall& call) {
+    SourceLine* line = call.line;
+    const int level = call.fc.pendingHeading.level;
+    if (!call.Output() || call.HtmlLike() || call.converter == nullptr || line == nullptr ||
+        level < 1 || line->TagType != kTagHeadingTypeBase + level) {
+        return;
+    }
+    int position = -1;
+    if (line->Find(0, call.tagText.GetText(), position, 0, 0)) {
+        call.converter->headingEndColumn = position;
+    }
+}
+
 } // namespace
 
 int ExecuteHeading(TagCall& call) {
@@ -138,6 +153,7 @@ int ExecuteEndHeading(TagCall& call) {
                         heading.startPosition, link, text, contents, String(), String(), String(),
                         0);
     }
+    NoteHeadingEndOnItsLine(call);
     CloseHeading(fc);
     call.KeepReplacement();
     return 1;

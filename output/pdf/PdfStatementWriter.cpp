@@ -268,6 +268,11 @@ int PdfConverter::Deliver(SourceLine& line, FC& fc, int statementType, int inden
     style.indentLevel = indentLevel;
     int paragraphEnd =
         line.HasFlag(ShortLine) || statementType == kHeaderNullType || statementType == kRuleType;
+    if (!simple && textAfterHeading.GetLength() > 0) {
+        document_->AddStatement(style, text->GetText(), 1);
+        style.statementType = kTextType;
+        return document_->AddStatement(style, textAfterHeading.GetText(), line.HasFlag(ShortLine));
+    }
     return document_->AddStatement(style, text->GetText(), paragraphEnd);
 }
 
