@@ -94,7 +94,8 @@ void WriteSamplePolicyFile(FC& outputPolicies, Context& context, const String& i
     // is kept unless overwriting was allowed, as for the PDF itself.
     if (!context.fileLists.overwrite && FileExists(resolved)) {
         outputPolicies.Message(
-            (String("WARNING: Policy file already exists, not replaced - ") + resolved).GetText(), 8);
+            (String("WARNING: Policy file already exists, not replaced - ") + resolved).GetText(),
+            8);
         return;
     }
     TextFile file;
@@ -128,6 +129,12 @@ void CheckNumberedHeadings(FC& filePolicies, FC& outputPolicies, const Context& 
     }
 }
 
+// Each pass starts with the directive delimiter of its own policy set: a
+// change by a directive in an earlier pass applies from its line on.
+void BuildPassDirectiveTags(FC& policies, Context& context) {
+    context.BuildDirectiveTags(&policies, policies.directiveDelimiter.GetText().GetText());
+}
+
 int Fail(FC& outputPolicies, const char* text) {
     outputPolicies.Message(text, 10);
     return 0;
@@ -155,8 +162,7 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
     state.documentTexts[DocumentOutputFileName] = names.outputName + names.outputExtension;
 
     CopySourceSets(analysisPassPolicies, filePolicies, context, overridePolicies, 0);
-    context.BuildDirectiveTags(&analysisPassPolicies,
-                               analysisPassPolicies.directiveDelimiter.GetText().GetText());
+    BuildPassDirectiveTags(analysisPassPolicies, context);
     if (context.analysisPass) {
         analysisPassPolicies.InfoMessage("---- Making First Pass ----");
         if (!AnalysisPass(analysisPassPolicies, context, inputName, names.firstListingName,
@@ -181,6 +187,7 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
         SetInputNameText(contentsPassPolicies, inputName, names.inputFolder);
         CopySourceSets(contentsPassPolicies, filePolicies, context, overridePolicies, 1);
         outputPassPolicies.InfoMessage("---- Making Second Pass ----");
+        BuildPassDirectiveTags(contentsPassPolicies, context);
         if (!ContentsPass(contentsPassPolicies, context, inputName, input)) {
             return Fail(outputPassPolicies, "ERROR: Failed to complete contents pass");
         }
@@ -189,6 +196,7 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
 
     if (context.outputPass) {
         outputPassPolicies.InfoMessage("---- Starting Output pass ----");
+        BuildPassDirectiveTags(outputPassPolicies, context);
         if (!OutputPass(outputPassPolicies, context, inputName, names.secondListingName, converter,
                         input, outputList)) {
             return Fail(outputPassPolicies, "ERROR: Failed to complete output pass");

@@ -20,6 +20,17 @@ int LoadLine(FC& policies, const String& policyLine, int& category) {
     return policies.LoadPolicyLine(line, category, 0, nullptr) == kLineTaken;
 }
 
+// A change of the analysis pass is carried into the later passes, except a
+// change of the directive delimiter: every pass meets it on its own line and
+// reads the directives before it with the delimiter in force there.
+void CarryPolicyChange(FC& carried, const String& policyLine, int category) {
+    const String delimiter(carried.directiveDelimiter.GetText());
+    const int delimiterSet = carried.directiveDelimiter.IsSet();
+    LoadLine(carried, policyLine, category);
+    carried.directiveDelimiter.SetText(delimiter);
+    carried.directiveDelimiter.SetSetFlag(delimiterSet);
+}
+
 } // namespace
 
 int Preprocessor::HandleInclude() {
@@ -84,7 +95,7 @@ int Preprocessor::HandleChangePolicy() {
         policies_.Message((String("POLICY: Changed - ") + policyLine).GetText(),
                           kPolicyChangeLevel);
         if (FC* carried = context_.pGetPolicies()) {
-            LoadLine(*carried, policyLine, category);
+            CarryPolicyChange(*carried, policyLine, category);
         }
     }
     return 1;
