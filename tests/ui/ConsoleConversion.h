@@ -16,13 +16,14 @@ namespace vpg {
 // one, since justification spreads the words), the PDF's bytes and the log.
 class ConsoleConversion : public ::testing::Test {
 protected:
-    // True when the program succeeded and qpdf finds no fault in the PDF.
+    // True when the program succeeded within two minutes and qpdf finds no
+    // fault in the PDF.
     bool Convert(const std::string& document, const std::string& policies) {
         folder.Write("doc.txt", document);
         folder.Write("doc.pol", policies);
         const std::string path = folder.GetPath().string();
         const std::string command = "cd '" + path +
-                                    "' && '" VPG_BINARY_DIR
+                                    "' && timeout 120 '" VPG_BINARY_DIR
                                     "/vpgcons' doc.txt doc.pol /LOG=doc.log /OVERWRITE "
                                     ">/dev/null 2>&1 && qpdf --check doc.pdf >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) {

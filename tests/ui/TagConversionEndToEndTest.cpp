@@ -26,6 +26,60 @@ TEST_F(TagConversionEndToEndTest, TaggedHeadingsReachTheOutline) {
     EXPECT_EQ(shown.find("[["), std::string::npos) << shown;
 }
 
+// The heading is the text between its tags; what follows END_HEADING on the
+// line is body text.
+TEST_F(TagConversionEndToEndTest, TextAfterEndHeadingStaysBodyText) {
+    ASSERT_TRUE(Convert("[[HEADING 1]]Introduction[[END_HEADING]] more text here\n"
+                        "\n"
+                        "Closing words.\n",
+                        ""));
+    EXPECT_TRUE(InOutline("Introduction")) << pdf;
+    EXPECT_EQ(pdf.find("/Title (Introduction "), std::string::npos) << pdf;
+    EXPECT_TRUE(Shows("Introduction\nmore text here\n")) << shown;
+    EXPECT_TRUE(Shows("Closing words.")) << shown;
+}
+
+// A variable whose value names itself, or two that name each other, end
+// their expansion in the cells of a tag-built table as in the text.
+TEST_F(TagConversionEndToEndTest, VariablesNamingThemselvesInTableCellsEndTheirExpansion) {
+    ASSERT_TRUE(Convert("$_$_DEFINE_VARIABLE A,x[[VARIABLE A]]\n"
+                        "$_$_DEFINE_VARIABLE B,y[[VARIABLE C]]\n"
+                        "$_$_DEFINE_VARIABLE C,z[[VARIABLE B]]\n"
+                        "$_$_BEGIN_USER_TABLE\n"
+                        "$_$_NEW_ROW data\n"
+                        "$_$_NEW_CELL\n"
+                        "[[VARIABLE A]]\n"
+                        "$_$_NEW_CELL\n"
+                        "[[VARIABLE B]]\n"
+                        "$_$_END_USER_TABLE\n"
+                        "\n"
+                        "Closing words.\n",
+                        ""));
+    EXPECT_TRUE(Shows("x y")) << shown;
+    EXPECT_TRUE(Shows("Closing words.")) << shown;
+}
+
+// A new directive delimiter applies from its line on in every pass: the
+// directives before it keep the old one.
+TEST_F(TagConversionEndToEndTest, ADirectiveDelimiterChangeAppliesFromItsLineOn) {
+    ASSERT_TRUE(Convert("$_$_BEGIN_IGNORE\n"
+                        "hidden before\n"
+                        "$_$_END_IGNORE\n"
+                        "First words.\n"
+                        "\n"
+                        "$_$_CHANGE_POLICY Directive delimiter : ##\n"
+                        "##BEGIN_IGNORE\n"
+                        "hidden after\n"
+                        "##END_IGNORE\n"
+                        "Last words.\n",
+                        ""));
+    EXPECT_TRUE(Shows("First words.")) << shown;
+    EXPECT_TRUE(Shows("Last words.")) << shown;
+    for (const char* hidden : {"hidden", "$_$_", "##", "CHANGE_POLICY"}) {
+        EXPECT_FALSE(Shows(hidden)) << hidden << " in " << shown;
+    }
+}
+
 TEST_F(TagConversionEndToEndTest, VariablesAndDefinitions) {
     ASSERT_TRUE(Convert("A report by [[VARIABLE AUTHOR]] for the board.\n"
                         "\n"
