@@ -44,7 +44,9 @@ int LinkDictionary::RestoreAnchors(FC&, const LinePosition& position, const Stri
                                    int startOccurrence, int firstColumn, int lastColumn,
                                    const String& line, String& out) {
     restoreText_ = line;
-    if (learnedAnchorCount_ > 0 && restoreText_.GetLength() > 0) {
+    if (table_->learnedAnchorCount > 0 && restoreText_.GetLength() > 0) {
+        // The anchors' work fields change.
+        GetOwnTable();
         MatchAnchors(position, cellText, startOccurrence, firstColumn, lastColumn);
         InsertMatchedAnchors();
     }
@@ -54,11 +56,11 @@ int LinkDictionary::RestoreAnchors(FC&, const LinePosition& position, const Stri
 
 void LinkDictionary::MatchAnchors(const LinePosition& position, const String* cellText,
                                   int startOccurrence, int firstColumn, int lastColumn) {
-    for (const auto& entry : entries_) {
+    for (const auto& entry : table_->entries) {
         entry->matched = 0;
         entry->matchOffset = -1;
     }
-    for (const auto& entry : entries_) {
+    for (const auto& entry : table_->entries) {
         if (entry->userDefinition || !(entry->position == position)) {
             continue;
         }
@@ -87,7 +89,7 @@ int LinkDictionary::GetAnchorOccurrence(const LinkEntry& entry, const String* ce
 
 void LinkDictionary::InsertMatchedAnchors() {
     std::vector<LinkEntry*> matched;
-    for (const auto& entry : entries_) {
+    for (const auto& entry : table_->entries) {
         if (entry->matched) {
             matched.push_back(entry.get());
         }

@@ -3,6 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputEscapes.h"
+#include "foundation/Ascii.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicySectionHeaders.h"
@@ -29,6 +30,7 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
     if (trimmedKey.GetLength() == 0 || text.GetLength() == 0 || url.GetLength() == 0) {
         return 0;
     }
+    EntryTable& table = GetOwnTable();
     LinkEntry* existing = anchorTag.GetLength() == 0 ? pFindEntry(trimmedKey) : nullptr;
     if (existing != nullptr) {
         policies.messageBuffer.Assign("INFO: Link definition being updated for \"");
@@ -46,8 +48,8 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
         existing->column = column;
         if (!existing->userDefinition) {
             existing->userDefinition = 1;
-            --learnedAnchorCount_;
-            ++userDefinitionCount_;
+            --table.learnedAnchorCount;
+            ++table.userDefinitionCount;
         }
         return 1;
     }
@@ -62,12 +64,27 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
     entry->userDefinition = anchorTag.GetLength() == 0 ? 1 : 0;
     ConvertForOutput(policies, *entry);
     if (entry->userDefinition) {
-        ++userDefinitionCount_;
+        ++table.userDefinitionCount;
     } else {
-        ++learnedAnchorCount_;
+        ++table.learnedAnchorCount;
     }
-    entries_.push_back(std::move(entry));
+    table.firstEntryOfKey.emplace(FoldKey(trimmedKey), entry.get());
+    table.entries.push_back(std::move(entry));
     return 1;
+}
+
+LinkDictionary::EntryTable& LinkDictionary::GetOwnTable() {
+    if (table_.use_count() > 1) {
+        auto own = std::make_shared<EntryTable>();
+        for (const auto& entry : table_->entries) {
+            own->entries.push_back(std::make_unique<LinkEntry>(*entry));
+            own->firstEntryOfKey.emplace(FoldKey(entry->key), own->entries.back().get());
+        }
+        own->userDefinitionCount = table_->userDefinitionCount;
+        own->learnedAnchorCount = table_->learnedAnchorCount;
+        table_ = std::move(own);
+    }
+    return *table_;
 }
 
 void LinkDictionary::ConvertForOutput(FC& policies, LinkEntry& entry) const {
@@ -95,16 +112,26 @@ void LinkDictionary::ConvertForOutput(FC& policies, LinkEntry& entry) const {
 }
 
 LinkEntry* LinkDictionary::pFindEntry(const String& key) {
-    for (const auto& entry : entries_) {
-        if (entry->key.GetLength() == key.GetLength() && entry->key.Equals(key, 0, 0)) {
-            return entry.get();
-        }
+    const auto found = table_->firstEntryOfKey.find(FoldKey(key));
+    return found != table_->firstEntryOfKey.end() ? found->second : nullptr;
+}
+
+std::string LinkDictionary::FoldKey(const String& key) {
+    std::string folded(key.GetText(), static_cast<size_t>(key.GetLength()));
+    for (char& c : folded) {
+        c = AsciiToLower(c);
     }
-    return nullptr;
+    return folded;
 }
 
 int LinkDictionary::CopyFrom(FC& policies, const LinkDictionary& other) {
     const int count = other.GetCount();
+    if (GetCount() == 0 && CopiesUnchanged(policies, other)) {
+        table_ = other.table_;
+        matcher_.reset();
+        matcherBuilt_ = 0;
+        return count;
+    }
     for (int i = 0; i < count; ++i) {
         const LinkEntry& entry = *other.pGetEntry(i);
         Add(policies, entry.key, entry.text, entry.url, entry.anchorTag, -1, -1);
@@ -112,10 +139,22 @@ int LinkDictionary::CopyFrom(FC& policies, const LinkDictionary& other) {
     return count;
 }
 
+int LinkDictionary::CopiesUnchanged(FC& policies, const LinkDictionary& other) const {
+    const Context* context = policies.pGetContext();
+    if (context != nullptr &&
+        (context->outputType == kHtmlLikeOutput || context->outputType == kRtfLikeOutput)) {
+        return 0;
+    }
+    for (const auto& entry : other.table_->entries) {
+        if (!entry->userDefinition || entry->occurrence != -1 || entry->column != -1) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void LinkDictionary::Clear() {
-    entries_.clear();
-    userDefinitionCount_ = 0;
-    learnedAnchorCount_ = 0;
+    table_ = std::make_shared<EntryTable>();
     matcher_.reset();
     matcherBuilt_ = 0;
 }
@@ -186,7 +225,7 @@ int LinkDictionary::WriteDefinitions(const String& fileName, TextFile& writer) c
     if (openedHere && (fileName.GetLength() == 0 || !writer.OpenWrite(fileName.GetText(), 0, 0))) {
         return 0;
     }
-    for (const auto& entry : entries_) {
+    for (const auto& entry : table_->entries) {
         if (!entry->userDefinition) {
             continue;
         }

@@ -5,6 +5,8 @@
 #include "foundation/String.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vpg {
@@ -59,14 +61,35 @@ public:
                        int startOccurrence, int firstColumn, int lastColumn, const String& line,
                        String& out);
 
-    int GetCount() const { return static_cast<int>(entries_.size()); }
-    int GetUserDefinitionCount() const { return userDefinitionCount_; }
-    int GetLearnedAnchorCount() const { return learnedAnchorCount_; }
-    const LinkEntry* pGetEntry(int index) const { return entries_[index].get(); }
+    int GetCount() const { return static_cast<int>(table_->entries.size()); }
+    int GetUserDefinitionCount() const { return table_->userDefinitionCount; }
+    int GetLearnedAnchorCount() const { return table_->learnedAnchorCount; }
+    const LinkEntry* pGetEntry(int index) const { return table_->entries[index].get(); }
 
 private:
-    // The entry with the key (same length, any case), or null.
+    // The entries with the index of their keys and their counts. Dictionaries
+    // that copied one another share one table until one of them changes, so
+    // that the policy sets of every pass and file hold a large dictionary
+    // once.
+    struct EntryTable {
+        std::vector<std::unique_ptr<LinkEntry>> entries;
+        // The first entry of each folded key, so that an addition costs the
+        // same whatever the size of the dictionary.
+        std::unordered_map<std::string, LinkEntry*> firstEntryOfKey;
+        int userDefinitionCount = 0;
+        int learnedAnchorCount = 0;
+    };
+
+    // The table, made this dictionary's own first when it is shared.
+    EntryTable& GetOwnTable();
+    // A copy of the other's entries would equal them: its entries are user
+    // definitions without occurrence or column, and this dictionary converts
+    // no text for its output type.
+    int CopiesUnchanged(FC& policies, const LinkDictionary& other) const;
+    // The first entry with the key (same length, any case), or null.
     LinkEntry* pFindEntry(const String& key);
+    // The key with its ASCII letters in lower case: the index's key.
+    static std::string FoldKey(const String& key);
     // The key and the text as the output type writes them; a learned anchor
     // takes the position of the line being read.
     void ConvertForOutput(FC& policies, LinkEntry& entry) const;
@@ -86,9 +109,7 @@ private:
     // first, so that no insertion moves a place still to be filled.
     void InsertMatchedAnchors();
 
-    std::vector<std::unique_ptr<LinkEntry>> entries_;
-    int userDefinitionCount_ = 0;
-    int learnedAnchorCount_ = 0;
+    std::shared_ptr<EntryTable> table_ = std::make_shared<EntryTable>();
     std::unique_ptr<PatternMatcher> matcher_;
     int matcherBuilt_ = 0;
     String workText_;

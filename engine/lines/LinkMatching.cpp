@@ -44,7 +44,7 @@ void LinkDictionary::BuildMatcher(FC& policies) {
     matcherBuilt_ = 0;
     // Plain text gets no links: its keys stay as they are.
     const int plainText = policies.GetOutputType() == PlainTextOutput;
-    for (const auto& entry : entries_) {
+    for (const auto& entry : table_->entries) {
         if (!entry->userDefinition || plainText) {
             continue;
         }
@@ -58,7 +58,7 @@ void LinkDictionary::BuildMatcher(FC& policies) {
 int LinkDictionary::ApplyLinks(FC& policies, const String& text, String& out) {
     workText_ = text;
     int result = 1;
-    if (userDefinitionCount_ > 0 && text.GetLength() > 0) {
+    if (table_->userDefinitionCount > 0 && text.GetLength() > 0) {
         if (!matcherBuilt_) {
             BuildMatcher(policies);
         }

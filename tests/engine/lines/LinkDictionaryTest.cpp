@@ -6,6 +6,7 @@
 #include "policies/FC.h"
 
 #include "../../policies/FCTestSupport.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,52 @@ TEST_F(LinkDictionaryTest, CopyAddsEveryEntry) {
     copy.Clear();
     EXPECT_EQ(0, copy.GetCount());
     EXPECT_EQ(0, copy.GetUserDefinitionCount());
+}
+
+// A copy that would hold the same entries shares them until one side
+// changes; a copy for an output type that converts the texts has its own.
+TEST_F(LinkDictionaryTest, ACopyTakesTheEntriesUntilOneSideChanges) {
+    Add("PDF", "Portable", "http://p/");
+    Add("FC", "policy set", "http://f/");
+    LinkDictionary copy;
+    ASSERT_EQ(2, copy.CopyFrom(policies, dictionary));
+    EXPECT_EQ(dictionary.pGetEntry(0), copy.pGetEntry(0));
+    EXPECT_EQ(1, Add("pdf", "Portable Document Format", "http://p/"));
+    EXPECT_EQ(1, copy.Add(policies, String("TAB"), String("table"), String("http://t/"), String(""),
+                          -1, -1));
+    ASSERT_EQ(2, dictionary.GetCount());
+    ASSERT_EQ(3, copy.GetCount());
+    EXPECT_STREQ("Portable Document Format", dictionary.pGetEntry(0)->text.GetText());
+    EXPECT_STREQ("Portable", copy.pGetEntry(0)->text.GetText());
+    EXPECT_EQ(1, Add("fc", "FC", "http://f/"));
+    EXPECT_STREQ("policy set", copy.pGetEntry(1)->text.GetText());
+
+    Context html(3, 0);
+    FC htmlPolicies;
+    htmlPolicies.AttachContext(&html);
+    Add("A<B", "a<b", "http://ab/");
+    LinkDictionary converted;
+    ASSERT_EQ(3, converted.CopyFrom(htmlPolicies, dictionary));
+    EXPECT_NE(dictionary.pGetEntry(2), converted.pGetEntry(2));
+    EXPECT_STREQ("a&lt;b", converted.pGetEntry(2)->text.GetText());
+    EXPECT_STREQ("a<b", dictionary.pGetEntry(2)->text.GetText());
+}
+
+// Each addition costs the same whatever the size of the dictionary: four
+// times the definitions take about four times as long, where looking for the
+// key among all entries would take sixteen times as long.
+TEST_F(LinkDictionaryTest, AddingManyDefinitionsTakesLinearTime) {
+    const auto load = [this](int count) {
+        dictionary.Clear();
+        for (int i = 0; i < count; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            Add(key.c_str(), "text", "http://example.org/");
+        }
+        EXPECT_EQ(count, dictionary.GetCount());
+    };
+    const double few = LeastSeconds(3, [&] { load(5000); });
+    const double many = LeastSeconds(3, [&] { load(20000); });
+    EXPECT_LT(many, 8 * few) << few << " s for 5,000 definitions";
 }
 
 TEST_F(LinkDictionaryTest, KeysAndTextsAreWrittenAsTheOutputTypeNeeds) {
