@@ -28,6 +28,9 @@ enum SourceLineFlag : int {
     InIgnoreSection = 0x8000,    // inside IGNORE or ASCII; listing 'I'
     CodeLine = 0x10000,          // reads as program code; listing 'C'
     InContentsList = 0x20000,    // part of a contents list; listing 'l'
+    // A second conversion of a text whose first conversion reported its
+    // messages: the line reports nothing.
+    ReportedBefore = 0x40000,
 };
 
 inline constexpr int kSectionLevels = 6;

@@ -102,7 +102,7 @@ int SourceLine::PrepareRawLine(FC& fc) {
 
 void SourceLine::ReportMessage(Context& context, const char* text, int level) {
     workMessage = text;
-    if (context.logSink.IsSuppressed(workMessage)) {
+    if (HasFlag(ReportedBefore) || context.logSink.IsSuppressed(workMessage)) {
         return;
     }
     if (context.fileState.listingFile != nullptr) {

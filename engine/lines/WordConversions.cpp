@@ -134,7 +134,9 @@ void SourceLine::DoOutputWordConversions(FC& fc, Context& context, int blankMode
     if (context.trackers.codeLocation != OutputLocation || !IsOutputPass(fc)) {
         return;
     }
+    // The word reports what it holds as the line would.
     word->StartPosition = StartPosition;
+    word->SetFlag(ReportedBefore, HasFlag(ReportedBefore));
     const bool contentsState =
         fc.insideContentsList && Type >= kFirstContentsHeader && Type <= kLastContentsHeader;
     const bool anyWebLinks = fc.createHyperlinks.GetValue() || fc.createFtpLinks.GetValue() ||

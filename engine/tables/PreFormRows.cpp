@@ -222,8 +222,8 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
 void PreForm::ConvertCellText(TableCell& cell, String& cellText, int from, int to) {
     SourceLine work;
     EscapeRegionText(*this, cellText);
-    ConvertRegionText(*this, work, cellText, 1, ConvertsReferences(*this), ConvertsEmphasis(*this),
-                      0);
+    ConvertRegionText(*this, work, cellText, cell.position, 1, ConvertsReferences(*this),
+                      ConvertsEmphasis(*this), 0);
     ApplyCellLinks(*this, cell.position, cellText, from, to);
     if (cellText.GetLength() == 0 && htmlMarkup) {
         cellText = "&nbsp;";
@@ -256,8 +256,8 @@ void PreForm::FillRowFromDelimitedLine(TableCellList& cells, int lineIndex, int 
         cell->UnquoteText();
         if (mode == kOutputMode) {
             EscapeRegionText(*this, cell->outputText);
-            ConvertRegionText(*this, work, cell->outputText, 1, ConvertsReferences(*this),
-                              ConvertsEmphasis(*this), 0);
+            ConvertRegionText(*this, work, cell->outputText, line->start, 1,
+                              ConvertsReferences(*this), ConvertsEmphasis(*this), 0);
             if (rtfMarkup) {
                 cell->outputText.CollapseBlanks();
             }

@@ -41,7 +41,7 @@ void PreForm::AddUserCellText(TableCell& cell, const String& text) {
     }
     String converted(work.GetText());
     int references = definition && definition->convertTableXRefsToLinks.GetValue();
-    ConvertRegionText(*this, work, converted, 0, references, 0, 1);
+    ConvertRegionText(*this, work, converted, cell.position, 0, references, 0, 1);
     if (cell.outputText.GetLength() > 0) {
         cell.outputText += " ";
     }

@@ -116,8 +116,8 @@ void PreForm::WritePreformatted() {
             continue;
         }
         String text(line.outputText);
-        ConvertRegionText(*this, work, text, 1, ConvertsReferences(*this), ConvertsEmphasis(*this),
-                          0);
+        ConvertRegionText(*this, work, text, line.start, 1, ConvertsReferences(*this),
+                          ConvertsEmphasis(*this), 0);
         ApplyCellLinks(*this, line.end, text, -1, -1);
         if (MayExecuteLineTags(*this)) {
             work.SetText(text.GetText());
@@ -264,7 +264,7 @@ void PreForm::WriteAsNormalText() {
 void PreForm::WriteNormalTextLine(SourceLine& work, RegionLine& line) {
     String text(line.rawText);
     EscapeRegionText(*this, text);
-    ConvertRegionText(*this, work, text, 1, 1, 1, 0);
+    ConvertRegionText(*this, work, text, line.start, 1, 1, 1, 0);
     ApplyCellLinks(*this, line.end, text, -1, -1);
     work.SetText(text.GetText());
     String message;

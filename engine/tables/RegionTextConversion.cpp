@@ -19,12 +19,19 @@ void EscapeRegionText(PreForm& region, String& text) {
     }
 }
 
-void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words, int references,
-                       int emphasis, int trim) {
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, const LinePosition& where,
+                       int words, int references, int emphasis, int trim) {
     if (region.context == nullptr) {
         return;
     }
     work.SetText(text.GetText());
+    work.SetStartPosition(where);
+    if (region.pdfOutput && words) {
+        work.SetFlag(ReportedBefore, 1);
+        work.ConvertForOutput(*region.fc, *region.context, nullptr, 1, 0, 0, 0, 0, 0);
+        work.SetFlag(ReportedBefore, 0);
+        words = 0;
+    }
     work.ConvertForOutput(*region.fc, *region.context, nullptr, words, references, emphasis, 0, 0,
                           trim);
     text = work.GetText();

@@ -10,9 +10,13 @@ class String;
 // The conversion of a table cell's or a region line's text for output: the
 // markup escapes of the output type, the word conversions with references
 // and emphasis as asked, then (when asked) the link dictionary of table
-// cells over the columns first..last of the line. work is the scratch line.
-void ConvertRegionText(PreForm& region, SourceLine& work, String& text, int words, int references,
-                       int emphasis, int trim);
+// cells over the columns first..last of the line. work is the scratch line;
+// it stands where the text came from, so that its messages name that line.
+// In the PDF every line of a region was converted as a statement before the
+// region took it, and that conversion reported what its words hold: the word
+// conversions here report nothing again.
+void ConvertRegionText(PreForm& region, SourceLine& work, String& text, const LinePosition& where,
+                       int words, int references, int emphasis, int trim);
 // The learned anchors of the policy set's link dictionary put back into a
 // cell's text, for the anchors of its columns first to last of the source
 // line (first -1: a whole line and every anchor of the position).

@@ -175,5 +175,28 @@ TEST_F(PreformattedBlockEndToEndTest, AUserTaggedTableShowsItsCellsNotItsDirecti
     EXPECT_TRUE(Shows("End.")) << shown;
 }
 
+// What the words of a region's lines hold is reported once, under the line
+// that holds them.
+TEST_F(PreformattedBlockEndToEndTest, MessagesOfRegionLinesAreReportedOnceUnderTheirLine) {
+    ASSERT_TRUE(Convert("Some ordinary text of the document here.\n"
+                        "\n"
+                        "    Name      Site              Year\n"
+                        "    Alpha     www.example.com   1999\n"
+                        "    Beta      example.net       2001\n"
+                        "    Gamma     foo.bar.baz       2005\n"
+                        "\n"
+                        "More ordinary text after the table.\n",
+                        ""));
+    const char* sites[] = {"www.example.com", "example.net", "foo.bar.baz"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string message = "INFO: Ignoring \"newsgroup\" " + std::string(sites[i]);
+        const std::string expected = "Line " + std::to_string(4 + i) + " - " + message;
+        const size_t first = log.find(message);
+        ASSERT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(message, first + 1), std::string::npos) << log;
+        EXPECT_TRUE(Logs(expected)) << log;
+    }
+}
+
 } // namespace
 } // namespace vpg
