@@ -29,6 +29,26 @@ TEST_F(ConvertFileTest, EveryLineReachesTheConverterOnceInOrder) {
     }
 }
 
+// The contents pass sees every line too, the last ones flushed from the
+// ring: a link point on each line is known, the last line's included.
+TEST_F(ConvertFileTest, EveryLineReachesTheContentsPass) {
+    for (int count : {1, 2, 35, 36, 37, 38, 39, 40, 41, 100}) {
+        SCOPED_TRACE(count);
+        std::string text;
+        for (int i = 1; i <= count; ++i) {
+            text += "line " + std::to_string(i) + " [[LINKPOINT p" + std::to_string(i) + "]]\n";
+        }
+        std::string input = folder.Write("points" + std::to_string(count) + ".txt", text);
+        context.fileLists.overwrite = 1;
+        ASSERT_EQ(1, Convert(input));
+        const HeadingList& anchors = context.fileState.anchorList;
+        ASSERT_EQ(count, anchors.GetCount());
+        EXPECT_STREQ(("p" + std::to_string(count)).c_str(),
+                     anchors.pGetEntry(count - 1)->headingText.GetText());
+        EXPECT_EQ(LinePosition(0, count), anchors.pGetEntry(count - 1)->position);
+    }
+}
+
 TEST_F(ConvertFileTest, ListingsAndStatisticsFollowThePasses) {
     std::string input = WriteNumberedLines("a.txt", 50);
     context.options.debug = 1;

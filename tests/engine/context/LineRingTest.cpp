@@ -68,6 +68,23 @@ TEST_F(LineRingTest, HeadingsLeavingTheContentsPassAreListed) {
     EXPECT_EQ(NoCodeLocation, context.trackers.codeLocation);
 }
 
+// An embedded heading enters the heading list with the words that head its
+// paragraph.
+TEST_F(LineRingTest, EmbeddedHeadingsLeavingTheContentsPassAreListed) {
+    context.fileState.analysisState = 0;
+    context.fileState.contentsPass = 1;
+    SourceLine line;
+    line.SetText("GENERAL RULES. The text of the paragraph follows.");
+    line.Type = kEmbeddedHeadingType;
+    line.SetStartPosition(LinePosition(0, 7));
+    HandleContentsLine(line, policies, context);
+    ASSERT_EQ(1, context.fileState.headingList.GetCount());
+    const HeadingEntry& entry = *context.fileState.headingList.pGetEntry(0);
+    EXPECT_EQ(kEmbeddedHeadingType, entry.type);
+    EXPECT_STREQ("GENERAL RULES.", entry.headingText.GetText());
+    EXPECT_EQ(LinePosition(0, 7), entry.position);
+}
+
 TEST_F(LineRingTest, ContentsEntriesLeavingTheContentsPassGoToTheContentsList) {
     context.fileState.analysisState = 0;
     context.fileState.contentsPass = 1;
