@@ -280,17 +280,11 @@ int PreForm::ClassifyUserTableHeader(TableCellList& cells, int& flag) {
     UserTableGrid grid(cells, GetLastUserColumn(cells));
     int many = 0;
     int manyInFirst = 0;
-    for (int r = grid.GetFirstRow(); r <= grid.GetLastRow(); ++r) {
-        for (int c = 1; c <= grid.GetColumnCount(); ++c) {
-            TableCell* cell = grid.pGetCellAt(r, c);
-            if (cell == nullptr) {
-                continue;
-            }
-            int width = SpanWidth(cell, 0, c, 0);
-            if (cell->EstimateLineCount(*this, width, 1, 0) > 1) {
-                ++many;
-                manyInFirst += c == 1;
-            }
+    for (const UserTableGrid::Anchor& anchor : grid.GetAnchors()) {
+        int width = SpanWidth(anchor.cell, 0, anchor.column, 0);
+        if (anchor.cell->EstimateLineCount(*this, width, 1, 0) > 1) {
+            ++many;
+            manyInFirst += anchor.column == 1;
         }
     }
     if (many == 0) {

@@ -31,46 +31,45 @@ UserTableGrid::UserTableGrid(const TableCellList& cells, int columnCount)
     if (firstRow_ < 1) {
         firstRow_ = 1;
     }
-    int rows = lastRow_ >= firstRow_ ? lastRow_ - firstRow_ + 1 : 0;
-    anchored_.assign(static_cast<size_t>(rows) * columnCount_, nullptr);
-    codes_.assign(anchored_.size(), 0);
     for (int i = 0; i < cells.GetCount(); ++i) {
         TableCell* cell = cells.pGetCell(i);
-        int index = IndexOf(cell->row, cell->column);
-        if (index >= 0 && anchored_[index] == nullptr) {
-            anchored_[index] = cell;
+        const std::int64_t key = KeyOf(cell->row, cell->column);
+        if (key >= 0 && anchored_.emplace(key, cell).second) {
+            anchors_.push_back({cell->row, cell->column, cell});
         }
     }
+    std::sort(anchors_.begin(), anchors_.end(), [](const Anchor& a, const Anchor& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
 }
 
-int UserTableGrid::IndexOf(int row, int column) const {
+std::int64_t UserTableGrid::KeyOf(int row, int column) const {
     if (row < firstRow_ || row > lastRow_ || column < 1 || column > columnCount_) {
         return -1;
     }
-    return (row - firstRow_) * columnCount_ + column - 1;
+    return (static_cast<std::int64_t>(row - firstRow_) << 32) + column - 1;
 }
 
 TableCell* UserTableGrid::pGetCellAt(int row, int column) const {
-    int index = IndexOf(row, column);
-    return index >= 0 ? anchored_[index] : nullptr;
+    const auto found = anchored_.find(KeyOf(row, column));
+    return found != anchored_.end() ? found->second : nullptr;
 }
 
 int UserTableGrid::GetCode(int row, int column) const {
-    int index = IndexOf(row, column);
-    return index >= 0 ? codes_[index] : 0;
+    const auto found = codes_.find(KeyOf(row, column));
+    return found != codes_.end() ? found->second : 0;
 }
 
 void UserTableGrid::Place(const TableCell& cell) {
     int code = cell.rowSpan + 256 * cell.columnSpan;
-    for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) {
-        for (int c = cell.column; c < cell.column + cell.columnSpan; ++c) {
-            int index = IndexOf(r, c);
-            if (index >= 0) {
-                codes_[index] = code;
-            }
+    const int lastRow = std::min(cell.row + cell.rowSpan - 1, lastRow_);
+    const int lastColumn = std::min(cell.column + cell.columnSpan - 1, columnCount_);
+    for (int r = std::max(cell.row, firstRow_); r <= lastRow; ++r) {
+        for (int c = std::max(cell.column, 1); c <= lastColumn; ++c) {
+            codes_[KeyOf(r, c)] = code;
         }
     }
-    int anchor = IndexOf(cell.row, cell.column);
+    const std::int64_t anchor = KeyOf(cell.row, cell.column);
     if (anchor >= 0) {
         codes_[anchor] = -1;
     }
@@ -144,22 +143,16 @@ void PlaceUserTableCells(PreForm& region, UserRowGroup& group, int header) {
         cells.pGetCell(i)->written = 0;
     }
     UserTableGrid grid(cells, columns);
-    for (int r = 1; r <= grid.GetLastRow(); ++r) {
-        for (int c = 1; c <= grid.GetColumnCount(); ++c) {
-            TableCell* cell = grid.pGetCellAt(r, c);
-            if (cell == nullptr) {
-                continue;
-            }
-            if (grid.GetCode(r, c) > 0 && region.tagErrorReporting) {
-                String text("ERROR: Data overlap at cell (");
-                text += r;
-                text += ",";
-                text += c;
-                text += ")";
-                region.AddMessage(text.GetText(), 10);
-            }
-            grid.Place(*cell);
+    for (const UserTableGrid::Anchor& anchor : grid.GetAnchors()) {
+        if (grid.GetCode(anchor.row, anchor.column) > 0 && region.tagErrorReporting) {
+            String text("ERROR: Data overlap at cell (");
+            text += anchor.row;
+            text += ",";
+            text += anchor.column;
+            text += ")";
+            region.AddMessage(text.GetText(), 10);
         }
+        grid.Place(*anchor.cell);
     }
     WriteUserTableRows(region, grid);
     if (region.tagErrorReporting) {

@@ -86,17 +86,20 @@ struct CellLines {
     std::vector<String> lines;
 };
 
-// The anchored cells of the grid with their lines, row by row.
+// The placed cells of the grid with their lines, row by row; rows without
+// a placed cell have no line.
 std::vector<std::vector<CellLines>> CollectRows(PreForm& region, const UserTableGrid& grid) {
     std::vector<std::vector<CellLines>> rows;
-    for (int r = grid.GetFirstRow(); r <= grid.GetLastRow(); ++r) {
-        rows.emplace_back();
-        for (int c = 1; c <= grid.GetColumnCount(); ++c) {
-            TableCell* cell = grid.GetCode(r, c) == -1 ? grid.pGetCellAt(r, c) : nullptr;
-            if (cell != nullptr) {
-                rows.back().push_back({cell, GetCellLines(region, *cell)});
-            }
+    int row = 0;
+    for (const UserTableGrid::Anchor& anchor : grid.GetAnchors()) {
+        if (grid.GetCode(anchor.row, anchor.column) != -1) {
+            continue;
         }
+        if (rows.empty() || anchor.row != row) {
+            rows.emplace_back();
+            row = anchor.row;
+        }
+        rows.back().push_back({anchor.cell, GetCellLines(region, *anchor.cell)});
     }
     return rows;
 }

@@ -63,5 +63,32 @@ TEST_F(RegionStressTest, ALineOfTenThousandColumns) {
     EXPECT_EQ(delimited->columnCount, 10000);
 }
 
+// A tag-built table costs what its cells do: one row of n cells and n rows
+// of one cell take about four times as long for four times the cells, where
+// a grid of every row by every column would take sixteen times as long.
+TEST_F(RegionStressTest, ATagBuiltTableCostsWhatItsCellsDo) {
+    const auto build = [this](int cells) {
+        std::vector<std::string> lines = {"$_$_NEW_ROW data"};
+        for (int c = 0; c < cells; ++c) {
+            lines.push_back("$_$_NEW_CELL");
+            lines.push_back("c" + std::to_string(c));
+        }
+        for (int r = 0; r < cells; ++r) {
+            lines.push_back("$_$_NEW_ROW data");
+            lines.push_back("$_$_NEW_CELL");
+            lines.push_back("r" + std::to_string(r));
+        }
+        PdfDocument document;
+        document.ResetDocument();
+        auto region = MakeRegion(lines);
+        region->SetPdfDocument(&document);
+        region->Process(kUserTaggedFormat);
+        EXPECT_EQ(region->columnCount, cells);
+    };
+    const double few = LeastSeconds(3, [&] { build(1000); });
+    const double many = LeastSeconds(3, [&] { build(4000); });
+    EXPECT_LT(many, 8 * few) << few << " s for 1,000 cells";
+}
+
 } // namespace
 } // namespace vpg
