@@ -4,10 +4,13 @@
 #include "engine/tables/CellMeasurement.h"
 #include "engine/tables/PreForm.h"
 #include "engine/tables/RegionTextConversion.h"
+#include "engine/tables/TableLayout.h"
 #include "engine/tables/TrailingBlanks.h"
 #include "engine/tables/UserTableGrid.h"
 #include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfSettings.h"
 #include "output/pdf/TextStyle.h"
+#include "policies/FC.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +20,8 @@ namespace vpg {
 namespace {
 
 constexpr int kColumnGap = 2;
+// The advance of a fixed-pitch character in thousandths of the size.
+constexpr int kFixedPitchAdvance = 600;
 
 // The lines of a cell as plain text: its breaks become line ends.
 std::vector<String> GetCellLines(PreForm& region, const TableCell& cell) {
@@ -54,11 +59,17 @@ int GetWidestLine(const std::vector<String>& lines) {
     return widest;
 }
 
+// The widths of the columns and the gaps before them, in characters.
+struct ColumnSpace {
+    std::vector<int> widths;
+    std::vector<int> gaps;
+};
+
 // The width in characters of the columns first..first + span - 1.
-int GetSpanWidth(const std::vector<int>& widths, int first, int span) {
+int GetSpanWidth(const ColumnSpace& space, int first, int span) {
     int width = 0;
-    for (int c = first; c < first + span && c <= static_cast<int>(widths.size()); ++c) {
-        width += widths[c - 1] + (c > first ? kColumnGap : 0);
+    for (int c = first; c < first + span && c <= static_cast<int>(space.widths.size()); ++c) {
+        width += space.widths[c - 1] + (c > first ? space.gaps[c - 1] : 0);
     }
     return width;
 }
@@ -104,12 +115,51 @@ std::vector<std::vector<CellLines>> CollectRows(PreForm& region, const UserTable
     return rows;
 }
 
-std::vector<int> MeasureColumns(const std::vector<std::vector<CellLines>>& rows, int count) {
-    std::vector<int> widths(static_cast<size_t>(count), 0);
+// The fixed-pitch characters that a length in points takes at the size the
+// table is set at before any fitting (the document's fixed-pitch size), at
+// most a line of the page: a column is never given more than the page holds.
+int CharactersOf(const PreForm& region, int points) {
+    if (points <= 0) {
+        return 0;
+    }
+    int size = PdfSettings().fixedFontSize;
+    int page = region.fc->pageWidth.GetValue();
+    if (region.pdfDocument != nullptr) {
+        size = region.pdfDocument->GetSettings().fixedFontSize;
+        page = region.pdfDocument->GetLayout().usableWidth * 1000 / (kFixedPitchAdvance * size);
+    }
+    const long long advance = static_cast<long long>(size) * kFixedPitchAdvance;
+    const long long characters = (points * 1000LL + advance - 1) / advance;
+    return static_cast<int>(std::min<long long>(characters, std::max(page, 1)));
+}
+
+// The widths that the layout gives the columns (the column details' widths)
+// and the gaps before them (at least two blanks, more for a wider gutter),
+// in characters.
+ColumnSpace GetLayoutSpace(const PreForm& region, int count) {
+    ColumnSpace space;
+    space.widths.assign(static_cast<size_t>(count), 0);
+    space.gaps.assign(static_cast<size_t>(count), kColumnGap);
+    const int given = region.layout ? static_cast<int>(region.layout->columns.size()) : 0;
+    const int outputType = region.GetOutputType();
+    for (int c = 1; c <= count && c <= given; ++c) {
+        const ColumnLayout& column = *region.layout->columns[c - 1];
+        space.widths[c - 1] = CharactersOf(region, column.GetWidth(outputType));
+        space.gaps[c - 1] =
+            std::max(kColumnGap, CharactersOf(region, column.GetGutter(outputType)));
+    }
+    return space;
+}
+
+// The columns as wide as the layout makes them, or as their widest cell line
+// when that is wider; a spanning cell widens the last column of its span.
+ColumnSpace MeasureColumns(const PreForm& region, const std::vector<std::vector<CellLines>>& rows,
+                           int count) {
+    ColumnSpace space = GetLayoutSpace(region, count);
     for (const auto& row : rows) {
         for (const CellLines& entry : row) {
             if (entry.cell->columnSpan == 1) {
-                int& width = widths[entry.cell->column - 1];
+                int& width = space.widths[entry.cell->column - 1];
                 width = std::max(width, GetWidestLine(entry.lines));
             }
         }
@@ -118,13 +168,13 @@ std::vector<int> MeasureColumns(const std::vector<std::vector<CellLines>>& rows,
         for (const CellLines& entry : row) {
             int span = std::min(entry.cell->columnSpan, count - entry.cell->column + 1);
             int missing =
-                GetWidestLine(entry.lines) - GetSpanWidth(widths, entry.cell->column, span);
+                GetWidestLine(entry.lines) - GetSpanWidth(space, entry.cell->column, span);
             if (span > 1 && missing > 0) {
-                widths[entry.cell->column + span - 2] += missing;
+                space.widths[entry.cell->column + span - 2] += missing;
             }
         }
     }
-    return widths;
+    return space;
 }
 
 TextStyle MakeRowStyle(int size) {
@@ -152,7 +202,7 @@ void EmitLine(PreForm& region, const String& text, int size = -1) {
 
 void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
     std::vector<std::vector<CellLines>> rows = CollectRows(region, grid);
-    std::vector<int> widths = MeasureColumns(rows, grid.GetColumnCount());
+    const ColumnSpace space = MeasureColumns(region, rows, grid.GetColumnCount());
     std::vector<String> output;
     for (const auto& row : rows) {
         size_t height = 0;
@@ -166,15 +216,15 @@ void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
             for (const CellLines& entry : row) {
                 int column = entry.cell->column;
                 for (int skipped = next; skipped < column; ++skipped) {
-                    AppendBlanks(line, (skipped > 1 ? kColumnGap : 0) + widths[skipped - 1]);
+                    AppendBlanks(line, (skipped > 1 ? space.gaps[skipped - 1] : 0) +
+                                           space.widths[skipped - 1]);
                 }
                 if (column > 1) {
-                    AppendBlanks(line, kColumnGap);
+                    AppendBlanks(line, space.gaps[column - 1]);
                 }
                 int span = std::min(entry.cell->columnSpan, grid.GetColumnCount() - column + 1);
                 String text = k < entry.lines.size() ? entry.lines[k] : String();
-                AppendAligned(line, text, GetSpanWidth(widths, column, span),
-                              entry.cell->alignment);
+                AppendAligned(line, text, GetSpanWidth(space, column, span), entry.cell->alignment);
                 next = column + span;
             }
             TrimTrailingBlanks(line);

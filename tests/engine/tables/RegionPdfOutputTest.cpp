@@ -195,6 +195,35 @@ TEST_F(RegionPdfOutputTest, VariablesNamingThemselvesAreExpandedOnceInAUserTable
     EXPECT_NE(pdf.find("(x  y)"), std::string::npos) << pdf;
 }
 
+// The width that COLUMN_DETAILS gives a column is kept in the rows: in
+// characters of the fixed-pitch font (6 points at 10 points), at most what
+// a line of the page holds (69 characters of A4's 415 points).
+TEST_F(RegionPdfOutputTest, ColumnDetailsWidthsWidenTheColumnsOfAUserTable) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string row;
+    } cases[] = {
+        {{"$_$_NEW_CELL", "Ada", "$_$_NEW_CELL", "Lovelace", "$_$_COLUMN_DETAILS 1,,,L,1in"},
+         "(Ada" + std::string(11, ' ') + "Lovelace)"},
+        {{"$_$_NEW_CELL", "Ada", "$_$_NEW_CELL", "Lovelace", "$_$_COLUMN_DETAILS 1,,,R,72pt"},
+         "(" + std::string(9, ' ') + "Ada  Lovelace)"},
+        {{"$_$_NEW_CELL", "Ada", "$_$_NEW_CELL", "Lovelace", "$_$_COLUMN_DETAILS 1,,,L,"},
+         "(Ada  Lovelace)"},
+        {{"$_$_NEW_CELL", "Ada", "$_$_COLUMN_DETAILS 1,,,R,99in"},
+         "(" + std::string(66, ' ') + "Ada)"},
+    };
+    for (const Case& c : cases) {
+        document.ResetDocument();
+        std::vector<std::string> lines = {"$_$_NEW_ROW data"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        auto region = MakeRegion(lines);
+        region->SetPdfDocument(&document);
+        region->Process(kUserTaggedFormat);
+        std::string pdf = Finish();
+        EXPECT_NE(pdf.find(c.row), std::string::npos) << c.lines.back() << "\n" << pdf;
+    }
+}
+
 // A user-tagged table without cells still shows its text.
 TEST_F(RegionPdfOutputTest, AUserTableWithoutCellsShowsItsText) {
     auto region = MakeRegion({"just text here", "$_$_NEW_ROW data", "and more"});
