@@ -4,6 +4,7 @@
 #include "foundation/Ascii.h"
 #include "foundation/CodePage437.h"
 #include "foundation/String.h"
+#include "foundation/Utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -25,24 +26,6 @@ bool IsAsciiBlock(const char* p) {
 
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
-}
-
-void AppendUtf8(String& text, unsigned codePoint) {
-    if (codePoint < 0x80) {
-        text.AppendChar(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        text.AppendChar(static_cast<char>(0xC0 + codePoint / 64));
-        text.AppendChar(static_cast<char>(0x80 + codePoint % 64));
-    } else if (codePoint < 0x10000) {
-        text.AppendChar(static_cast<char>(0xE0 + codePoint / 4096));
-        text.AppendChar(static_cast<char>(0x80 + (codePoint % 4096) / 64));
-        text.AppendChar(static_cast<char>(0x80 + codePoint % 64));
-    } else {
-        text.AppendChar(static_cast<char>(0xF0 + codePoint / 262144));
-        text.AppendChar(static_cast<char>(0x80 + (codePoint % 262144) / 4096));
-        text.AppendChar(static_cast<char>(0x80 + (codePoint % 4096) / 64));
-        text.AppendChar(static_cast<char>(0x80 + codePoint % 64));
-    }
 }
 
 constexpr unsigned ReplacementCharacter = 0xFFFD;
@@ -191,7 +174,8 @@ int String::Utf16ToUtf8(int bigEndian) {
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             codePoint = ReplacementCharacter;
         }
-        AppendUtf8(converted, codePoint);
+        char bytes[4];
+        converted.AppendBytes(bytes, EncodeUtf8(codePoint, bytes));
     }
     AssignBytes(converted.GetText(), converted.GetLength());
     return allAscii;

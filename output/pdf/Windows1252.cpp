@@ -1,6 +1,7 @@
 #include "output/pdf/Windows1252.h"
 
 #include "foundation/EntityConversionData.h"
+#include "foundation/Utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -8,39 +9,6 @@
 namespace vpg {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at p and its code point; 0
-// when p does not start one.
-int DecodeUtf8(const unsigned char* p, int available, int& codePoint) {
-    int length;
-    if (p[0] >= 0xC2 && p[0] <= 0xDF) {
-        length = 2;
-        codePoint = p[0] & 0x1F;
-    } else if (p[0] >= 0xE0 && p[0] <= 0xEF) {
-        length = 3;
-        codePoint = p[0] & 0x0F;
-    } else if (p[0] >= 0xF0 && p[0] <= 0xF4) {
-        length = 4;
-        codePoint = p[0] & 0x07;
-    } else {
-        return 0;
-    }
-    if (length > available) {
-        return 0;
-    }
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) {
-            return 0;
-        }
-        codePoint = (codePoint << 6) | (p[i] & 0x3F);
-    }
-    static constexpr int kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
 
 char ToWindows1252(int codePoint) {
     if (codePoint >= 0xA0 && codePoint <= 0xFF) {

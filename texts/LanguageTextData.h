@@ -1,0 +1,32 @@
+#pragma once
+
+#include "texts/CodePage.h"
+#include "texts/TextTableKind.h"
+
+namespace vpg {
+
+// The built-in language data, generated at build time from texts/data.
+
+// One text of a fill list: the entry index and its 8-bit bytes.
+struct TextPair {
+    int index;
+    const char* text;
+};
+
+// What one language assigns to one table, in order; empty (null, 0) when the
+// language has no file for the table.
+struct FillList {
+    const TextPair* pairs;
+    int count;
+};
+
+struct BuiltInLanguage {
+    int code;
+    CodePage codePage;
+    FillList fills[kTextTableKinds]; // by TextTableKind
+};
+
+extern const BuiltInLanguage kBuiltInLanguages[];
+extern const int kBuiltInLanguageCount;
+
+} // namespace vpg
