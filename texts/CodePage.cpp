@@ -15,7 +15,21 @@ void AppendCodePoint(std::string& out, unsigned codePoint) {
     out.append(bytes, static_cast<std::size_t>(EncodeUtf8(codePoint, bytes)));
 }
 
-std::string EightBitToUtf8(std::string_view bytes, const std::uint16_t (&characters)[256]) {
+using CodePageTable = std::uint16_t[256];
+
+const CodePageTable* TableOf(CodePage codePage) {
+    switch (codePage) {
+    case CodePage::Windows1252:
+        return &kWindows1252Characters;
+    case CodePage::Windows1251:
+        return &kWindows1251Characters;
+    case CodePage::Utf8:
+        break;
+    }
+    return nullptr;
+}
+
+std::string EightBitToUtf8(std::string_view bytes, const CodePageTable& characters) {
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
@@ -24,7 +38,9 @@ std::string EightBitToUtf8(std::string_view bytes, const std::uint16_t (&charact
     return out;
 }
 
-std::string RepairUtf8(std::string_view bytes) {
+// Keeps the well-formed UTF-8 sequences; any other byte goes through the
+// table, or becomes U+FFFD without one.
+std::string RepairUtf8(std::string_view bytes, const CodePageTable* others) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     std::string out;
@@ -37,7 +53,7 @@ std::string RepairUtf8(std::string_view bytes) {
         int codePoint = 0;
         const int sequence = DecodeUtf8(p + i, length - i, codePoint);
         if (sequence == 0) {
-            AppendCodePoint(out, kReplacementCharacter);
+            AppendCodePoint(out, others != nullptr ? (*others)[p[i]] : kReplacementCharacter);
             ++i;
             continue;
         }
@@ -50,15 +66,12 @@ std::string RepairUtf8(std::string_view bytes) {
 } // namespace
 
 std::string ToUtf8(std::string_view bytes, CodePage codePage) {
-    switch (codePage) {
-    case CodePage::Windows1252:
-        return EightBitToUtf8(bytes, kWindows1252Characters);
-    case CodePage::Windows1251:
-        return EightBitToUtf8(bytes, kWindows1251Characters);
-    case CodePage::Utf8:
-        break;
-    }
-    return RepairUtf8(bytes);
+    const CodePageTable* table = TableOf(codePage);
+    return table != nullptr ? EightBitToUtf8(bytes, *table) : RepairUtf8(bytes, nullptr);
+}
+
+std::string MixedTextToUtf8(std::string_view bytes, CodePage eightBitCodePage) {
+    return RepairUtf8(bytes, TableOf(eightBitCodePage));
 }
 
 } // namespace vpg

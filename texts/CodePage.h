@@ -15,4 +15,9 @@ enum class CodePage { Windows1252, Windows1251, Utf8 };
 // No byte is ever dropped.
 std::string ToUtf8(std::string_view bytes, CodePage codePage);
 
+// A text of no known encoding (an engine message, a file name) in UTF-8: its
+// well-formed UTF-8 sequences kept, every other byte read in the 8-bit code
+// page.
+std::string MixedTextToUtf8(std::string_view bytes, CodePage eightBitCodePage);
+
 } // namespace vpg

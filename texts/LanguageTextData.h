@@ -29,4 +29,7 @@ struct BuiltInLanguage {
 extern const BuiltInLanguage kBuiltInLanguages[];
 extern const int kBuiltInLanguageCount;
 
+// The built-in data of a language code; null when the data has none.
+const BuiltInLanguage* FindBuiltInLanguage(int code);
+
 } // namespace vpg

@@ -26,16 +26,6 @@ int LanguageFilledFor(int code) {
     return code >= kFirstOtherLanguage && code <= kLastLanguage ? code : kLanguageEnglish;
 }
 
-// The built-in data of the language; null when the data lacks it.
-const BuiltInLanguage* FindBuiltInLanguage(int code) {
-    for (int i = 0; i < kBuiltInLanguageCount; ++i) {
-        if (kBuiltInLanguages[i].code == code) {
-            return &kBuiltInLanguages[i];
-        }
-    }
-    return nullptr;
-}
-
 bool IsDocumentationTip(TextTableKind kind, int index) {
     if (kind != TextTableKind::ToolTips) {
         return false;
@@ -49,6 +39,15 @@ bool IsDocumentationTip(TextTableKind kind, int index) {
 }
 
 } // namespace
+
+const BuiltInLanguage* FindBuiltInLanguage(int code) {
+    for (int i = 0; i < kBuiltInLanguageCount; ++i) {
+        if (kBuiltInLanguages[i].code == code) {
+            return &kBuiltInLanguages[i];
+        }
+    }
+    return nullptr;
+}
 
 TextTable::TextTable(TextTableKind kind)
     : kind_(kind), entries_(static_cast<std::size_t>(TextTableSize(kind))),

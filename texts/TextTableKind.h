@@ -21,4 +21,19 @@ constexpr int TextTableSize(TextTableKind kind) {
     return 0;
 }
 
+// The id of a table's entry 0 in a language file.
+constexpr int LanguageFileIdBase(TextTableKind kind) {
+    switch (kind) {
+    case TextTableKind::Messages:
+        return 15000;
+    case TextTableKind::Ui:
+        return 0;
+    case TextTableKind::ToolTips:
+        return 5000;
+    case TextTableKind::Menus:
+        return 10000;
+    }
+    return 0;
+}
+
 } // namespace vpg

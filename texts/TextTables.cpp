@@ -1,5 +1,6 @@
 #include "texts/TextTables.h"
 
+#include "texts/LanguageTextData.h"
 #include "texts/ToolTips.h"
 
 namespace vpg {
@@ -25,6 +26,11 @@ const TextTable& TextTableSet::Get(TextTableKind kind) const {
         break;
     }
     return menus;
+}
+
+CodePage LanguageCodePage(int code) {
+    const BuiltInLanguage* language = FindBuiltInLanguage(code);
+    return language != nullptr ? language->codePage : CodePage::Windows1252;
 }
 
 TextTableSet& GlobalTextTables() {

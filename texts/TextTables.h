@@ -17,6 +17,10 @@ struct TextTableSet {
     const TextTable& Get(TextTableKind kind) const;
 };
 
+// The 8-bit code page of a language's texts: Windows-1251 for Russian,
+// Windows-1252 for every other code.
+CodePage LanguageCodePage(int code);
+
 // The program's tables, built empty on first use.
 TextTableSet& GlobalTextTables();
 

@@ -49,6 +49,13 @@ TEST(CodePageTest, Utf8KeepsWellFormedSequencesAndReplacesEveryOtherByte) {
     }
 }
 
+TEST(CodePageTest, MixedTextsKeepUtf8AndReadOtherBytesInTheCodePage) {
+    EXPECT_EQ("caf\xC3\xA9 \xC3\xA9t\xC3\xA9",
+              MixedTextToUtf8("caf\xC3\xA9 \xE9t\xE9", CodePage::Windows1252));
+    EXPECT_EQ("\xD0\x99 \xD0\xB9", MixedTextToUtf8("\xD0\x99 \xE9", CodePage::Windows1251));
+    EXPECT_EQ(kReplacement, MixedTextToUtf8("\x81", CodePage::Windows1252));
+}
+
 TEST(CodePageTest, Windows1252AgreesWithTheEntityTablesAndLatin1) {
     for (int byte = 0; byte < 256; ++byte) {
         const int character = kWindows1252Characters[byte];

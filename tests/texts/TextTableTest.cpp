@@ -1,5 +1,6 @@
 #include "texts/TextTable.h"
 
+#include "texts/TextTables.h"
 #include "texts/UntranslatedMarkers.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,13 @@ TEST(TextTableTest, EntriesKeepTheirCodePagesAndConvertEachItsOwnWay) {
     EXPECT_EQ("???", ui.GetUtf8(1000));
     EXPECT_EQ(0, ui.SetEntry(1000, "x", CodePage::Utf8));
     EXPECT_EQ(0, ui.SetEntry(-1, "x", CodePage::Utf8));
+}
+
+TEST(TextTableTest, RussianIsTheOnlyLanguageInWindows1251) {
+    for (int code = -2; code <= 10; ++code) {
+        EXPECT_EQ(code == 8 ? CodePage::Windows1251 : CodePage::Windows1252,
+                  LanguageCodePage(code));
+    }
 }
 
 } // namespace
