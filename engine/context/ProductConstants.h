@@ -16,8 +16,8 @@ void GetOutputExtension(const String& inputExtension, int outputType, String& ex
 // The web address of the product's page.
 void GetProductWebPages(String& location);
 void GetBuildDate(int& month, int& year);
-// Month n (1-12) in the language (Windows-1252 text); English for a language
-// without a list, empty for a month outside 1-12.
+// Month n (1-12) in the language (Windows-1252 text, Russian Windows-1251);
+// English for a language without a list, empty for a month outside 1-12.
 void GetMonthName(int language, int month, String& name);
 
 } // namespace vpg

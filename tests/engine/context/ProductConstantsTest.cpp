@@ -38,14 +38,19 @@ TEST(ProductConstantsTest, MonthNames) {
         int language, month;
         const char* name;
     } cases[] = {{4, 8, "Ao\xFBt"},
-                 {8, 1, "ru: January"},
-                 {8, 2, "February"},
+                 {8, 1, "\xDF\xED\xE2\xE0\xF0\xFC"},
+                 {8, 12, "\xC4\xE5\xEA\xE0\xE1\xF0\xFC"},
                  {-1, 5, "May"},
                  {1, 13, ""},
                  {1, 0, ""},
                  {2, 3, "M\xE4rz"},
                  {9, 12, "December"},
-                 {6, 5, "Pu\xF2"},
+                 {2, 5, "Mai"},
+                 {3, 3, "Marzo"},
+                 {3, 5, "Mayo"},
+                 {4, 5, "Mai"},
+                 {5, 5, "Maio"},
+                 {6, 5, "Maggio"},
                  {4, 12,
                   "D\xE9"
                   "cembre"},
