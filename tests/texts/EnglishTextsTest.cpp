@@ -1,47 +1,15 @@
-#include "texts/LanguageTextData.h"
+#include "tests/texts/IdSet.h"
 #include "texts/TextTable.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace vpg {
 namespace {
 
-// "1-3,7" as {1, 2, 3, 7}.
-std::set<int> Ids(const std::string& ranges) {
-    std::set<int> ids;
-    std::istringstream in(ranges);
-    std::string range;
-    while (std::getline(in, range, ',')) {
-        const std::size_t dash = range.find('-');
-        const int first = std::stoi(range.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(range.substr(dash + 1));
-        for (int id = first; id <= last; ++id) {
-            ids.insert(id);
-        }
-    }
-    return ids;
-}
-
 const BuiltInLanguage& English() {
-    for (int i = 0; i < kBuiltInLanguageCount; ++i) {
-        if (kBuiltInLanguages[i].code == 1) {
-            return kBuiltInLanguages[i];
-        }
-    }
-    ADD_FAILURE() << "no English data";
-    return kBuiltInLanguages[0];
-}
-
-std::set<int> FilledIds(const FillList& fill) {
-    std::set<int> ids;
-    for (int i = 0; i < fill.count; ++i) {
-        ids.insert(fill.pairs[i].index);
-    }
-    return ids;
+    return *FindBuiltInLanguage(1);
 }
 
 // The English fill of every table names exactly its texts: 89 message texts
