@@ -6,6 +6,7 @@
 #include "texts/UntranslatedMarkers.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ struct IdRange {
 constexpr IdRange kIdRanges[] = {{TextTableKind::Ui, 1, 5000},
                                  {TextTableKind::ToolTips, 5000, 10000},
                                  {TextTableKind::Menus, 10000, 15000},
-                                 {TextTableKind::Messages, 15000, 0x7FFFFFFF}};
+                                 {TextTableKind::Messages, 15000, std::numeric_limits<int>::max()}};
+
 int ImportEntry(TextTableSet& tables, TextTableKind kind, int id, const char* text,
                 CodePage codePage) {
     String shown(text);

@@ -1,5 +1,6 @@
 #include "texts/LanguageFileLine.h"
 
+#include "foundation/Ascii.h"
 #include "foundation/String.h"
 
 namespace vpg {
@@ -89,26 +90,13 @@ std::string ProtectedText(std::string_view text) {
     return out;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The byte of "\xHH" at text[i]; -1 when no such escape (or a NUL) is there.
 int HexEscapeAt(std::string_view text, std::size_t i) {
     if (i + 3 >= text.size() || text[i + 1] != 'x') {
         return -1;
     }
-    const int high = HexValue(text[i + 2]);
-    const int low = HexValue(text[i + 3]);
+    const int high = HexDigitValue(text[i + 2]);
+    const int low = HexDigitValue(text[i + 3]);
     const int value = high < 0 || low < 0 ? -1 : high * 16 + low;
     return value == 0 ? -1 : value;
 }

@@ -18,6 +18,8 @@
 namespace vpg {
 namespace {
 
+using namespace std::string_literals;
+
 std::string ReadFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
@@ -246,16 +248,15 @@ TEST_F(LanguageFileTest, TextsComeInTheCodePageOfTheFile) {
          CodePage::Utf8, "Bullets"},
         {"60 : Bullets\n", CodePage::Windows1252, "Bullets"},
         {"60 : \xC3\xA4\n61 : \xE4\n", CodePage::Windows1252, "\xC3\x83\xC2\xA4"},
-        {std::string("\xFF\xFE"
-                     "6\0"
-                     "0\0"
-                     " \0"
-                     ":\0"
-                     " \0"
-                     "\x1F\x04"
-                     "\r\0"
-                     "\n\0",
-                     20),
+        {"\xFF\xFE"
+         "6\0"
+         "0\0"
+         " \0"
+         ":\0"
+         " \0"
+         "\x1F\x04"
+         "\r\0"
+         "\n\0"s,
          CodePage::Utf8, "\xD0\x9F"},
     };
     for (const Case& c : cases) {
@@ -271,7 +272,7 @@ TEST_F(LanguageFileTest, BadInputIsSkippedLineByLine) {
     std::string bytes = "60 : first\r";                  // a lone CR ends a line
     bytes += std::string(1000000, 'x') + "\n";           // a 1 MB line
     bytes += "61 : after the long line\r\r\n";           // CR, then CR LF
-    bytes += std::string("62 : nul\0byte\n", 14);        // a NUL becomes a blank
+    bytes += "62 : nul\0byte\n"s;                        // a NUL becomes a blank
     bytes += "\x01\x02\x7F\xFF\xFE junk\n";              // binary junk
     bytes += std::string(20000, 'y') + "\r63 : after\r"; // cut at the limit, then a line
     bytes += "64 : no line end";

@@ -4,6 +4,7 @@
 // Any fault in the data stops the build with the file, the line and what is
 // wrong; see texts/data/README.md for the form of the files.
 
+#include "foundation/Ascii.h"
 #include "foundation/Utf8.h"
 #include "texts/CodePageData.h"
 #include "texts/TextTableKind.h"
@@ -136,11 +137,7 @@ int ReadEscape(const std::string& text, std::size_t& pos, const std::string& whe
     }
     int codePoint = 0;
     for (std::size_t i = pos + 1; i < close; ++i) {
-        const char c = text[i];
-        int digit = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0) {
             Fail(where, "\\u needs one to six hexadecimal digits in braces");
         }
