@@ -1,10 +1,10 @@
 #include "texts/LanguageFileImport.h"
 
-#include "output/pdf/Windows1252.h"
 #include "texts/LanguageFileLine.h"
 #include "texts/LanguageFileReader.h"
 #include "texts/UntranslatedMarkers.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -59,16 +59,23 @@ bool NoteEntry(const EntryLine& entry, PendingTexts& pending) {
     return false;
 }
 
+// Every text is well-formed UTF-8 and one holds a character beyond ASCII.
 bool IsUnicodeText(const PendingTexts& pending) {
-    int sequences = 0;
+    bool beyondAscii = false;
     for (const auto& texts : pending) {
         for (const std::optional<std::string>& text : texts) {
-            if (text && !IsUtf8Text(String(text->c_str()), sequences)) {
+            if (!text) {
+                continue;
+            }
+            if (ToUtf8(*text, CodePage::Utf8) != *text) {
                 return false;
             }
+            beyondAscii = beyondAscii || std::any_of(text->begin(), text->end(), [](char c) {
+                              return static_cast<unsigned char>(c) >= 0x80;
+                          });
         }
     }
-    return sequences > 0;
+    return beyondAscii;
 }
 
 } // namespace
