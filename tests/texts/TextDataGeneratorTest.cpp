@@ -46,7 +46,7 @@ Generated Generate(const std::string& english, const std::string& russian) {
 TEST(TextDataGeneratorTest, WritesEveryTextInItsCodePage) {
     const Generated generated =
         Generate("# comment\n\n1 \"  Caf\xC3\xA9 \"\"!\\n\\r\\t\\\\\\u{20AC}  \"\n",
-                 "2 \"\xD0\x9F\xD1\x83\xD1\x81\xD0\xBA\"\r\n");
+                 "2 \"\xD0\x9F\xD1\x83\xD1\x81\xD0\xBA\" \t\r\n");
     ASSERT_EQ(0, generated.status) << generated.messages;
     EXPECT_NE(std::string::npos,
               generated.source.find("{1, \"  Caf\\351 \\042\\042!\\012\\015\\011\\134\\200  \"}"))

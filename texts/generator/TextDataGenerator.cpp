@@ -185,10 +185,11 @@ std::vector<Entry> ReadTable(const std::string& path, TextTableKind kind, int co
     std::vector<Entry> entries;
     std::set<int> seen;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        if (IsCommentOrEmpty(line)) {
+        if (IsCommentOrEmpty(lines[n])) {
             continue;
         }
+        // Blanks after the closing quote are no part of the text.
+        const std::string line = lines[n].substr(0, lines[n].find_last_not_of(" \t") + 1);
         const std::string where = path + ":" + std::to_string(n + 1);
         std::size_t pos = 0;
         int index = 0;
