@@ -9,8 +9,8 @@
 namespace vpg {
 
 // Reads the lines of a language file. A line ends at CR LF, LF or a lone CR;
-// a file with a byte-order mark is read as its Part of TextFile says (UTF-16
-// arrives as UTF-8), NUL bytes arrive as blanks. A line longer than the
+// a file is decoded as TextFile decodes it (by its byte-order mark, UTF-16
+// arriving as UTF-8) and NUL bytes arrive as blanks. A line longer than the
 // 10,000-byte limit is skipped whole and counted; memory stays bounded
 // whatever the file holds.
 class LanguageFileReader {

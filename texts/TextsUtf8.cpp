@@ -7,6 +7,7 @@
 namespace vpg {
 namespace {
 
+// Every line break ("\n\r", "\r\n", a lone "\n" or "\r") as one "\n".
 std::string WithLineFeeds(const std::string& text) {
     std::string out;
     out.reserve(text.size());
