@@ -165,9 +165,11 @@ TEST_F(LinkDictionaryTest, AddingManyDefinitionsTakesLinearTime) {
         }
         EXPECT_EQ(count, dictionary.GetCount());
     };
-    const double few = LeastSeconds(3, [&] { load(5000); });
-    const double many = LeastSeconds(3, [&] { load(20000); });
-    EXPECT_LT(many, 8 * few) << few << " s for 5,000 definitions";
+    // Adding to a scanned list made four times the definitions take sixteen
+    // times as long; page faults of the larger table vary on a busy machine.
+    const double few = LeastSeconds(5, [&] { load(5000); });
+    const double many = LeastSeconds(5, [&] { load(20000); });
+    EXPECT_LT(many, 10 * few) << few << " s for 5,000 definitions";
 }
 
 TEST_F(LinkDictionaryTest, KeysAndTextsAreWrittenAsTheOutputTypeNeeds) {
