@@ -86,6 +86,24 @@ std::set<int> IdsOf(const Texts& texts) {
     return ids;
 }
 
+// What the actual ids lack and what they hold beyond the expected ones;
+// empty when the two are equal.
+std::string IdDifference(const std::set<int>& expected, const std::set<int>& actual) {
+    std::string missing;
+    std::string extra;
+    for (int id : expected) {
+        if (actual.count(id) == 0) {
+            missing += " " + std::to_string(id);
+        }
+    }
+    for (int id : actual) {
+        if (expected.count(id) == 0) {
+            extra += " " + std::to_string(id);
+        }
+    }
+    return (missing.empty() ? "" : "missing" + missing) + (extra.empty() ? "" : " extra" + extra);
+}
+
 bool StartsWithMarker(const std::string& text) {
     for (const char* marker : kMarkers) {
         if (text.rfind(marker, 0) == 0) {
@@ -180,7 +198,7 @@ TEST_P(LanguageChecksTest, NamesTheEnglishEntriesButThoseItLeavesOut) {
         for (int absent : ExpectedIds(kind, &TableExpectation::absent)) {
             EXPECT_EQ(1u, required.erase(absent)) << KindName(kind) << " " << absent;
         }
-        EXPECT_EQ(required, IdsOf(Translated(kind))) << KindName(kind);
+        EXPECT_EQ("", IdDifference(required, IdsOf(Translated(kind)))) << KindName(kind);
     }
 }
 
@@ -194,7 +212,8 @@ TEST_P(LanguageChecksTest, MarkersStandOnTheListedEntriesBeforeTheEnglishText) {
                 EXPECT_EQ(Language().marker + english.at(id), text) << KindName(kind) << " " << id;
             }
         }
-        EXPECT_EQ(ExpectedIds(kind, &TableExpectation::marked), marked) << KindName(kind);
+        EXPECT_EQ("", IdDifference(ExpectedIds(kind, &TableExpectation::marked), marked))
+            << KindName(kind);
     }
     EXPECT_EQ(static_cast<std::size_t>(Language().markedToolTipCount),
               ExpectedIds(TextTableKind::ToolTips, &TableExpectation::marked).size());
@@ -223,7 +242,7 @@ TEST_P(LanguageChecksTest, OnlyTheListedEntriesReadAsInEnglish) {
                 same.insert(id);
             }
         }
-        EXPECT_EQ(expected, same) << KindName(kind);
+        EXPECT_EQ("", IdDifference(expected, same)) << KindName(kind);
     }
 }
 
@@ -252,6 +271,12 @@ TEST_P(LanguageChecksTest, TextsKeepTheLayoutOfTheEnglish) {
             if (kind != TextTableKind::Messages) {
                 EXPECT_EQ(std::string::npos, text.find('!')) << KindName(kind) << " " << id;
             }
+            // A menu item has its access key where the English has one; a
+            // label's "&" would mark one too.
+            if (kind == TextTableKind::Ui || kind == TextTableKind::Menus) {
+                EXPECT_EQ(Occurrences(original, "&"), Occurrences(text, "&"))
+                    << KindName(kind) << " " << id;
+            }
             if (original.find('|') != std::string::npos) {
                 EXPECT_EQ(FilterPatterns(original), FilterPatterns(text))
                     << KindName(kind) << " " << id;
@@ -265,9 +290,6 @@ TEST_P(LanguageChecksTest, TextsKeepTheLayoutOfTheEnglish) {
 TEST_P(LanguageChecksTest, AccessKeysAreUniqueInEachMenuWhereTheEnglishOnesAre) {
     const Texts english = English(TextTableKind::Menus);
     const Texts translated = Translated(TextTableKind::Menus);
-    for (const auto& [id, text] : translated) {
-        EXPECT_EQ(Occurrences(english.at(id), "&"), Occurrences(text, "&")) << id;
-    }
     for (const char* menu : kMenus) {
         std::vector<int> items;
         for (int id : Ids(menu)) {
@@ -282,7 +304,8 @@ TEST_P(LanguageChecksTest, AccessKeysAreUniqueInEachMenuWhereTheEnglishOnesAre) 
                                           AccessKey(english.at(items[b]), CodePage::Windows1252);
                 EXPECT_FALSE(key != 0 && !englishClash &&
                              key == AccessKey(translated.at(items[b]), Language().codePage))
-                    << "menu entries " << items[a] << " and " << items[b];
+                    << "menu entries " << items[a] << " and " << items[b] << " share \""
+                    << static_cast<char>(key) << "\"";
             }
         }
     }
