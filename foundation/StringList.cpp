@@ -2,6 +2,7 @@
 
 #include "foundation/Ascii.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vpg {
@@ -261,17 +262,13 @@ int StringList::Join(String& out, const char* separator) const {
     return 1;
 }
 
+// The swap rule of a bubble sort of neighbours is a strict order, so a stable
+// sort by it gives the order that repeated passes of swaps would.
 int StringList::Sort(int caseInsensitive, int byCount, int descending) {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int i = 0; i + 1 < count_; ++i) {
-            if (IsOutOfOrder(*items_[i], *items_[i + 1], caseInsensitive, byCount, descending)) {
-                std::swap(items_[i], items_[i + 1]);
-                swapped = true;
-            }
-        }
-    }
+    std::stable_sort(items_.get(), items_.get() + count_,
+                     [=](const ItemPointer& before, const ItemPointer& after) {
+                         return IsOutOfOrder(*after, *before, caseInsensitive, byCount, descending);
+                     });
     return 1;
 }
 

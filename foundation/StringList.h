@@ -63,7 +63,7 @@ public:
     // case (same length), else 0 and -1.
     int Find(const String& text, int& index) const;
     int Join(String& out, const char* separator) const;
-    // A stable bubble sort by text (characters as signed 8-bit values, with
+    // A stable sort by text (characters as signed 8-bit values, with
     // a-z sorting as A-Z when caseInsensitive; a text stays before every text
     // it prefixes, in both directions) or by count.
     int Sort(int caseInsensitive, int byCount, int descending);

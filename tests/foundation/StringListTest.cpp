@@ -1,9 +1,13 @@
 #include "foundation/StringList.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vpg {
 namespace {
@@ -109,6 +113,106 @@ TEST(StringListTest, SortByCountKeepsTheOrderOfEqualCounts) {
     EXPECT_EQ(Joined(list), "two|three|four|one");
     list.Sort(0, 1, 0);
     EXPECT_EQ(Joined(list), "one|two|three|four");
+}
+
+// Passes of neighbour swaps until one swaps nothing, by the rule of the
+// sort: the order the list's sort must give.
+std::vector<std::string> BubbleSorted(std::vector<std::pair<std::string, int>> entries,
+                                      int caseInsensitive, int byCount, int descending) {
+    const auto outOfOrder = [&](const std::pair<std::string, int>& left,
+                                const std::pair<std::string, int>& right) {
+        if (byCount) {
+            return descending ? left.second < right.second : left.second > right.second;
+        }
+        const std::string& a = left.first;
+        const std::string& b = right.first;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            signed char x = static_cast<signed char>(a[i]);
+            signed char y = static_cast<signed char>(b[i]);
+            if (x != y && caseInsensitive) {
+                x = x >= 'a' && x <= 'z' ? static_cast<signed char>(x - 32) : x;
+                y = y >= 'a' && y <= 'z' ? static_cast<signed char>(y - 32) : y;
+            }
+            if (x != y) {
+                return descending ? x < y : x > y;
+            }
+        }
+        return a.size() > b.size();
+    };
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+            if (outOfOrder(entries[i], entries[i + 1])) {
+                std::swap(entries[i], entries[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+    std::vector<std::string> texts;
+    for (const auto& entry : entries) {
+        texts.push_back(entry.first + "#" + std::to_string(entry.second));
+    }
+    return texts;
+}
+
+// Short names of few letters (equal texts in other cases, prefixes, bytes
+// above 127), each with an occurrence count and a serial number that shows
+// where equal entries end up.
+std::vector<std::pair<std::string, int>> RandomEntries(int count) {
+    std::mt19937 random(20240521);
+    const std::string letters = "aAbB_\xE9";
+    std::vector<std::pair<std::string, int>> entries;
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        for (int length = static_cast<int>(random() % 4); length > 0; --length) {
+            text += letters[random() % letters.size()];
+        }
+        entries.emplace_back(text + "." + std::to_string(i % 7 == 0 ? 0 : i), 1 + random() % 3);
+    }
+    return entries;
+}
+
+std::vector<std::string> SortedByList(const std::vector<std::pair<std::string, int>>& entries,
+                                      int caseInsensitive, int byCount, int descending) {
+    StringList list;
+    for (const auto& entry : entries) {
+        list.Add(entry.first.c_str());
+        list.pGetEntry(list.GetCount() - 1)->count = entry.second;
+    }
+    list.Sort(caseInsensitive, byCount, descending);
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const StringListItem* item = list.pGetEntry(i);
+        texts.push_back(std::string(item->text.GetText()) + "#" + std::to_string(item->count));
+    }
+    return texts;
+}
+
+TEST(StringListTest, SortGivesTheOrderOfNeighbourSwaps) {
+    const auto entries = RandomEntries(1500);
+    for (int caseInsensitive : {0, 1}) {
+        for (int byCount : {0, 1}) {
+            for (int descending : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << caseInsensitive << byCount << descending);
+                EXPECT_EQ(SortedByList(entries, caseInsensitive, byCount, descending),
+                          BubbleSorted(entries, caseInsensitive, byCount, descending));
+            }
+        }
+    }
+}
+
+// A batch of thousands of files is sorted by name. Sorting by passes of
+// neighbour swaps took seconds for 8,000 names; a sort of n log n steps
+// takes milliseconds, well below the bound even in a sanitizer build on a
+// busy machine.
+TEST(StringListTest, SortingThousandsOfNamesIsQuick) {
+    StringList list;
+    for (const auto& entry : RandomEntries(8000)) {
+        list.Add(("folder/" + entry.first + ".txt").c_str());
+    }
+    const CpuStopwatch stopwatch;
+    list.Sort(1, 0, 0);
+    EXPECT_LT(stopwatch.Seconds(), 0.5);
 }
 
 TEST(StringListTest, InsertAt) {
