@@ -22,7 +22,7 @@ const QualifierRow kQualifierRows[kQualifierCount] = {
     {"LOG", 2, 1, "[=filename]      Generate a .log file"},
     {"OUTPUT", 2, 1, "[=filespec]   Filespec for output file(s)"},
     // Accepted, so that a user can allow existing output files to be replaced.
-    {"OVERWRITE", 2, 1, "           May overwrite input files with the output"},
+    {"OVERWRITE", 2, 1, "           May overwrite existing output files"},
     {"RTF", 2, 0, "                 Generate RTF (instead of HTML)"},
     {"RULESET", 2, 0, "=\"name\"      Rule set to be used (requires special code)"},
     {"SAMPLE_POLICY", 3, 1, "[=filename]   Output policies used to a sample .pol file"},

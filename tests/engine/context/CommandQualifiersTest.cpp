@@ -196,7 +196,7 @@ TEST_F(CommandQualifiersTest, TheUsageTextListsThisProduct) {
         "   /LOG[=filename]      Generate a .log file\n"
         "   /LIST[=filename]     Generate .lis and .lis1 diagnostic files\n"
         "   /OUTPUT[=filespec]   Filespec for output file(s)\n"
-        "   /OVERWRITE           May overwrite input files with the output\n"
+        "   /OVERWRITE           May overwrite existing output files\n"
         "   /SAMPLE_POLICY[=filename]   Output policies used to a sample .pol file\n"
         "   /SILENT              Suppress all output messages (except these :-)\n"
         "   /SIMPLE              Treat file as structure-free \"simple\" file\n"
