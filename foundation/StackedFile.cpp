@@ -3,12 +3,10 @@
 #include "foundation/String.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vpg {
 
@@ -18,18 +16,6 @@ constexpr int kEnd = EOF;
 
 bool IsStandardStream(std::FILE* stream) {
     return stream == stdin || stream == stdout || stream == stderr;
-}
-
-// The permissions a new file gets: those of the file it replaces, or the
-// usual ones under the process's file-creation mask.
-mode_t ModeForTarget(const char* target) {
-    struct stat existing;
-    if (stat(target, &existing) == 0) {
-        return existing.st_mode & 07777;
-    }
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 } // namespace
@@ -42,26 +28,6 @@ StackedFile::StackedFile(std::FILE* stream, const char* name)
     }
 }
 
-std::FILE* StackedFile::CreateTemporary(const char* target, std::string* temporaryPath) {
-    struct stat existing;
-    if (stat(target, &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        return nullptr; // a device or pipe is written directly
-    }
-    std::string pattern = std::string(target) + ".vpgtmp-XXXXXX";
-    int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        return nullptr;
-    }
-    std::FILE* stream = fchmod(fd, ModeForTarget(target)) == 0 ? fdopen(fd, "w") : nullptr;
-    if (stream == nullptr) {
-        close(fd);
-        unlink(pattern.c_str());
-        return nullptr;
-    }
-    *temporaryPath = pattern;
-    return stream;
-}
-
 int StackedFile::Close() {
     if (stream_ == nullptr) {
         return 1;
@@ -71,16 +37,24 @@ int StackedFile::Close() {
     if (IsStandardStream(stream)) {
         return std::fflush(stream) == 0;
     }
+    if (replacement_ != nullptr) {
+        int completed = replacement_->Complete(writeFailed_, failure_);
+        replacement_.reset();
+        return completed;
+    }
     bool failed = writeFailed_ || std::ferror(stream) != 0;
-    failed = std::fclose(stream) != 0 || failed;
-    if (temporaryPath_.empty()) {
-        return !failed;
+    if (std::fclose(stream) != 0 && !failed) {
+        NoteWriteFailure(errno);
+        failed = true;
     }
-    if (failed || std::rename(temporaryPath_.c_str(), name_.c_str()) != 0) {
-        unlink(temporaryPath_.c_str());
-        return 0;
+    return !failed;
+}
+
+void StackedFile::NoteWriteFailure(int error) {
+    if (!writeFailed_ && error != 0) {
+        failure_ = OutputFailure{error, std::strerror(error)};
     }
-    return 1;
+    writeFailed_ = 1;
 }
 
 int StackedFile::TakeNewProblems() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/ReplacementFile.h"
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +16,8 @@ enum class FileEncoding { Bytes, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
 // One file on a TextFile's stack: the stream with the name it was opened
 // under, and, for reading, its own decoding mode and a few bytes of
-// look-ahead; for writing through a temporary file, the temporary's path,
-// which replaces the target only when the file is closed without a write
-// error.
+// look-ahead; for writing, the replacement file that takes the target's name
+// only when it is closed without a write error.
 class StackedFile {
 public:
     // Longest line delivered at once, in bytes (5,000 units in UTF-16).
@@ -28,10 +30,6 @@ public:
     StackedFile& operator=(StackedFile&&) noexcept = default;
     // Does not close the stream: that is Close's work.
     ~StackedFile() = default;
-
-    // Opens a temporary file beside the target for writing, with the mode the
-    // target has or would get; null when that is not possible.
-    static std::FILE* CreateTemporary(const char* target, std::string* temporaryPath);
 
     std::FILE* pGetStream() const { return stream_; }
     const std::string& GetName() const { return name_; }
@@ -54,13 +52,17 @@ public:
     int TakeNewProblems();
     int HasNewProblems() const { return (problems_ & ~problemsTaken_) != 0 ? 1 : 0; }
 
-    // Writing through a temporary file in the target's folder.
-    void SetTemporary(const std::string& temporaryPath) { temporaryPath_ = temporaryPath; }
-    void NoteWriteFailure() { writeFailed_ = 1; }
-    // Closes the stream (not the standard streams); a temporary file then
-    // replaces its target, or is removed after a write error. 0 when the
-    // file could not be completed.
+    // Writing through a replacement file, whose stream this file's is.
+    void SetReplacement(std::unique_ptr<ReplacementFile> replacement) {
+        replacement_ = std::move(replacement);
+    }
+    // A write failed, with that system error (0 when the writer gave up).
+    void NoteWriteFailure(int error);
+    // Closes the stream (not the standard streams); a replacement file then
+    // takes its target's name, or is removed after a write error. 0 when the
+    // file could not be completed; GetFailure says why.
     int Close();
+    const OutputFailure& GetFailure() const { return failure_; }
 
 private:
     FileEncoding ReadByteOrderMark();
@@ -82,7 +84,8 @@ private:
     std::FILE* stream_ = nullptr;
     std::string name_;
     std::string canonicalPath_;
-    std::string temporaryPath_;
+    std::unique_ptr<ReplacementFile> replacement_;
+    OutputFailure failure_;
     FileEncoding encoding_ = FileEncoding::Bytes;
     int detected_ = 0;
     unsigned char pushedBack_[4] = {};

@@ -73,34 +73,37 @@ int TextFile::OpenWrite(const char* name, int toStandardOutput, int binary) {
         return 1;
     }
     binary_ = binary; // Linux makes no difference between text and binary writing
-    std::string temporaryPath;
-    std::FILE* stream = IsEmptyName(name) ? nullptr : OpenForWriting(name, "w", &temporaryPath);
-    if (stream == nullptr) {
+    ClearOutputFailure();
+    // The file is written under a temporary name beside its target, so that
+    // an existing file is replaced only by a complete one.
+    std::unique_ptr<ReplacementFile> file =
+        IsEmptyName(name) ? nullptr : ReplacementFile::Open(name, mayReplace_, outputFailure_);
+    if (file == nullptr) {
         open_ = 0;
         return 0;
     }
-    Push(stream, name);
-    files_.back().SetTemporary(temporaryPath);
+    Push(file->pGetStream(), name);
+    files_.back().SetReplacement(std::move(file));
     open_ = 1;
     reading_ = 0;
     return 1;
 }
 
-// Opens a file for writing: a new file ("w") is written under a temporary
-// name beside it, so that an existing file is replaced only by a complete one.
-std::FILE* TextFile::OpenForWriting(const char* name, const char* mode,
-                                    std::string* temporaryPath) {
-    if (mode[0] == 'w') {
-        std::FILE* stream = StackedFile::CreateTemporary(name, temporaryPath);
-        if (stream != nullptr) {
-            return stream;
-        }
-    }
+// Opens an existing regular file for appending, or a new one; null, with the
+// reason kept, when that is not possible.
+std::FILE* TextFile::OpenForAppending(const char* name) {
+    ClearOutputFailure();
     struct stat status;
-    if (stat(name, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (stat(name, &status) == 0 && !S_ISREG(status.st_mode)) {
+        outputFailure_ = S_ISDIR(status.st_mode) ? OutputFailure{EISDIR, std::strerror(EISDIR)}
+                                                 : OutputFailure{0, "Not a regular file"};
         return nullptr;
     }
-    return std::fopen(name, mode[0] == 'w' ? "wb" : "ab");
+    std::FILE* stream = std::fopen(name, "ab");
+    if (stream == nullptr) {
+        outputFailure_ = OutputFailure{errno, std::strerror(errno)};
+    }
+    return stream;
 }
 
 int TextFile::OpenAppend(const char* name, int createIfMissing) {
@@ -113,7 +116,7 @@ int TextFile::OpenAppend(const char* name, int createIfMissing) {
         return 0;
     }
     lineCount_ = 0;
-    std::FILE* stream = OpenForWriting(name, "a", nullptr);
+    std::FILE* stream = OpenForAppending(name);
     if (stream != nullptr) {
         Push(stream, name);
         open_ = 1;
@@ -200,6 +203,9 @@ int TextFile::Pop() {
     int closed = 1;
     if (!files_.empty()) {
         closed = files_.back().Close();
+        if (!closed) {
+            outputFailure_ = files_.back().GetFailure();
+        }
         files_.pop_back();
     }
     return closed;
@@ -210,7 +216,7 @@ void TextFile::AbandonOutput() {
         return;
     }
     for (StackedFile& file : files_) {
-        file.NoteWriteFailure();
+        file.NoteWriteFailure(0);
     }
 }
 
@@ -432,7 +438,7 @@ int TextFile::WriteChars(const char* text, int n) {
     }
     if (std::fwrite(text, 1, count, stream) != count) {
         if (!toStandardOutput_) {
-            files_.back().NoteWriteFailure();
+            files_.back().NoteWriteFailure(errno);
         }
         return 0;
     }
@@ -456,7 +462,7 @@ int WriteTextFileLine(TextFile* file, const char* text) {
     }
     if (std::fputs(text, stream) < 0 || std::fputc('\n', stream) == EOF) {
         if (!file->toStandardOutput_) {
-            file->files_.back().NoteWriteFailure();
+            file->files_.back().NoteWriteFailure(errno);
         }
         return 0;
     }

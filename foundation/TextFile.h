@@ -17,9 +17,10 @@ class MessageSink;
 // with the enclosing file. Each file opened for reading is decoded by its own
 // byte-order mark (UTF-16 little- or big-endian, converted to UTF-8, or UTF-8;
 // 8-bit text without one). Lines arrive without their line ends and are kept
-// in a short history of recent lines. Output goes to a file (written under a
-// temporary name and put in place when closed), to the standard output, or to
-// an in-memory list; input may come from an in-memory list instead of a file.
+// in a short history of recent lines. Output goes to a regular file (written
+// under a temporary name beside it and put in place, on the disk, when
+// closed), to the standard output, or to an in-memory list; input may come
+// from an in-memory list instead of a file.
 class TextFile {
 public:
     // Files nested deeper than this are refused.
@@ -51,6 +52,14 @@ public:
     // Gives up what is being written: closing then keeps every existing file
     // as it was and leaves no new one.
     void AbandonOutput();
+    // Whether a file opened for writing from now on may replace a file that
+    // takes its name while it is written (1 after construction). When not,
+    // closing it fails with EEXIST and keeps that file.
+    void SetMayReplace(int mayReplace) { mayReplace_ = mayReplace ? 1 : 0; }
+    // Why the last file opened for writing or appending could not be opened
+    // or completed; no error and no reason when nothing failed.
+    const OutputFailure& GetOutputFailure() const { return outputFailure_; }
+    void ClearOutputFailure() { outputFailure_ = OutputFailure(); }
     virtual int Push(std::FILE* stream, const char* name);
     // 1 when the name, or the file it names, is already on the stack.
     virtual int IsOpenName(const char* name);
@@ -105,7 +114,7 @@ private:
     void ReportFileProblems(StackedFile& file);
     void Report(const char* kind, const char* what, const char* name, int level);
     int FailToOpen(const char* name);
-    std::FILE* OpenForWriting(const char* name, const char* mode, std::string* temporaryPath);
+    std::FILE* OpenForAppending(const char* name);
     // The slot that the next history line is read into, and taking it in.
     String& NextHistorySlot();
     void KeepHistorySlot();
@@ -130,6 +139,8 @@ private:
     mutable StringList history_;
     int inMemoryInputIndex_ = 0;
     int binary_ = 0;
+    int mayReplace_ = 1;
+    OutputFailure outputFailure_;
     MessageSink* sink_ = nullptr;
 };
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vpg {
@@ -433,6 +435,28 @@ TEST_F(TextFileTest, WrittenFileReplacesTheOldOneOnlyWhenClosed) {
     EXPECT_EQ(files, 1) << "no temporary file is left behind";
     EXPECT_EQ(writer.WriteLine("closed"), 0);
     EXPECT_EQ(writer.OpenWrite(folder.c_str(), 0, 0), 0);
+}
+
+// Opening and closing say why a file could not be written: a pipe is
+// refused for appending as for writing (it would block the writer), and a
+// file that may not replace one made meanwhile fails at the close.
+TEST_F(TextFileTest, OutputFailuresKeepTheirReason) {
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0644));
+    TextFile writer;
+    EXPECT_EQ(0, writer.OpenAppend(pipe.c_str(), 1));
+    EXPECT_EQ("Not a regular file", writer.GetOutputFailure().reason);
+    EXPECT_EQ(0, writer.OpenWrite((folder / "none/x").c_str(), 0, 0));
+    EXPECT_EQ(ENOENT, writer.GetOutputFailure().error);
+    writer.SetMayReplace(0);
+    ASSERT_EQ(1, writer.OpenWrite((folder / "out.txt").c_str(), 0, 0));
+    EXPECT_EQ(0, writer.GetOutputFailure().error);
+    writer.WriteLine("mine");
+    Make("out.txt", "theirs\n");
+    EXPECT_EQ(0, writer.CloseAll());
+    EXPECT_EQ(EEXIST, writer.GetOutputFailure().error);
+    ASSERT_EQ(reader.OpenRead((folder / "out.txt").c_str()), 1);
+    EXPECT_EQ(ReadAll(), Lines{"theirs"});
 }
 
 TEST_F(TextFileTest, WriteCharsWritesExactlyTheBytesAsked) {
