@@ -68,6 +68,7 @@ void ResetWorkValues(FileState& state) {
 void ResetOutputNames(FileState& state) {
     state.currentOutputName.Clear();
     state.outputFiles.clear();
+    state.outputRefused = 0;
     state.contentsFileName.Clear();
     state.outputBaseName.Clear();
 }

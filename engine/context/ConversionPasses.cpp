@@ -15,6 +15,8 @@
 #include "foundation/PathHelpers.h"
 #include "policies/FC.h"
 
+#include <cerrno>
+
 namespace vpg {
 namespace {
 
@@ -77,6 +79,7 @@ void PrepareOutputPass(FC& fc, Context& context, OutputConverter& converter,
     SetContentsListSwitches(fc);
     context.styles.SetDefaultStyles(fc);
     converter.ResetDocument();
+    converter.ClearOutputFailure();
     if (outputList != nullptr) {
         converter.pInMemoryOutputList = outputList;
         converter.inMemoryOutput = 1;
@@ -103,12 +106,11 @@ int MayWriteOutput(FC& fc, Context& context, OutputConverter& converter, const S
     if (outputName.Equals(inputName, 1, 0) ||
         IsSameFile(outputName.GetText(), inputName.GetText())) {
         ReportError(fc, String("ERROR: Output file has same name as input file - ") + inputName);
+        context.fileState.outputRefused = 1;
         return 0;
     }
     if (!context.fileLists.overwrite && FileExists(outputName)) {
-        ReportError(fc, String("ERROR: File already exists - ") + outputName);
-        ReportError(fc, String("======: Enable 'May overwrite existing files' (qualifier "
-                               "/OVERWRITE) or change output file name"));
+        ReportExistingOutput(fc, outputName);
         return 0;
     }
     return 1;
@@ -174,8 +176,12 @@ int Pass::Run(const String& listingName, const String& statisticsName, OutputCon
     } else {
         PrepareOutputPass(fc_, context_, *converter_, outputList);
         if (!MayWriteOutput(fc_, context_, *converter_, inputName_)) {
-            return 0;
+            // An output that would be the input is simply not written.
+            return context_.fileState.outputRefused;
         }
+        // A file that takes the output's name during the pass is kept as an
+        // existing file is.
+        converter_->SetMayReplace(context_.fileLists.overwrite);
     }
     if (!OpenInput(input)) {
         return 0;
@@ -187,7 +193,9 @@ int Pass::Run(const String& listingName, const String& statisticsName, OutputCon
     }
     if (kind_ == kOutput &&
         !converter_->OpenOutput(OutputOpenName(context_), fc_, context_.options.console)) {
-        ReportError(fc_, String("ERROR: Can't open output file : check file isn't already open"));
+        ReportError(fc_, String("ERROR: Can't open output file : check file isn't already open") +
+                             DescribeOutputFailure(converter_->GetOutputFailure(),
+                                                   converter_->outputFileName));
         Close();
         return 0;
     }
@@ -333,13 +341,14 @@ int Pass::WriteStatementAndListing(SourceLine& line) {
 int Pass::Close() {
     FileState& state = context_.fileState;
     int closed = 1;
+    const bool writing = kind_ == kOutput && converter_->IsOpen();
     if (kind_ == kContents && !state.outputFiles.empty()) {
         int location = context_.trackers.codeLocation;
         context_.trackers.codeLocation = OutputLocation;
         state.outputFiles.back().end = context_.pGetTracker()->position;
         context_.trackers.codeLocation = location;
     }
-    if (kind_ == kOutput && converter_->IsOpen()) {
+    if (writing) {
         closed = converter_->FinishPdf(fc_);
     }
     reader_.CloseAll();
@@ -348,6 +357,9 @@ int Pass::Close() {
             converter_->AbandonOutput(); // a failed pass leaves no half-written output
         }
         closed = converter_->CloseAll() && closed;
+    }
+    if (writing && converter_->GetOutputFailure().error == EEXIST) {
+        ReportExistingOutput(fc_, converter_->outputFileName);
     }
     if (kind_ == kAnalysis && reader_.IsUtf16LittleEndian()) {
         ReportError(fc_, String("WARNING: File ") + state.inputNamePart + state.inputExtension +

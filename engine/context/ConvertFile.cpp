@@ -3,6 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/context/ConversionFileNames.h"
 #include "engine/context/ConversionPasses.h"
+#include "engine/context/OutputConverter.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/lines/LineTypeCode.h"
 #include "foundation/PathHelpers.h"
@@ -99,6 +100,7 @@ void WriteSamplePolicyFile(FC& outputPolicies, Context& context, const String& i
         return;
     }
     TextFile file;
+    file.SetMayReplace(context.fileLists.overwrite);
     if (file.OpenWrite(resolved.GetText(), 0, 0)) {
         outputPolicies.WritePolicies(file, 1);
         file.CloseAll();
@@ -199,7 +201,12 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
         BuildPassDirectiveTags(outputPassPolicies, context);
         if (!OutputPass(outputPassPolicies, context, inputName, names.secondListingName, converter,
                         input, outputList)) {
-            return Fail(outputPassPolicies, "ERROR: Failed to complete output pass");
+            String text("ERROR: Failed to complete output pass");
+            if (!converter.GetOutputFailure().reason.empty()) {
+                text +=
+                    DescribeOutputFailure(converter.GetOutputFailure(), converter.outputFileName);
+            }
+            return Fail(outputPassPolicies, text.GetText());
         }
     }
     return 1;

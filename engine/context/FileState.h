@@ -92,6 +92,9 @@ public:
     String outputBaseName;
     String currentOutputName;
     std::vector<OutputFileRange> outputFiles;
+    // The output pass wrote nothing because the output would have been the
+    // input file: the file counts as failed, while the batch goes on.
+    int outputRefused = 0;
     String contentsFileName;
     String compositionUnitName;
     HeadingList anchorList; // heading anchors and LINKPOINT targets; keeps duplicates

@@ -1,6 +1,7 @@
 #include "engine/context/OutputSafety.h"
 
 #include "engine/context/Context.h"
+#include "foundation/ReplacementFile.h"
 #include "policies/FC.h"
 
 #include <sys/stat.h>
@@ -30,6 +31,25 @@ int RefusesToReplaceSource(FC& fc, Context& context, const String& name) {
     fc.messageBuffer += name;
     fc.Message(fc.messageBuffer.GetText(), 10);
     return 1;
+}
+
+String DescribeOutputFailure(const OutputFailure& failure, const String& name) {
+    String text;
+    if (!failure.reason.empty()) {
+        text.Append(" (");
+        text.Append(failure.reason.c_str());
+        text.Append(")");
+    }
+    text.Append(" - ");
+    text += name;
+    return text;
+}
+
+void ReportExistingOutput(FC& fc, const String& name) {
+    fc.Message((String("ERROR: File already exists - ") + name).GetText(), 10);
+    fc.Message("======: Enable 'May overwrite existing files' (qualifier /OVERWRITE) or change "
+               "output file name",
+               10);
 }
 
 } // namespace vpg

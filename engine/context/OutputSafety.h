@@ -5,6 +5,7 @@ namespace vpg {
 class Context;
 class FC;
 class String;
+struct OutputFailure;
 
 // 1 when both names lead to the same existing file (the same file of the
 // file system, whatever the texts).
@@ -16,5 +17,13 @@ int FileExists(const String& name);
 // 1 when writing the file would replace the input file being converted or
 // the policy file of the run; the refusal is reported through the policy set.
 int RefusesToReplaceSource(FC& fc, Context& context, const String& name);
+
+// The end of a message about a file that could not be written: the reason
+// in brackets, when there is one, then " - " and the name.
+String DescribeOutputFailure(const OutputFailure& failure, const String& name);
+
+// Reports an existing output file that may not be replaced, with the hint
+// that names the way to allow it.
+void ReportExistingOutput(FC& fc, const String& name);
 
 } // namespace vpg

@@ -2,6 +2,9 @@
 
 #include "engine/lines/LineTypeCode.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace vpg {
 namespace {
 
@@ -114,14 +117,19 @@ TEST_F(ConvertFileTest, AMissingInputFailsTheAnalysisPass) {
 }
 
 // The output may be neither the input file (whatever its name's text) nor
-// an existing file unless overwriting is allowed; a refused file fails.
+// an existing file unless overwriting is allowed. An output that would be
+// the input is not written, and the file is marked as refused, while the
+// conversion itself ends normally so that a batch goes on.
 TEST_F(ConvertFileTest, OutputThatIsTheInputIsRefused) {
     std::string input = folder.Write("same.out", "text\n");
-    EXPECT_EQ(0, Convert(input));
+    EXPECT_EQ(1, Convert(input));
     EXPECT_TRUE(HasMessage("ERROR: Output file has same name as input file - " + input));
-    EXPECT_TRUE(HasMessage("ERROR: Failed to complete output pass"));
+    EXPECT_FALSE(HasMessage("ERROR: Failed to complete output pass"));
+    EXPECT_EQ(1, context.fileState.outputRefused);
     EXPECT_EQ(0, converter.openCount);
     EXPECT_EQ(std::vector<std::string>{"text"}, ReadLines(input));
+    EXPECT_EQ(1, Convert(WriteNumberedLines("other.txt", 2)));
+    EXPECT_EQ(0, context.fileState.outputRefused);
 }
 
 TEST_F(ConvertFileTest, AnExistingOutputIsReplacedOnlyWhenAllowed) {
@@ -147,6 +155,52 @@ TEST_F(ConvertFileTest, AFailedStatementKeepsTheOldOutput) {
     EXPECT_TRUE(HasMessage("ERROR: Failed to complete output pass"));
     EXPECT_EQ(1, converter.finishCount); // the document is still finished
     EXPECT_EQ(std::vector<std::string>{"old"}, ReadLines(Path("fail.out")));
+}
+
+// An output file that another program makes while the pass runs is kept
+// as an existing file is, unless overwriting is allowed; the temporary file
+// is gone either way.
+TEST_F(ConvertFileTest, AnOutputMadeDuringThePassIsKeptAsAnExistingFile) {
+    std::string input = WriteNumberedLines("race.txt", 5);
+    for (int overwrite : {0, 1}) {
+        SCOPED_TRACE(overwrite);
+        messages().clear();
+        std::filesystem::remove(Path("race.out"));
+        context.fileLists.overwrite = overwrite;
+        converter.beforeStatement = [&](int index) {
+            if (index == 2) {
+                folder.Write("race.out", "theirs\n");
+            }
+        };
+        EXPECT_EQ(overwrite, Convert(input));
+        EXPECT_EQ(!overwrite, HasMessage("ERROR: File already exists - " + Path("race.out")));
+        EXPECT_EQ(!overwrite, HasMessage("ERROR: Failed to complete output pass (File exists) - " +
+                                         Path("race.out")));
+        EXPECT_EQ(overwrite ? "0 line 1" : "theirs", ReadLines(Path("race.out")).at(0));
+        EXPECT_EQ(std::vector<std::string>({"race.out", "race.txt"}), FolderEntries());
+    }
+}
+
+// An output path that names no regular file is refused with the reason.
+TEST_F(ConvertFileTest, AnOutputThatIsNoRegularFileIsRefused) {
+    struct Case {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"folder", "(Is a directory)"}, {"pipe", "(Not a regular file)"}};
+    std::filesystem::create_directory(Path("folder.out"));
+    ASSERT_EQ(0, mkfifo(Path("pipe.out").c_str(), 0644));
+    context.fileLists.overwrite = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages().clear();
+        std::string input = WriteNumberedLines(std::string(c.name) + ".txt", 3);
+        EXPECT_EQ(0, Convert(input));
+        const std::string end =
+            std::string(" ") + c.reason + " - " + Path(std::string(c.name) + ".out");
+        EXPECT_TRUE(
+            HasMessage("ERROR: Can't open output file : check file isn't already open" + end));
+        EXPECT_TRUE(HasMessage("ERROR: Failed to complete output pass" + end));
+    }
 }
 
 // Without numbered headings after the contents pass their search is given

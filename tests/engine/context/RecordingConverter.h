@@ -4,13 +4,15 @@
 #include "engine/lines/SourceLine.h"
 #include "foundation/PathHelpers.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vpg {
 
 // An output converter that writes each statement's type and text as a line
-// of its output file and remembers them; it can be told to fail a statement.
+// of its output file and remembers them; it can be told to fail a statement
+// or to do something (as another program would) before one.
 class RecordingConverter : public OutputConverter {
 public:
     struct Statement {
@@ -39,6 +41,9 @@ public:
     }
 
     int WriteOutStatement(SourceLine& line, FC&, Context&) override {
+        if (beforeStatement) {
+            beforeStatement(static_cast<int>(statements.size()));
+        }
         if (failAt >= 0 && static_cast<int>(statements.size()) == failAt) {
             return 0;
         }
@@ -62,6 +67,7 @@ public:
 
     std::vector<Statement> statements;
     int failAt = -1;
+    std::function<void(int)> beforeStatement; // given the statement's 0-based index
     int openCount = 0;
     int finishCount = 0;
 };
