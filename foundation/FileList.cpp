@@ -106,6 +106,23 @@ int FileList::FindFiles(MessageSink* sink, const String& specification, int sear
     return 1;
 }
 
+int FileList::FindNamedFile(MessageSink* sink, const String& name) {
+    Clear();
+    std::error_code error;
+    const fs::path path(name.GetText());
+    if (!fs::is_regular_file(path, error)) {
+        return 0;
+    }
+    unsigned long long size = fs::file_size(path, error);
+    if (error) {
+        return 0;
+    }
+    String folder;
+    GetFolderPartOf(name, folder);
+    TakeFile(sink, folder, name.GetText() + folder.GetLength(), size);
+    return GetCount() > 0 ? 1 : 0;
+}
+
 // Takes the matching files of the specification's folder in order, and
 // searches each sub-folder (not one whose name begins with '.') as it is met.
 void FileList::SearchFolder(MessageSink* sink, const String& specification, int searchSubFolders,

@@ -36,6 +36,11 @@ public:
     int FindFiles(MessageSink* sink, const String& specification, int searchSubFolders, int index,
                   int* folderCount, String& out);
 
+    // Takes the regular file of that exact name as the search takes a match
+    // (an empty one reported and counted, not listed), after emptying the
+    // list; 1 when the list then holds it.
+    int FindNamedFile(MessageSink* sink, const String& name);
+
 private:
     void SearchFolder(MessageSink* sink, const String& specification, int searchSubFolders,
                       int* folderCount);

@@ -154,6 +154,10 @@ public:
     void InfoMessage(const char* text);
     // This context's sink takes the settings of the other set's context sink.
     void CopyMessageSettings(const FC& other);
+    // The context's log sink takes this set's reporting level and switches
+    // (as it does for every message through the set), for messages that
+    // reach the sink without passing through a set.
+    void LoadSinkSettings();
     // A hook that sends a foundation operation's messages to Message, except
     // during the analysis and contents passes, which drop them.
     ReportHook GetPassReportHook();
@@ -718,8 +722,6 @@ private:
     // The name that the sample-policy qualifier gave.
     const String& GetPolicyFileSpecification() const;
     void LoadContextStylesFile();
-    // The context's log sink takes this set's reporting level and switches.
-    void LoadSinkSettings();
     // The line that a message of the running code location goes to, or null.
     SourceLine* pGetMessageLine() const;
     void ReportToMessageLine(SourceLine& line, const char* text, int level);

@@ -5,6 +5,9 @@
 #include "foundation/String.h"
 #include "foundation/StringList.h"
 
+#include <set>
+#include <utility>
+
 namespace vpg {
 
 // The input files of a batch with the texts that go with each, and the
@@ -27,6 +30,16 @@ public:
     // folio-scope look-up.
     String tagWorkTexts[2];
     NameDictionary mailHeaderNames; // used by the line analysis
+
+    // 1 when the file is not yet in the batch, which from now on holds it: a
+    // file named twice (under any name) is converted once. A file that
+    // cannot be looked at is always new.
+    int TakeFileIdentity(const String& name);
+    void ForgetFileIdentities() { identities_.clear(); }
+
+private:
+    // The device and inode of each file in the batch.
+    std::set<std::pair<unsigned long long, unsigned long long>> identities_;
 };
 
 } // namespace vpg

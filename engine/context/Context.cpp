@@ -206,6 +206,7 @@ void Context::ResetCarriedPolicies() {
 
 void Context::ResetFileLists() {
     fileLists.Clear();
+    fileLists.ForgetFileIdentities();
     for (StringList* list : {&fileLists.inputNames, &fileLists.specifications,
                              &fileLists.policyFileNames, &fileLists.companionTexts}) {
         list->RemoveAll();

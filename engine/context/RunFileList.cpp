@@ -22,6 +22,32 @@ bool IsFolderLink(const String& name) {
     return part.Equals(".", 1, 0) || part.Equals("..", 1, 0);
 }
 
+// Appends the files of the last search, sorted, to the batch lists: each
+// file once, however many specifications name it.
+void AppendFoundFiles(Context& context, const String& specification, const String& policyFileName,
+                      const String& companion) {
+    BatchFileLists& lists = context.fileLists;
+    StringList& files = lists.GetFiles();
+    files.Sort(1, 0, 0);
+    if (files.GetCount() == 0) {
+        return;
+    }
+    if (!CanBeRead(*files.GetItem(0))) {
+        context.LogSessionMessage(String("ERROR: Can't find or open ") + specification);
+        return;
+    }
+    for (int i = 0; i < files.GetCount(); ++i) {
+        const String& name = *files.GetItem(i);
+        if (IsFolderLink(name) || !lists.TakeFileIdentity(name)) {
+            continue;
+        }
+        lists.inputNames.Add(name.GetText());
+        lists.specifications.Add(specification.GetText());
+        lists.policyFileNames.Add(policyFileName.GetText());
+        lists.companionTexts.Add(companion.GetText());
+    }
+}
+
 } // namespace
 
 int RunFileList(const String& specification, const String& policyFileName, Context& context) {
@@ -45,25 +71,12 @@ void ConvertFilespec(Context& context, const String& specification, const String
     BatchFileLists& lists = context.fileLists;
     String first;
     lists.FindFiles(&context.logSink, specification, lists.subFolders, 0, nullptr, first);
-    StringList& files = lists.GetFiles();
-    files.Sort(1, 0, 0);
-    if (files.GetCount() == 0) {
-        return;
-    }
-    if (!CanBeRead(*files.GetItem(0))) {
-        context.LogSessionMessage(String("ERROR: Can't find or open ") + specification);
-        return;
-    }
-    for (int i = 0; i < files.GetCount(); ++i) {
-        const String& name = *files.GetItem(i);
-        if (IsFolderLink(name)) {
-            continue;
-        }
-        lists.inputNames.Add(name.GetText());
-        lists.specifications.Add(specification.GetText());
-        lists.policyFileNames.Add(policyFileName.GetText());
-        lists.companionTexts.Add(companion.GetText());
-    }
+    AppendFoundFiles(context, specification, policyFileName, companion);
+}
+
+void ConvertNamedFile(Context& context, const String& name, const String& policyFileName) {
+    context.fileLists.FindNamedFile(&context.logSink, name);
+    AppendFoundFiles(context, name, policyFileName, String());
 }
 
 } // namespace vpg

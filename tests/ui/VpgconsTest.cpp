@@ -1,71 +1,10 @@
-#include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/VpgconsFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace vpg {
 namespace {
-
-// Runs the console program with the arguments (already quoted for the
-// shell) in the temporary folder; keeps its standard output and error.
-class VpgconsTest : public ::testing::Test {
-protected:
-    // With a stack limit (in KB) when it is above 0.
-    int Run(const std::string& arguments, int stackLimit = 0) {
-        std::string out = (folder.GetPath() / "stdout.txt").string();
-        std::string err = (folder.GetPath() / "stderr.txt").string();
-        std::string limit =
-            stackLimit > 0 ? "ulimit -s " + std::to_string(stackLimit) + " && " : std::string();
-        std::string command = limit + "cd '" + folder.GetPath().string() +
-                              "' && '" VPG_BINARY_DIR "/vpgcons' " + arguments + " >'" + out +
-                              "' 2>'" + err + "'";
-        int status = std::system(command.c_str());
-        standardOutput = Read(out);
-        standardError = Read(err);
-        std::filesystem::remove(out);
-        std::filesystem::remove(err);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(folder.GetPath() / name);
-    }
-
-    std::string Text(const std::string& name) const {
-        return Read((folder.GetPath() / name).string());
-    }
-
-    // qpdf finds no fault in the file.
-    bool IsValidPdf(const std::string& name) const {
-        std::string command =
-            "qpdf --check '" + (folder.GetPath() / name).string() + "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
-
-    static constexpr const char* kDocument = "Title of the text\n"
-                                             "\n"
-                                             "1. Introduction\n"
-                                             "\n"
-                                             "Every line of the text reaches the PDF.\n";
-
-    TemporaryFolder folder;
-    std::string standardOutput;
-    std::string standardError;
-};
 
 TEST_F(VpgconsTest, ConvertsAFileToAValidPdf) {
     folder.Write("doc.txt", kDocument);
@@ -103,8 +42,67 @@ TEST_F(VpgconsTest, UsageErrorsGiveStatusTwo) {
     EXPECT_NE(std::string::npos, standardOutput.find("Illegal Qualifier : /LOGX"));
     EXPECT_EQ(2, Run(""));
     EXPECT_NE(std::string::npos, standardError.find("Usage : vpgcons"));
-    EXPECT_EQ(2, Run("missing.txt"));
+}
+
+// A named file that does not exist is reported and fails the run; the files
+// that do exist are converted all the same.
+TEST_F(VpgconsTest, AMissingFileFailsTheRun) {
+    folder.Write("doc.txt", kDocument);
+    EXPECT_EQ(1, Run("doc.txt missing.txt"));
     EXPECT_NE(std::string::npos, standardError.find("Unable to locate file \"missing.txt\""));
+    EXPECT_TRUE(IsValidPdf("doc.pdf"));
+    EXPECT_EQ(1, Run("missing.txt"));
+    EXPECT_NE(std::string::npos, standardError.find("Unable to locate file \"missing.txt\""));
+    EXPECT_EQ(std::string::npos, standardError.find("Usage"));
+}
+
+// The batch holds each file once, however often and under whatever names the
+// command line gives it.
+TEST_F(VpgconsTest, AFileNamedTwiceIsConvertedOnce) {
+    folder.Write("doc.txt", kDocument);
+    for (const char* arguments :
+         {"doc.txt doc.txt", "doc.txt '*.txt'", "doc.txt ./doc.txt", "'*.txt' ."}) {
+        SCOPED_TRACE(arguments);
+        std::filesystem::remove(folder.GetPath() / "doc.pdf");
+        EXPECT_EQ(0, Run(arguments)) << standardError;
+        EXPECT_TRUE(IsValidPdf("doc.pdf"));
+        const std::size_t first = standardOutput.find("Processing : ");
+        EXPECT_NE(std::string::npos, first);
+        EXPECT_EQ(std::string::npos, standardOutput.find("Processing : ", first + 1));
+    }
+}
+
+// A name that holds wildcard, quote or other pattern characters and names
+// an existing file is that file alone: no other file is converted.
+TEST_F(VpgconsTest, AnExistingFileIsThatFileWhateverItsName) {
+    const char* names[] = {"100%", "a*", "q?", "p|x", "d\"q"};
+    for (const char* other : {"100a", "ab", "qq", "px", "dq"}) {
+        folder.Write(std::string(other) + ".txt", kDocument);
+    }
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        folder.Write(std::string(name) + ".txt", kDocument);
+        EXPECT_EQ(0, Run("'" + std::string(name) + ".txt'")) << standardError;
+        EXPECT_TRUE(IsValidPdf(std::string(name) + ".pdf"));
+        int pdfs = 0;
+        for (const std::string& entry : Entries()) {
+            pdfs += entry.ends_with(".pdf") ? 1 : 0;
+        }
+        EXPECT_EQ(1, pdfs);
+        std::filesystem::remove(folder.GetPath() / (std::string(name) + ".pdf"));
+    }
+}
+
+// An empty file is reported whether or not a log is written; an empty file
+// named on its own leaves nothing to convert.
+TEST_F(VpgconsTest, EmptyFilesAreReported) {
+    folder.Write("a.txt", kDocument);
+    folder.Write("e.txt", "");
+    EXPECT_EQ(0, Run("'*.txt'"));
+    EXPECT_NE(std::string::npos, standardError.find("WARNING: File is empty e.txt"));
+    EXPECT_EQ(1, Run("e.txt"));
+    EXPECT_NE(std::string::npos, standardError.find("WARNING: File is empty e.txt"));
+    EXPECT_NE(std::string::npos, standardError.find("ERROR: Files are all empty"));
 }
 
 // An existing output is kept unless /OVERWRITE is given; the file fails.
@@ -133,12 +131,21 @@ TEST_F(VpgconsTest, AFailingFileEndsTheBatch) {
     EXPECT_EQ(std::string::npos, standardOutput.find("Processing : \"c.txt\""));
 }
 
+// An output that would be the input is not written: that file fails, and
+// the batch goes on with the next one.
 TEST_F(VpgconsTest, AnOutputThatIsTheInputIsRefused) {
-    folder.Write("doc.txt", kDocument);
-    std::filesystem::create_symlink("doc.txt", folder.GetPath() / "link.pdf");
-    EXPECT_EQ(1, Run("/OVERWRITE /OUTPUT=link.pdf doc.txt"));
-    EXPECT_EQ(kDocument, Text("doc.txt"));
-    EXPECT_NE(std::string::npos, standardError.find("ERROR: Output file has same name as input"));
+    for (const char* name : {"set/a.txt", "set/b.txt", "set/c.txt"}) {
+        folder.Write(name, kDocument);
+    }
+    std::filesystem::create_symlink("b.txt", folder.GetPath() / "set/b.pdf");
+    EXPECT_EQ(1, Run("/OVERWRITE set"));
+    EXPECT_EQ(kDocument, Text("set/b.txt"));
+    EXPECT_NE(std::string::npos,
+              standardError.find("ERROR: Output file has same name as input file - set/b.txt"));
+    EXPECT_EQ(std::string::npos, standardError.find("Failed to complete output pass"));
+    EXPECT_TRUE(IsValidPdf("set/a.pdf"));
+    EXPECT_TRUE(IsValidPdf("set/c.pdf"));
+    EXPECT_NE(std::string::npos, standardError.find("Conversion failed"));
 }
 
 // A quoted wildcard is expanded by the program, an unquoted one by the
@@ -148,6 +155,9 @@ TEST_F(VpgconsTest, WildcardsAndAbsolutePaths) {
     folder.Write("in/b.txt", kDocument);
     EXPECT_EQ(1, Run("'in/*.txt' -OUTPUT=out1/"));
     EXPECT_NE(std::string::npos, standardError.find("ERROR: Can't open file \"out1/a.pdf\""));
+    EXPECT_NE(std::string::npos, standardError.find("ERROR: Can't open output file : check file "
+                                                    "isn't already open (No such file or "
+                                                    "directory) - out1/a.pdf"));
     std::filesystem::create_directory(folder.GetPath() / "out1");
     EXPECT_EQ(0, Run("'in/*.txt' -OUTPUT=out1/"));
     EXPECT_TRUE(IsValidPdf("out1/a.pdf"));

@@ -36,6 +36,11 @@ bool IsFolder(const String& path) {
     return std::filesystem::is_directory(path.GetText(), error);
 }
 
+bool IsRegularFile(const String& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path.GetText(), error);
+}
+
 bool IsHelpRequest(const String& argument) {
     return argument.Equals("--help", 1, 0) || argument.Equals("-h", 1, 0);
 }
@@ -115,11 +120,14 @@ int ConsoleApplication::Run(int argumentCount, const char* const* arguments) {
     if (usageError) {
         return kUsageError;
     }
-    if (inputSpecifications.GetCount() == 0) {
+    if (inputs.empty()) {
+        if (missingFile) {
+            return kFailed;
+        }
         PrintUsage(stderr);
         return kUsageError;
     }
-    return StartConversion() ? kConverted : kFailed;
+    return StartConversion() && !missingFile ? kConverted : kFailed;
 }
 
 void ConsoleApplication::TakeArgument(const String& argument) {
@@ -167,21 +175,26 @@ void ConsoleApplication::TakeQualifier(const String& argument) {
 }
 
 void ConsoleApplication::TakeFileSpecification(const String& argument) {
-    String specification(argument);
+    InputArgument input{argument, 0};
     if (IsFolder(argument)) {
         // A folder stands for the text files in it.
-        if (!specification.EndsWith("/", 1)) {
-            specification.AppendChar('/');
+        if (!input.text.EndsWith("/", 1)) {
+            input.text.AppendChar('/');
         }
-        specification.Append("*.txt");
+        input.text.Append("*.txt");
+    } else if (IsRegularFile(argument)) {
+        // An existing file is that file alone, whatever characters its name
+        // holds.
+        input.namesAFile = 1;
     } else if (!Exists(argument) && !MatchesAFile(context, argument)) {
         ReportConsoleMessage(kUnableToLocateFileText, "ffffff", argument);
+        missingFile = 1;
         return;
     }
-    if (inputSpecifications.GetCount() == 0) {
-        GetFolderPartOf(specification, outputDirectory);
+    if (inputs.empty()) {
+        GetFolderPartOf(input.text, outputDirectory);
     }
-    inputSpecifications.Add(specification.GetText());
+    inputs.push_back(input);
 }
 
 void ConsoleApplication::ReportConsoleMessage(const char* text, const char* placeholder,
@@ -265,20 +278,32 @@ int ConsoleApplication::ConvertFileList(FC& batch, int& failed) {
     }
     batch.inputDirectory.SetText(outputDirectory);
     batch.outputDirectory.SetText(outputDirectory);
-    for (int i = 0; i < inputSpecifications.GetCount(); ++i) {
-        RunFileList(*inputSpecifications.GetItem(i), policyFileName, context);
+    // The search reports empty files by the batch's message policies.
+    batch.LoadSinkSettings();
+    for (const InputArgument& input : inputs) {
+        if (input.namesAFile) {
+            ConvertNamedFile(context, input.text, policyFileName);
+        } else {
+            RunFileList(input.text, policyFileName, context);
+        }
     }
     QuietLargeBatches();
     BatchFileLists& lists = context.fileLists;
     if (lists.inputNames.GetCount() == 0) {
         String text(lists.GetEmptyFileCount() == 0 ? kNoFilesFoundText : kFilesAllEmptyText);
         String specifications;
-        inputSpecifications.Join(specifications, " ");
+        for (const InputArgument& input : inputs) {
+            specifications +=
+                specifications.GetLength() > 0 ? String(" ") + input.text : input.text;
+        }
         text.Replace(0, "xxxxxx", specifications.GetText(), 1, 1, nullptr, nullptr);
         WriteToStandardError((String("ERROR: ") + text).GetText());
     }
-    for (int index = 1; !failed && index <= lists.inputNames.GetCount(); ++index) {
-        failed = !ConvertOneFile(index, batch, converter);
+    int stopped = 0;
+    for (int index = 1; !stopped && index <= lists.inputNames.GetCount(); ++index) {
+        stopped = !ConvertOneFile(index, batch, converter);
+        // An output that would have been the input fails its file, not the batch.
+        failed = failed || stopped || context.fileState.outputRefused;
     }
     if (context.logSink.HasLogFile()) {
         logFile.CloseAll();
@@ -293,7 +318,11 @@ int ConsoleApplication::OpenLogFileNamed(const String& name) {
     if (RefusesToReplaceSource(filePolicies, context, name)) {
         return 0;
     }
-    std::remove(name.GetText());
+    // A pipe, device or folder of that name is refused by the opening, never
+    // removed.
+    if (IsRegularFile(name)) {
+        std::remove(name.GetText());
+    }
     if (!logFile.OpenAppend(name.GetText(), 1)) {
         return 0;
     }

@@ -6,6 +6,8 @@
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 
+#include <vector>
+
 namespace vpg {
 
 class PdfConverter;
@@ -13,8 +15,8 @@ class PdfConverter;
 // The console edition: it takes qualifiers, input file specifications and a
 // policy file from the command line and converts the files, reporting
 // through the standard streams. Exit status 0 when every file was
-// converted, 1 when a file failed or none was converted, 2 for a usage
-// error.
+// converted, 1 when a file failed, a named file was not found or none was
+// converted, 2 for a usage error.
 class ConsoleApplication {
 public:
     enum ExitStatus { kConverted = 0, kFailed = 1, kUsageError = 2 };
@@ -53,10 +55,17 @@ private:
     FC analysisPassPolicies;
     FC overridePolicies;
 
-    StringList inputSpecifications;
+    // A file specification of the command line, or the name of an existing
+    // file, which stands for that file alone.
+    struct InputArgument {
+        String text;
+        int namesAFile;
+    };
+    std::vector<InputArgument> inputs;
     String policyFileName;
     String outputDirectory; // where a log file without a folder goes
     int usageError = 0;
+    int missingFile = 0; // a named file was not found
     int policyFileLoaded = 0;
     TextFile logFile;
 };

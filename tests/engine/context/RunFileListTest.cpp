@@ -61,6 +61,41 @@ TEST_F(RunFileListTest, SubFoldersWhenAsked) {
     EXPECT_EQ(expected, InputNames());
 }
 
+// The batch holds each file once: a second specification, another name of
+// the same file (a hard link) or the same name again adds nothing, until the
+// lists are reset for the next batch.
+TEST_F(RunFileListTest, EachFileIsInTheBatchOnce) {
+    folder.Write("a.txt", "a\n");
+    folder.Write("b.txt", "b\n");
+    std::filesystem::create_hard_link(root + "a.txt", root + "same.dat");
+    RunFileList(String((root + "a.txt").c_str()), String(), context);
+    RunFileList(String((root + "*.txt").c_str()), String(), context);
+    ConvertNamedFile(context, String((root + "same.dat").c_str()), String());
+    EXPECT_EQ((std::vector<std::string>{root + "a.txt", root + "b.txt"}), InputNames());
+    context.ResetFileLists();
+    ConvertNamedFile(context, String((root + "same.dat").c_str()), String());
+    EXPECT_EQ(std::vector<std::string>{root + "same.dat"}, InputNames());
+}
+
+// A named file is taken as it is, whatever pattern or quote characters its
+// name holds; an empty one is reported and left out, as the search does.
+TEST_F(RunFileListTest, ANamedFileIsThatFileAlone) {
+    for (const char* name : {"100%.txt", "100a.txt", "a*.txt", "ab.txt", "q\"x.txt", "e.txt"}) {
+        folder.Write(name, name[0] == 'e' ? "" : "text\n");
+    }
+    for (const char* name : {"100%.txt", "a*.txt", "q\"x.txt"}) {
+        SCOPED_TRACE(name);
+        context.ResetFileLists();
+        ConvertNamedFile(context, String((root + name).c_str()), String("p.pol"));
+        EXPECT_EQ(std::vector<std::string>{root + name}, InputNames());
+        EXPECT_STREQ((root + name).c_str(), context.fileLists.specifications.GetItem(0)->GetText());
+    }
+    context.ResetFileLists();
+    ConvertNamedFile(context, String((root + "e.txt").c_str()), String());
+    EXPECT_TRUE(InputNames().empty());
+    EXPECT_EQ(1, context.fileLists.GetEmptyFileCount());
+}
+
 TEST_F(RunFileListTest, AnUnreadableFirstFileAddsNothing) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the super-user reads every file";
