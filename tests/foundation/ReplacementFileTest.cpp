@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -27,16 +26,6 @@ protected:
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
-    }
-
-    // The names in the folder, sorted.
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.GetPath())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
     // Writes the text through a replacement of the target and completes it.
@@ -71,7 +60,7 @@ TEST_F(ReplacementFileTest, EveryTargetNameGetsATemporaryNameThatFits) {
             ReplacementFile::Open(Path(name).c_str(), 1, failure);
         ASSERT_NE(nullptr, file) << failure.reason;
         std::fputs("new", file->pGetStream());
-        std::vector<std::string> entries = Entries();
+        std::vector<std::string> entries = folder.Names();
         ASSERT_EQ(2u, entries.size());
         const std::string& temporary = entries[0] == name ? entries[1] : entries[0];
         EXPECT_LE(temporary.size(), 255u);
@@ -83,7 +72,7 @@ TEST_F(ReplacementFileTest, EveryTargetNameGetsATemporaryNameThatFits) {
         EXPECT_EQ("old", Text(name));
         EXPECT_EQ(1, file->Complete(0, failure));
         EXPECT_EQ("new", Text(name));
-        EXPECT_EQ(std::vector<std::string>{name}, Entries());
+        EXPECT_EQ(std::vector<std::string>{name}, folder.Names());
         fs::remove(Path(name));
     }
 }
@@ -114,14 +103,14 @@ TEST_F(ReplacementFileTest, TargetsThatAreNoRegularFileAreRefused) {
         {Path("device"), 0, "Not a regular file"},
         {Path("missing/out.pdf"), ENOENT, "No such file or directory"},
     };
-    const std::vector<std::string> before = Entries();
+    const std::vector<std::string> before = folder.Names();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         OutputFailure failure;
         EXPECT_EQ(nullptr, ReplacementFile::Open(c.target.c_str(), 1, failure));
         EXPECT_EQ(c.error, failure.error);
         EXPECT_EQ(c.reason, failure.reason);
-        EXPECT_EQ(before, Entries());
+        EXPECT_EQ(before, folder.Names());
     }
 }
 
@@ -140,7 +129,7 @@ TEST_F(ReplacementFileTest, AFileMadeMeanwhileIsReplacedOnlyWhenAllowed) {
         EXPECT_EQ(mayReplace, file->Complete(0, failure));
         EXPECT_EQ(mayReplace ? 0 : EEXIST, failure.error);
         EXPECT_EQ(mayReplace ? "new" : "theirs", Text("out.pdf"));
-        EXPECT_EQ(std::vector<std::string>{"out.pdf"}, Entries());
+        EXPECT_EQ(std::vector<std::string>{"out.pdf"}, folder.Names());
     }
 }
 
@@ -158,10 +147,10 @@ TEST_F(ReplacementFileTest, AFailedFileLeavesTheOldOne) {
     file = ReplacementFile::Open(Path("out.pdf").c_str(), 1, failure);
     ASSERT_NE(nullptr, file);
     std::fputs("partial", file->pGetStream());
-    EXPECT_EQ(2u, Entries().size());
+    EXPECT_EQ(2u, folder.Names().size());
     file.reset();
     EXPECT_EQ("old", Text("out.pdf"));
-    EXPECT_EQ(std::vector<std::string>{"out.pdf"}, Entries());
+    EXPECT_EQ(std::vector<std::string>{"out.pdf"}, folder.Names());
 }
 
 // Where no temporary file can be made, the existing file is never written

@@ -5,17 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vpg {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A child process writes a replacement of an existing file and is sent a
 // signal in the middle: SIGINT, SIGTERM and SIGHUP remove the new file and
@@ -55,12 +53,8 @@ TEST(TemporaryFileCleanupTest, SignalsRemoveTheFilesBeingWritten) {
         std::stringstream text;
         text << file.rdbuf();
         EXPECT_EQ(c.ignored ? "new" : "old", text.str());
-        int entries = 0;
-        for (const auto& entry : fs::directory_iterator(folder.GetPath())) {
-            (void)entry;
-            ++entries;
-        }
-        EXPECT_EQ(1, entries) << "no temporary file is left";
+        EXPECT_EQ(std::vector<std::string>{"out.pdf"}, folder.Names())
+            << "no temporary file is left";
     }
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/DocumentReader.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -98,7 +96,7 @@ protected:
     }
 
     bool HasTemporaryFile(const std::string& subfolder = "") const {
-        for (const std::string& name : Entries(subfolder)) {
+        for (const std::string& name : folder.Names(subfolder)) {
             if (name.find(".vpgtmp-") != std::string::npos) {
                 return true;
             }
@@ -106,31 +104,12 @@ protected:
         return false;
     }
 
-    // The names in the folder (or the sub-folder), sorted.
-    std::vector<std::string> Entries(const std::string& subfolder = "") const {
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(folder.GetPath() / subfolder, error)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     bool Exists(const std::string& name) const {
         return std::filesystem::exists(folder.GetPath() / name);
     }
 
     std::string Text(const std::string& name) const {
-        return Read((folder.GetPath() / name).string());
+        return ReadFile((folder.GetPath() / name).string());
     }
 
     // qpdf finds no fault in the file.
@@ -156,8 +135,8 @@ private:
     std::string ErrPath() const { return (streams_.GetPath() / "stderr.txt").string(); }
 
     void TakeStreams() {
-        standardOutput = Read(OutPath());
-        standardError = Read(ErrPath());
+        standardOutput = ReadFile(OutPath());
+        standardError = ReadFile(ErrPath());
     }
 
     TemporaryFolder streams_;

@@ -72,7 +72,7 @@ TEST_F(VpgconsOutputSafetyTest, AnInterruptedRunKeepsTheOldPdf) {
         EXPECT_EQ(128 + c.signal, Finish(program));
         EXPECT_EQ("old", Text(c.name + ".pdf"));
         EXPECT_EQ(c.signal != SIGKILL, !HasTemporaryFile());
-        for (const std::string& entry : Entries()) {
+        for (const std::string& entry : folder.Names()) {
             if (entry.find(".vpgtmp-") != std::string::npos) {
                 std::filesystem::remove(folder.GetPath() / entry);
             }

@@ -85,7 +85,7 @@ TEST_F(VpgconsTest, AnExistingFileIsThatFileWhateverItsName) {
         EXPECT_EQ(0, Run("'" + std::string(name) + ".txt'")) << standardError;
         EXPECT_TRUE(IsValidPdf(std::string(name) + ".pdf"));
         int pdfs = 0;
-        for (const std::string& entry : Entries()) {
+        for (const std::string& entry : folder.Names()) {
             pdfs += entry.ends_with(".pdf") ? 1 : 0;
         }
         EXPECT_EQ(1, pdfs);

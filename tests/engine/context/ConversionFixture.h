@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -64,16 +62,6 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (folder.GetPath() / name).string(); }
-
-    // The names in the folder, sorted.
-    std::vector<std::string> FolderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     static std::vector<std::string> ReadLines(const std::string& path) {
         std::ifstream file(path, std::ios::binary);

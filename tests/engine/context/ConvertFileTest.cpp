@@ -177,7 +177,7 @@ TEST_F(ConvertFileTest, AnOutputMadeDuringThePassIsKeptAsAnExistingFile) {
         EXPECT_EQ(!overwrite, HasMessage("ERROR: Failed to complete output pass (File exists) - " +
                                          Path("race.out")));
         EXPECT_EQ(overwrite ? "0 line 1" : "theirs", ReadLines(Path("race.out")).at(0));
-        EXPECT_EQ(std::vector<std::string>({"race.out", "race.txt"}), FolderEntries());
+        EXPECT_EQ(std::vector<std::string>({"race.out", "race.txt"}), folder.Names());
     }
 }
 
