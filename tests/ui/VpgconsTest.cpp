@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace vpg {
 namespace {
@@ -230,6 +231,24 @@ TEST_F(VpgconsTest, LogListingAndStatisticsFiles) {
     // A log name that is the input falls back to velupage.log.
     EXPECT_EQ(0, Run("/OVERWRITE /LOG=doc.txt doc.txt"));
     EXPECT_EQ(kDocument, Text("doc.txt"));
+}
+
+// A log name that leads to a pipe or a device is refused, and the pipe or
+// the link to the device is left as it was (it used to be deleted to make
+// room for the log); the log goes to velupage.log instead.
+TEST_F(VpgconsTest, ALogPathThatIsNoRegularFileIsLeftAlone) {
+    folder.Write("doc.txt", kDocument);
+    ASSERT_EQ(0, mkfifo((folder.GetPath() / "pipe.log").c_str(), 0644));
+    std::filesystem::create_symlink("/dev/null", folder.GetPath() / "device.log");
+    for (const char* name : {"pipe.log", "device.log"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(0, Finish(Start({"/OVERWRITE", std::string("/LOG=") + name, "doc.txt"}), 60));
+        EXPECT_NE(std::string::npos,
+                  standardOutput.find(std::string("*** Failed to open log file : ") + name));
+        EXPECT_NE(std::string::npos, Text("velupage.log").find("Processing : \"doc.txt\""));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.GetPath() / "pipe.log"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.GetPath() / "device.log"));
 }
 
 } // namespace
