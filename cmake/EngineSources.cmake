@@ -5,14 +5,17 @@ function(engine_sources folder)
   target_sources(velupage_engine PRIVATE ${sources})
 endfunction()
 
-# One test program per tested folder, built from every .cpp file in it.
+# One test program per tested folder, built from every .cpp file in it and
+# linked with the libraries named after the folder (ahead of the test
+# framework: a reference of the framework's must not pull engine objects
+# into the link a second time).
 function(folder_tests name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE velupage_engine GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} velupage_engine GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VPG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     VPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

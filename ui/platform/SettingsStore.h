@@ -7,7 +7,6 @@ namespace vpg {
 
 // What reading the settings file found.
 struct SettingsLoadReport {
-    std::string path;        // the settings file
     int skippedLines = 0;    // lines that were neither a setting, a group nor a comment
     bool unreadable = false; // the file exists but could not be read at all
     std::string renamedTo;   // where an unreadable file was moved; empty when it stayed
@@ -28,6 +27,8 @@ public:
     // system's error number when that failed.
     virtual bool Save(int& errorNumber) = 0;
 
+    // The settings file.
+    virtual std::string GetPath() const = 0;
     virtual bool Read(std::string_view key, std::string& value) const = 0;
     virtual void Write(std::string_view key, std::string_view value) = 0;
 };

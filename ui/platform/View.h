@@ -119,6 +119,8 @@ public:
     // positions: {0} is the bar's first popup, {1, 2} the submenu at
     // position 2 of the second. A tab in a text shows as a blank.
     virtual bool HasMenu() const = 0;
+    // Whether the popup exists; the empty path is the menu bar itself.
+    virtual bool HasPopup(const std::vector<int>& popupPath) const = 0;
     virtual void SetPopupText(const std::vector<int>& popupPath, std::string_view text) = 0;
     // The item of that id within that popup; the same id may stand in
     // several popups.

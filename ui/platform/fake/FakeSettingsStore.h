@@ -26,7 +26,10 @@ public:
     int loads = 0;
     int saves = 0;
 
+    std::string path = "/home/user/.config/velupage/settings.ini";
+
     SettingsLoadReport Load() override;
+    std::string GetPath() const override { return path; }
     bool Save(int& errorNumber) override;
     bool Read(std::string_view key, std::string& value) const override;
     void Write(std::string_view key, std::string_view value) override;

@@ -463,6 +463,10 @@ std::string FakeView::GetPopupText(const std::vector<int>& popupPath) const {
     return found != popupTexts_.end() ? found->second : std::string();
 }
 
+bool FakeView::HasPopup(const std::vector<int>& popupPath) const {
+    return popupPath.empty() ? HasMenu() : popupTexts_.count(popupPath) != 0;
+}
+
 void FakeView::SetPopupText(const std::vector<int>& popupPath, std::string_view text) {
     const auto found = popupTexts_.find(popupPath);
     if (found != popupTexts_.end()) {

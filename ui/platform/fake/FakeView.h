@@ -114,7 +114,8 @@ public:
     void EndModal(int code) override;
     void StartTimer(int timerId, int milliseconds) override;
     void StopTimer(int timerId) override;
-    bool HasMenu() const override { return !menu_.empty(); }
+    bool HasMenu() const override { return !popupTexts_.empty(); }
+    bool HasPopup(const std::vector<int>& popupPath) const override;
     void SetPopupText(const std::vector<int>& popupPath, std::string_view text) override;
     void SetMenuItemText(const std::vector<int>& popupPath, int itemId,
                          std::string_view text) override;

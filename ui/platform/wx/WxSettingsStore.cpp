@@ -53,7 +53,6 @@ void WxSettingsStore::StartEmpty() {
 
 SettingsLoadReport WxSettingsStore::Load() {
     SettingsLoadReport report;
-    report.path = path_;
     std::string raw;
     const int error = ReadWholeFile(path_, raw);
     if (error != 0) {

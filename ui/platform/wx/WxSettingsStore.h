@@ -21,6 +21,7 @@ public:
 
     SettingsLoadReport Load() override;
     bool Save(int& errorNumber) override;
+    std::string GetPath() const override { return path_; }
     bool Read(std::string_view key, std::string& value) const override;
     void Write(std::string_view key, std::string_view value) override;
 

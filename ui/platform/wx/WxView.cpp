@@ -624,6 +624,10 @@ void WxView::StopTimer(int timerId) {
 
 // The menu bar ---------------------------------------------------------------
 
+bool WxView::HasPopup(const std::vector<int>& popupPath) const {
+    return hasMenu_ && (popupPath.empty() || menus_.FindPopup(popupPath) != nullptr);
+}
+
 void WxView::SetPopupText(const std::vector<int>& popupPath, std::string_view text) {
     if (hasMenu_) {
         menus_.SetPopupLabel(popupPath, MenuLabel(text));

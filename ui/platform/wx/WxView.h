@@ -74,6 +74,7 @@ public:
     void StartTimer(int timerId, int milliseconds) override;
     void StopTimer(int timerId) override;
     bool HasMenu() const override { return hasMenu_; }
+    bool HasPopup(const std::vector<int>& popupPath) const override;
     void SetPopupText(const std::vector<int>& popupPath, std::string_view text) override;
     void SetMenuItemText(const std::vector<int>& popupPath, int itemId,
                          std::string_view text) override;
