@@ -38,7 +38,7 @@ enum ControlStyle : unsigned {
 struct ControlSpec {
     int id = 0;
     ControlKind kind = ControlKind::Label;
-    std::string text; // the label in the current language (UTF-8)
+    std::string text{}; // the label in the current language (UTF-8)
     int row = 0;
     int column = 0;
     int columnSpan = 1;
@@ -58,8 +58,8 @@ enum class MenuItemKind { Command, CheckItem, Separator, Popup };
 struct MenuItemSpec {
     MenuItemKind kind = MenuItemKind::Command;
     int id = 0; // command id; 0 for separators and popups
-    std::string text;
-    std::vector<MenuItemSpec> items; // of a popup
+    std::string text{};
+    std::vector<MenuItemSpec> items{}; // of a popup
 };
 
 enum class WindowKind {

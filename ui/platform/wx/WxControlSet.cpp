@@ -59,19 +59,18 @@ int ItemFlags(const ControlSpec& spec) {
     return flags;
 }
 
+// Only a size the table asks for is fixed; every other control keeps
+// sizing itself to its text, also when a language changes it.
 void SetLeastSize(wxWindow* window, const ControlSpec& spec) {
-    wxSize size = window->GetBestSize();
     if (spec.kind == ControlKind::PaintSurface) {
-        size = wxSize(spec.width, spec.height);
-    } else {
-        if (spec.width > 0) {
-            size.x = std::max(size.x, window->GetCharWidth() * spec.width);
-        }
-        if (spec.height > 0) {
-            size.y = std::max(size.y, window->GetCharHeight() * spec.height + 8);
-        }
+        window->SetMinSize(wxSize(spec.width, spec.height));
+        return;
     }
-    window->SetMinSize(size);
+    const int width = spec.width > 0 ? window->GetCharWidth() * spec.width : -1;
+    const int height = spec.height > 0 ? window->GetCharHeight() * spec.height + 8 : -1;
+    if (width > 0 || height > 0) {
+        window->SetMinSize(wxSize(width, height));
+    }
 }
 
 } // namespace
