@@ -10,6 +10,14 @@ BaseDialog::BaseDialog(Platform& platform) : platform_(platform) {}
 
 BaseDialog::~BaseDialog() = default;
 
+void BaseDialog::AttachContext(vpg::Context* context) {
+    Context = context;
+    for (FC* policies : {&AnalysisPassPolicies, &ContentsPassPolicies, &UserPolicies, &FilePolicies,
+                         &OutputPassPolicies}) {
+        policies->AttachContext(context);
+    }
+}
+
 int BaseDialog::DeriveOutputName(const String& inputSpecification, String& outputName) {
     const String path = GetInputFolder() + inputSpecification;
     const char* text = path.GetText();

@@ -37,6 +37,11 @@ public:
 
     Platform& GetPlatform() const { return platform_; }
 
+    // Takes the engine's context (the main dialog creates and deletes it)
+    // and attaches it to five policy sets, in this order: AnalysisPass,
+    // ContentsPass, User, File and OutputPass; not Sheet nor Override.
+    void AttachContext(vpg::Context* context);
+
     // The settings (settings file, defaults, browser defaults) and their save.
     int LoadProgramSettings();
     int SaveProgramSettings();

@@ -81,4 +81,14 @@ struct ProgramSettings {
     int StatusTop = -1;
 };
 
+// The main dialog's last choices, kept in the settings file beside the
+// record and read and written with the settings operations (texts, and
+// "Yes"/"No" for the two switches).
+inline constexpr const char* kPreviousInputFileKey = "/PreviousSettings/InputFile";
+inline constexpr const char* kPreviousOutputFileKey = "/PreviousSettings/OutputFile";
+inline constexpr const char* kPreviousOutputDirectoryKey = "/PreviousSettings/OutputDirectory";
+inline constexpr const char* kPreviousPolicyFileKey = "/PreviousSettings/PolicyFile";
+inline constexpr const char* kPreviousSearchFoldersKey = "/PreviousSettings/SearchFolders";
+inline constexpr const char* kPreviousOverwriteFilesKey = "/PreviousSettings/OverwriteFiles";
+
 } // namespace vpg

@@ -68,6 +68,21 @@ TEST(BaseDialogTest, DialogPathsSplitAtTheLastSlashOrBeforeAList) {
     EXPECT_STREQ(name.GetText(), "a.txt");
 }
 
+TEST(BaseDialogTest, TheContextIsAttachedToFiveOfTheSevenSets) {
+    FakePlatform platform;
+    auto dialog = std::make_unique<TestDialog>(platform);
+    Context context(3, 3);
+    dialog->AttachContext(&context);
+    EXPECT_EQ(dialog->Context, &context);
+    for (FC* attached :
+         {&dialog->AnalysisPassPolicies, &dialog->ContentsPassPolicies, &dialog->UserPolicies,
+          &dialog->FilePolicies, &dialog->OutputPassPolicies}) {
+        EXPECT_EQ(attached->pGetContext(), &context);
+    }
+    EXPECT_EQ(dialog->SheetPolicies.pGetContext(), nullptr);
+    EXPECT_EQ(dialog->OverridePolicies.pGetContext(), nullptr);
+}
+
 TEST(BaseDialogTest, AStoredPolicySwitchesThePassesOfItsCategory) {
     FakePlatform platform;
     auto dialog = std::make_unique<TestDialog>(platform);
