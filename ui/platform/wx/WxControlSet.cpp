@@ -22,23 +22,6 @@ constexpr int kGap = 6;
 constexpr int kColumnGap = 10;
 constexpr int kBorder = 10;
 
-// The standard buttons keep the toolkit's ids, so that Enter, Escape and
-// the close box reach them.
-int ToolkitIdOf(int id) {
-    switch (id) {
-    case kOkButton:
-        return wxID_OK;
-    case kCancelButton:
-        return wxID_CANCEL;
-    case kHelpButton:
-        return wxID_HELP;
-    case kApplyButton:
-        return wxID_APPLY;
-    default:
-        return wxWindow::NewControlId();
-    }
-}
-
 wxString TextOf(const ControlSpec& spec) {
     return (spec.style & kFileNames) != 0 ? FromFileName(spec.text) : FromUtf8(spec.text);
 }
@@ -74,6 +57,21 @@ void SetLeastSize(wxWindow* window, const ControlSpec& spec) {
 }
 
 } // namespace
+
+int StandardButtonToolkitId(int id) {
+    switch (id) {
+    case kOkButton:
+        return wxID_OK;
+    case kCancelButton:
+        return wxID_CANCEL;
+    case kHelpButton:
+        return wxID_HELP;
+    case kApplyButton:
+        return wxID_APPLY;
+    default:
+        return 0;
+    }
+}
 
 wxWindow* WxControlSet::Create(wxWindow* parent, const ControlSpec& spec, int toolkitId) {
     const wxString text = TextOf(spec);
@@ -128,7 +126,8 @@ void WxControlSet::Build(wxWindow* parent, const std::vector<ControlSpec>& specs
             }
             const auto grid = grids_.find(spec.group);
             wxWindow* owner = grid != grids_.end() ? grid->second.window : parent;
-            const int toolkitId = ToolkitIdOf(spec.id);
+            const int standard = StandardButtonToolkitId(spec.id);
+            const int toolkitId = standard != 0 ? standard : wxWindow::NewControlId();
             wxWindow* window = Create(owner, spec, toolkitId);
             idsByToolkitId_[window->GetId()] = spec.id;
             controls_.push_back({spec, window, spec.text});

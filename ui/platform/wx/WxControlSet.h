@@ -12,6 +12,10 @@ class wxWindow;
 
 namespace vpg {
 
+// The toolkit's id of a standard button (OK, Cancel, Help, Apply), so that
+// Enter, Escape and the close box reach it; 0 for any other id.
+int StandardButtonToolkitId(int id);
+
 // One control of a window as built.
 struct WxControl {
     ControlSpec spec;

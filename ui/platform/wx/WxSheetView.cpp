@@ -1,6 +1,7 @@
 #include "ui/platform/wx/WxSheetView.h"
 
 #include "ui/platform/wx/ProgramIcon.h"
+#include "ui/platform/wx/WxControlSet.h"
 #include "ui/platform/wx/WxText.h"
 #include "ui/platform/wx/WxView.h"
 
@@ -15,19 +16,6 @@ namespace vpg {
 namespace {
 
 constexpr int kBorder = 8;
-
-int ToolkitButtonId(int buttonId) {
-    switch (buttonId) {
-    case kOkButton:
-        return wxID_OK;
-    case kCancelButton:
-        return wxID_CANCEL;
-    case kHelpButton:
-        return wxID_HELP;
-    default:
-        return wxID_APPLY;
-    }
-}
 
 } // namespace
 
@@ -53,7 +41,7 @@ WxSheetView::WxSheetView(const SheetSpec& spec, SheetListener& listener,
         buttons.push_back({kHelpButton, "Help"});
     }
     for (const auto& [id, label] : buttons) {
-        auto* button = new wxButton(dialog, ToolkitButtonId(id), label);
+        auto* button = new wxButton(dialog, StandardButtonToolkitId(id), label);
         buttons_[id] = button;
         buttonRow->Add(button, 0, wxLEFT, kBorder);
     }
