@@ -224,7 +224,7 @@ void StatusWindow::OnSaveToFile() {
         for (int i = 0; i < lines.GetCount(); ++i) {
             contents.append(lines.GetItem(i)->GetText()).append("\n");
         }
-        if (WriteWholeFile(path, contents, 0666) != 0) {
+        if (WriteWholeFile(path, contents) != 0) {
             platform_->ShowMessageBox(
                 nullptr, MessageUtf8(10),
                 FillPlaceholder(MessageUtf8(69), "ffffff", FileNameUtf8(path)),

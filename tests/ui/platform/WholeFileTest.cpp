@@ -21,7 +21,7 @@ TEST(WholeFileTest, ContentsAreReplacedWholeAndTheModeStays) {
     const std::string path = folder.Write("settings.ini", "old");
     chmod(path.c_str(), 0640);
     const std::string bytes("new\0with nul \xff", 14);
-    ASSERT_EQ(WriteWholeFile(path, bytes, 0600), 0);
+    ASSERT_EQ(WriteWholeFile(path, bytes), 0);
     std::string read;
     ASSERT_EQ(ReadWholeFile(path, read), 0);
     EXPECT_EQ(read, bytes);
@@ -30,19 +30,12 @@ TEST(WholeFileTest, ContentsAreReplacedWholeAndTheModeStays) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
 }
 
-TEST(WholeFileTest, ANewPrivateFileIsPrivate) {
-    TemporaryFolder folder;
-    const std::string path = (folder.GetPath() / "new.ini").string();
-    ASSERT_EQ(WriteWholeFile(path, "x", 0600), 0);
-    EXPECT_EQ(ModeOf(path), 0600u);
-}
-
 TEST(WholeFileTest, FailuresGiveTheSystemsErrorAndLeaveTheOldFile) {
     TemporaryFolder folder;
-    EXPECT_EQ(WriteWholeFile((folder.GetPath() / "no/such/folder/f").string(), "x", 0600), ENOENT);
+    EXPECT_EQ(WriteWholeFile((folder.GetPath() / "no/such/folder/f").string(), "x"), ENOENT);
     // The target is a folder: the rename fails and the temporary file goes.
     std::filesystem::create_directories(folder.GetPath() / "taken");
-    EXPECT_NE(WriteWholeFile((folder.GetPath() / "taken").string(), "x", 0600), 0);
+    EXPECT_EQ(WriteWholeFile((folder.GetPath() / "taken").string(), "x"), EISDIR);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.GetPath()), {}), 1);
     std::string read;
     EXPECT_EQ(ReadWholeFile((folder.GetPath() / "missing").string(), read), ENOENT);

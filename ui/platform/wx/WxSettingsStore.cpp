@@ -87,7 +87,7 @@ bool WxSettingsStore::Save(int& errorNumber) {
     out.CopyTo(bytes.data(), bytes.size());
     errorNumber = CreateFolderOf(path_);
     if (errorNumber == 0) {
-        errorNumber = WriteWholeFile(path_, bytes, 0600);
+        errorNumber = WriteWholeFile(path_, bytes);
     }
     return errorNumber == 0;
 }

@@ -55,9 +55,10 @@ TEST(WxSettingsStoreTest, ValuesRoundTripByteForByteAndSoDoesTheFile) {
     int error = -1;
     ASSERT_TRUE(store.Save(error));
     EXPECT_EQ(error, 0);
+    // The folder made for it is the user's alone.
     struct stat status;
-    ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat((folder.GetPath() / "config/velupage").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
 
     WxSettingsStore again(path);
     EXPECT_EQ(again.Load().skippedLines, 0);
