@@ -99,10 +99,14 @@ void RunDoubleByteRace(CharacterSetRace& race, const CharacterShares& shares) {
     }
 }
 
-// 1 when the text is taken to come from the DOS code page.
-int IsDosText(FC& policies, CharacterSetRace& race, const CharacterShares& shares) {
+// 1 when the text is taken to come from the DOS code page; never a text that
+// was found to be UTF-8.
+int IsDosText(FC& policies, CharacterSetRace& race, const CharacterShares& shares, int utf8) {
     if (policies.inputFileContainsDosCharacters.IsSet()) {
         return policies.inputFileContainsDosCharacters.GetValue() != 0;
+    }
+    if (utf8) {
+        return 0;
     }
     const double dos = shares.OfPairs(DosPairs);
     if (dos <= kDosShare || shares.counters[DosPairs] <= kEnoughPairs) {
@@ -130,7 +134,13 @@ void FC::DetectCharacterSet(int report) {
     CharacterSetRace race;
     RunSingleByteRace(race, shares);
     RunDoubleByteRace(race, shares);
-    if (IsDosText(*this, race, shares)) {
+    // A text that reads as UTF-8 is UTF-8 in every pass, whatever its bytes
+    // resemble.
+    const int utf8 = context_->fileState.utf8Input;
+    if (utf8 && !race.name.Equals("UTF-8", 0, 0)) {
+        race = CharacterSetRace();
+    }
+    if (IsDosText(*this, race, shares, utf8)) {
         if (announce) {
             Message("INFO: DOS characters detected.  Converting to ANSI", kMessageLevel);
         }

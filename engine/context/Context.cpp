@@ -53,6 +53,7 @@ void ResetWorkValues(FileState& state) {
     state.charsetCounts[0] = 0;
     state.charsetCounts[1] = 0;
     state.longestLine = 0;
+    state.utf8Input = 0;
     state.longestRollOut = 0;
     state.newFileSeen = 0;
     state.escapeSequencesFound = 0;

@@ -3,6 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/context/ConversionFileNames.h"
 #include "engine/context/ConversionPasses.h"
+#include "engine/context/InputEncoding.h"
 #include "engine/context/OutputConverter.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/lines/LineTypeCode.h"
@@ -164,6 +165,7 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
     state.documentTexts[DocumentOutputFileName] = names.outputName + names.outputExtension;
 
     CopySourceSets(analysisPassPolicies, filePolicies, context, overridePolicies, 0);
+    state.utf8Input = IsUtf8Input(analysisPassPolicies, state.inputName.GetText(), input);
     BuildPassDirectiveTags(analysisPassPolicies, context);
     if (context.analysisPass) {
         analysisPassPolicies.InfoMessage("---- Making First Pass ----");

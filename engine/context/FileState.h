@@ -110,6 +110,9 @@ public:
     int textTagsUsed = 0;
     int charsetCounts[2] = {};
     int longestLine = 0;
+    // The input is read as UTF-8 in every pass: decided once, before the
+    // analysis pass (IsUtf8Input).
+    int utf8Input = 0;
     int longestRollOut = 0;
     int newFileSeen = 0;
     int escapeSequencesFound = 0;

@@ -8,6 +8,7 @@
 #include "foundation/Ascii.h"
 #include "foundation/MessageSink.h"
 #include "foundation/TagRemoval.h"
+#include "foundation/Utf8Text.h"
 #include "policies/FC.h"
 #include "policies/TextOutputOptions.h"
 
@@ -163,7 +164,13 @@ void HeadingList::MakeKey(FC& policies, const String& text, String& key) {
     if (key.GetLength() == 0) {
         return;
     }
-    key.SmartQuotesToAscii(policies.GetOutputType() == 0 ? 1 : 0);
+    const int keepDashes = policies.GetOutputType() == 0 ? 1 : 0;
+    const Context* context = policies.pGetContext();
+    if (context != nullptr && context->fileState.utf8Input) {
+        FoldUtf8Punctuation(key, keepDashes);
+    } else {
+        key.SmartQuotesToAscii(keepDashes);
+    }
     char* bytes = key.pGetBuffer();
     int kept = 0;
     for (int i = 0; i < key.GetLength(); ++i) {

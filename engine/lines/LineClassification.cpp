@@ -144,7 +144,9 @@ void LineClassification::Prepare() {
     tracker_->currentLine = &line_;
     UpdateAllowState(fc_, tracker_, &line_, line_.TagType);
     FollowListTags();
-    if (analysisPass_ && !fc_.inputFileContainsDosCharacters.IsSet()) {
+    // A UTF-8 text holds no characters of the DOS code page.
+    if (analysisPass_ && !fc_.inputFileContainsDosCharacters.IsSet() &&
+        !context_.fileState.utf8Input) {
         const int notRtf = context_.outputType != kRtfLikeOutput ? 1 : 0;
         line_.AnalysisText.DosToLatin1(0, notRtf, notRtf || fc_.attemptTableGeneration.GetValue(),
                                        &context_.fileState.statistics.dosCharacters);

@@ -4,6 +4,7 @@
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/PclEscapes.h"
+#include "foundation/Utf8Text.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -54,6 +55,19 @@ bool IsLatin1Encoding(const FC& fc) {
            encoding.Equals("iso-8859-1", 0, 0);
 }
 
+// The Windows punctuation of the text becomes ASCII. A UTF-8 input, known to
+// be one before its analysis, has its characters folded in every pass, never
+// the bytes of its sequences; an 8-bit text is folded once the analysis has
+// named its character set.
+void FoldPunctuation(FC& fc, Context& context, bool unicode, String& text) {
+    const int keepDashes = context.outputType == HtmlLikeOutput ? 1 : 0;
+    if (context.fileState.utf8Input) {
+        FoldUtf8Punctuation(text, keepDashes);
+    } else if (!IsAnalysisPass(fc) && !unicode && IsLatin1Encoding(fc)) {
+        text.SmartQuotesToAscii(keepDashes);
+    }
+}
+
 } // namespace
 
 void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
@@ -67,9 +81,7 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
         CleanForOutput(fc, context, *this);
         CleanForOutput(fc, context, RawText);
     }
-    if (!IsAnalysisPass(fc) && !unicode && IsLatin1Encoding(fc)) {
-        SmartQuotesToAscii(context.outputType == HtmlLikeOutput ? 1 : 0);
-    }
+    FoldPunctuation(fc, context, unicode, *this);
     TagText = *this;
     AnalysisText = *this;
     switch (context.outputType) {

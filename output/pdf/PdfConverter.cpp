@@ -2,7 +2,6 @@
 
 #include "engine/context/Context.h"
 #include "foundation/PathHelpers.h"
-#include "output/pdf/InputEncoding.h"
 #include "output/pdf/PdfPolicySettings.h"
 #include "policies/FC.h"
 
@@ -59,7 +58,7 @@ int PdfConverter::CloseAll() {
 }
 
 void PdfConverter::TakeUpPolicies(FC& fc) {
-    ReadPdfSettings(fc, utf8Evidence_, document_->GetSettings());
+    ReadPdfSettings(fc, document_->GetSettings());
 }
 
 void PdfConverter::PlaceName(const String& baseName, FC& fc, String& name, String& folder) {
@@ -97,9 +96,6 @@ int PdfConverter::OpenOutputFile(const String& name, FC& fc, int, int, int toSta
     if (IsOpen()) {
         CloseAll();
     }
-    Context* context = fc.pGetContext();
-    utf8Evidence_ = context != nullptr ? FindUtf8Evidence(context->fileState.inputName.GetText())
-                                       : kNoUtf8Evidence;
     TakeUpPolicies(fc);
     document_->ResetDocument();
     String placed;

@@ -90,8 +90,6 @@ private:
     std::unique_ptr<PdfDocument> document_;
     // Counts the bytes of the file being written, header included.
     std::unique_ptr<TextFilePdfOutput> output_;
-    // What the input of the file being converted says about UTF-8.
-    int utf8Evidence_ = 0;
     // The statement being prepared, and the raw text of "Keep it simple".
     SourceLine workLine_;
     String simpleText_;

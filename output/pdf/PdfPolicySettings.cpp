@@ -2,7 +2,6 @@
 
 #include "engine/context/Context.h"
 #include "foundation/FormatHelpers.h"
-#include "output/pdf/InputEncoding.h"
 #include "output/pdf/PdfSettings.h"
 #include "output/pdf/Windows1252.h"
 #include "policies/FC.h"
@@ -87,12 +86,14 @@ void ReadContextValues(const Context* context, PdfSettings& settings) {
     settings.collectedKeywords = state.collectedKeywords;
 }
 
-int IsUtf8Input(FC& fc, int utf8Evidence) {
-    const TextPolicy& encoding = fc.characterEncoding;
-    if (encoding.GetText().Equals("UTF-8", 0, 0) || utf8Evidence == kUtf8ByteOrderMark) {
-        return 1;
+// The decision taken for the file before its analysis; without a conversion
+// the policy alone.
+int IsUtf8Text(FC& fc) {
+    const Context* context = fc.pGetContext();
+    if (context != nullptr) {
+        return context->fileState.utf8Input;
     }
-    return utf8Evidence == kValidUtf8Text && !encoding.IsSet();
+    return fc.characterEncoding.GetText().Equals("UTF-8", 0, 0);
 }
 
 void TranscodeTexts(PdfSettings& settings) {
@@ -108,12 +109,12 @@ void TranscodeTexts(PdfSettings& settings) {
 
 } // namespace
 
-int ReadPdfSettings(FC& fc, int utf8Evidence, PdfSettings& settings) {
+int ReadPdfSettings(FC& fc, PdfSettings& settings) {
     ReadGeometry(fc, settings);
     ReadTypesetting(fc, settings);
     ReadDocumentTexts(fc, settings);
     ReadContextValues(fc.pGetContext(), settings);
-    settings.utf8Text = IsUtf8Input(fc, utf8Evidence);
+    settings.utf8Text = IsUtf8Text(fc);
     if (settings.utf8Text) {
         TranscodeTexts(settings);
     }

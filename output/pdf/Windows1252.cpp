@@ -2,9 +2,7 @@
 
 #include "foundation/EntityConversionData.h"
 #include "foundation/Utf8.h"
-
-#include <cstdint>
-#include <cstring>
+#include "foundation/Utf8Text.h"
 
 namespace vpg {
 
@@ -13,6 +11,9 @@ namespace {
 char ToWindows1252(int codePoint) {
     if (codePoint >= 0xA0 && codePoint <= 0xFF) {
         return static_cast<char>(codePoint);
+    }
+    if (const char standIn = BoxDrawingStandIn(codePoint)) {
+        return standIn;
     }
     for (int i = 0; i < 32; ++i) {
         if (kWindows1252Controls[i] == codePoint) {
@@ -32,23 +33,6 @@ constexpr unsigned char kPdfDocCodes[] = {
 };
 constexpr unsigned char kSoftHyphen = 0xAD;
 
-// The number of ASCII bytes that bytes begins with. Most text is ASCII, so
-// eight bytes are tested at a time.
-int AsciiPrefixLength(const unsigned char* bytes, int length) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    int count = 0;
-    for (std::uint64_t block; count + 8 <= length; count += 8) {
-        std::memcpy(&block, bytes + count, sizeof block);
-        if ((block & kHighBits) != 0) {
-            break;
-        }
-    }
-    while (count < length && bytes[count] < 0x80) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 int Windows1252ToPdfDocEncoding(String& text) {
@@ -67,25 +51,6 @@ int Windows1252ToPdfDocEncoding(String& text) {
         changed = 1;
     }
     return changed;
-}
-
-int IsUtf8Text(const String& text, int& sequences) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.GetText());
-    const int length = text.GetLength();
-    for (int i = 0; i < length;) {
-        i += AsciiPrefixLength(bytes + i, length - i);
-        if (i == length) {
-            break;
-        }
-        int codePoint = 0;
-        int sequence = DecodeUtf8(bytes + i, length - i, codePoint);
-        if (sequence == 0) {
-            return 0;
-        }
-        ++sequences;
-        i += sequence;
-    }
-    return 1;
 }
 
 int Utf8ToWindows1252(String& text) {

@@ -5,9 +5,9 @@
 namespace vpg {
 
 // Rewrites a UTF-8 text in Windows-1252, the encoding of the standard fonts,
-// in place. A character that Windows-1252 cannot hold becomes '?'; a byte
-// that does not belong to a well-formed UTF-8 sequence stays as it is.
-// 1 when the text changed.
+// in place. A box-drawing character becomes its ASCII stand-in and any other
+// character that Windows-1252 cannot hold '?'; a byte that does not belong to
+// a well-formed UTF-8 sequence stays as it is. 1 when the text changed.
 int Utf8ToWindows1252(String& text);
 
 // Rewrites a Windows-1252 text in PDFDocEncoding, the encoding of the text
@@ -16,9 +16,5 @@ int Utf8ToWindows1252(String& text);
 // double quote, is a fi ligature there). A no-break space becomes a blank, a
 // soft hyphen a hyphen, and the five unassigned codes '?'.
 int Windows1252ToPdfDocEncoding(String& text);
-
-// 1 when every byte of the text is ASCII or belongs to a well-formed UTF-8
-// sequence; sequences grows by the number of those sequences.
-int IsUtf8Text(const String& text, int& sequences);
 
 } // namespace vpg

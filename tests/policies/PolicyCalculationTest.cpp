@@ -258,6 +258,35 @@ struct CharsetCase {
     const char* message;
 };
 
+// What the calculation makes of the counters of a case, in a context of its
+// own whose input was, or was not, found to be UTF-8.
+struct CharsetResult {
+    std::string encoding;
+    Messages messages;
+    bool dos;
+    bool japanese;
+};
+
+CharsetResult CalculateCharacterSet(const CharsetCase& c, int utf8Input) {
+    Context fresh(3, 3);
+    fresh.fileState.utf8Input = utf8Input;
+    FC set;
+    set.AttachContext(&fresh);
+    set.errorReportingLevel.SetValue(10);
+    fresh.logSink.SetReportCallback(testing::ShowMessage);
+    ShownMessages().clear();
+    AnalysisStatistics& statistics = fresh.fileState.statistics;
+    statistics.characterPairs[TotalPairs] = 1000;
+    statistics.charactersExamined = 1000;
+    for (const auto& [counter, count] : c.counters) {
+        statistics.characterPairs[counter] = count;
+    }
+    set.CalculatePolicies(1);
+    return {set.characterEncoding.GetText().GetText(), ShownMessages(),
+            set.inputFileContainsDosCharacters.GetValue() != 0,
+            set.inputFileContainsJapaneseCharacters.GetValue() != 0};
+}
+
 TEST_F(PolicyCalculationTest, CharacterSets) {
     const CharsetCase cases[] = {
         {"koi8-r", {{Koi8rPairs, 100}}, "koi8-r", "INFO: Cyrillic (koi8-r) characters detected"},
@@ -283,25 +312,11 @@ TEST_F(PolicyCalculationTest, CharacterSets) {
         {"sjis", {{JapanesePairs, 200}}, "x-sjis", "INFO: Japanese (x-sjis) characters detected"},
     };
     for (const CharsetCase& c : cases) {
-        Context fresh(3, 3);
-        FC set;
-        set.AttachContext(&fresh);
-        set.errorReportingLevel.SetValue(10);
-        fresh.logSink.SetReportCallback(testing::ShowMessage);
-        ShownMessages().clear();
-        AnalysisStatistics& statistics = fresh.fileState.statistics;
-        statistics.characterPairs[TotalPairs] = 1000;
-        statistics.charactersExamined = 1000;
-        for (const auto& [counter, count] : c.counters) {
-            statistics.characterPairs[counter] = count;
-        }
-        set.CalculatePolicies(1);
-        EXPECT_STREQ(c.encoding, set.characterEncoding.GetText().GetText()) << c.name;
+        const CharsetResult result = CalculateCharacterSet(c, 0);
+        EXPECT_EQ(c.encoding, result.encoding) << c.name;
         const Messages expected = c.message != nullptr ? Messages{c.message} : Messages{};
-        EXPECT_EQ(expected, ShownMessages()) << c.name;
-        EXPECT_EQ(c.encoding == std::string("x-sjis"),
-                  set.inputFileContainsJapaneseCharacters.GetValue() != 0)
-            << c.name;
+        EXPECT_EQ(expected, result.messages) << c.name;
+        EXPECT_EQ(c.encoding == std::string("x-sjis"), result.japanese) << c.name;
     }
 }
 
@@ -338,6 +353,21 @@ TEST_F(PolicyCalculationTest, DosMimeAndAmbiguity) {
     outsideAnalysis.CalculatePolicies(1);
     EXPECT_STREQ("windows-1251", outsideAnalysis.characterEncoding.GetText().GetText());
     EXPECT_EQ(0, Shown("INFO: Cyrillic (windows-1251) characters detected"));
+}
+
+TEST_F(PolicyCalculationTest, AUtf8InputIsNamedNoOtherCharacterSet) {
+    const CharsetCase cases[] = {
+        {"koi8-r", {{Koi8rPairs, 100}}, "", nullptr},
+        {"dos", {{DosPairs, 100}}, "", nullptr},
+        {"utf-8", {{Utf8Pairs, 50}}, "UTF-8", "INFO: Unicode (UTF-8) characters detected"},
+    };
+    for (const CharsetCase& c : cases) {
+        const CharsetResult result = CalculateCharacterSet(c, 1);
+        EXPECT_EQ(c.encoding, result.encoding) << c.name;
+        EXPECT_FALSE(result.dos) << c.name;
+        const Messages expected = c.message != nullptr ? Messages{c.message} : Messages{};
+        EXPECT_EQ(expected, result.messages) << c.name;
+    }
 }
 
 TEST_F(PolicyCalculationTest, HeadingKindsFromTheirCounts) {

@@ -60,6 +60,14 @@ TEST_F(HeadingListTest, KeysIgnoreCaseBracketsQuotesAndBlankRuns) {
     }
 }
 
+TEST_F(HeadingListTest, KeysOfAUtf8InputFoldItsCharactersNotItsBytes) {
+    context.fileState.utf8Input = 1;
+    EXPECT_EQ(Key("\xE2\x80\x9CSmart\xE2\x80\x9D\xC2\xA0quotes"), "smart quotes");
+    EXPECT_EQ(Key("Caf\xC3\xA9 \xE2\x80\x93 voil\xC3\xA0"), "caf\xC3\xA9 - voil\xC3\xA0");
+    context.fileState.utf8Input = 0;
+    EXPECT_EQ(Key("\x93Smart\x94\xA0quotes"), "smart quotes");
+}
+
 TEST_F(HeadingListTest, LongTextsMatchIgnoringBlanksShortOnesOnlyExactly) {
     Add(120, "ab c de", 10);
     Add(120, "ab cde", 20);

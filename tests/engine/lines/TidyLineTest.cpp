@@ -96,6 +96,26 @@ TEST_F(TidyLineTest, UnicodeInputKeepsItsQuotes) {
     EXPECT_STREQ(read.AnalysisText.GetText(), "\x93quoted\x94");
 }
 
+TEST_F(TidyLineTest, AUtf8InputHasItsCharactersFoldedInEveryPass) {
+    context.fileState.utf8Input = 1;
+    const char* text =
+        "1.1.\xC2\xA0T\xC3\xAAte \xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94 \xE2\x94\x82";
+    const char* folded = "1.1. T\xC3\xAAte \"q\" -- |";
+    for (const char* encoding : {"", "UTF-8"}) {
+        fc.characterEncoding.SetText(encoding);
+        SetPass(Analysis);
+        context.trackers.codeLocation = ReaderLocation;
+        Tidy(text);
+        EXPECT_STREQ(line.AnalysisText.GetText(), folded) << encoding;
+        SetOutputPass();
+        Tidy(text);
+        EXPECT_STREQ(line.OutputText.GetText(), folded) << encoding;
+    }
+    context.outputType = 0;
+    Tidy("a \xE2\x80\x94 b");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "a \xE2\x80\x94 b");
+}
+
 TEST_F(TidyLineTest, EscapingByOutputType) {
     context.outputType = 0;
     Tidy("a < b");

@@ -309,43 +309,14 @@ TEST_F(PdfConverterTest, KeepItSimpleSetsTheRawTextInCourierWithTabsExpanded) {
 }
 
 TEST_F(PdfConverterTest, Utf8InputIsShownInWindows1252) {
-    Policy("Character encoding : UTF-8");
+    context.fileState.utf8Input = 1;
     Open();
-    Line("caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD", kTextType, ShortLine);
+    Line("caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD \xE2\x94\x82", kTextType, ShortLine);
     WriteAll();
     Finish();
     ExpectValid();
-    EXPECT_TRUE(Contains(Page(0), "0 0 (caf\xE9 \x80 ?) \""));
-    EXPECT_NE(Text().find("caf\xC3\xA9 \xE2\x82\xAC ?"), std::string::npos);
-}
-
-TEST_F(PdfConverterTest, InputThatIsUtf8ByItsBytesIsShownInWindows1252) {
-    const char* naive = "na\xC3\xAFve";
-    struct Case {
-        const char* file;
-        const char* policy;
-        const char* shown;
-    } cases[] = {
-        {"na\xC3\xAFve\n", nullptr, "na\xEFve"},
-        {"\xEF\xBB\xBFna\xC3\xAFve\n", nullptr, "na\xEFve"},
-        {"\xEF\xBB\xBFna\xC3\xAFve\n", "Character encoding : iso-8859-1", "na\xEFve"},
-        // Not UTF-8 throughout, or the user named another encoding.
-        {"na\xC3\xAFve\ncaf\xE9\n", nullptr, naive},
-        {"na\xC3\xAFve\n", "Character encoding : iso-8859-1", naive},
-    };
-    for (const Case& c : cases) {
-        fc.characterEncoding.Reset();
-        if (c.policy != nullptr) {
-            Policy(c.policy);
-        }
-        context.fileState.inputName = folder.Write("in.txt", c.file).c_str();
-        Open();
-        lines.clear();
-        Line(naive, kTextType, ShortLine);
-        WriteAll();
-        Finish();
-        EXPECT_TRUE(Contains(Page(0), std::string("0 0 (") + c.shown + ") \"")) << c.file;
-    }
+    EXPECT_TRUE(Contains(Page(0), "0 0 (caf\xE9 \x80 ? |) \""));
+    EXPECT_NE(Text().find("caf\xC3\xA9 \xE2\x82\xAC ? |"), std::string::npos);
 }
 
 TEST_F(PdfConverterTest, EightBitTextStaysAsItIsWithoutUtf8) {

@@ -1,7 +1,6 @@
 #include "output/pdf/PdfPolicySettings.h"
 
 #include "engine/context/Context.h"
-#include "output/pdf/InputEncoding.h"
 #include "output/pdf/PdfSettings.h"
 #include "policies/FC.h"
 
@@ -23,7 +22,7 @@ TEST(PdfPolicySettingsTest, DocumentInformationFromPoliciesAndCollectedTexts) {
     policies.documentAuthor.SetText("Author");
     policies.documentSubject.SetText("Subject");
     PdfSettings settings;
-    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    ReadPdfSettings(policies, settings);
     EXPECT_STREQ(settings.documentTitle.GetText(), "Policy title");
     EXPECT_STREQ(settings.documentKeywords.GetText(), "policy");
     EXPECT_STREQ(settings.documentAuthor.GetText(), "Author");
@@ -34,7 +33,7 @@ TEST(PdfPolicySettingsTest, DocumentInformationFromPoliciesAndCollectedTexts) {
     policies.AttachContext(&context);
     context.fileState.collectedTitle = "From the text";
     context.fileState.collectedKeywords = "a,b";
-    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    ReadPdfSettings(policies, settings);
     EXPECT_STREQ(settings.collectedTitle.GetText(), "From the text");
     EXPECT_STREQ(settings.collectedKeywords.GetText(), "a,b");
 }
@@ -50,7 +49,7 @@ TEST(PdfPolicySettingsTest, GeometryFontsAndTypesetting) {
         Load(policies, line);
     }
     PdfSettings settings;
-    ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+    ReadPdfSettings(policies, settings);
     EXPECT_EQ(settings.paperSize, 5);
     EXPECT_EQ(settings.landscape, 1);
     EXPECT_EQ(settings.topMarginTwips, 1134);
@@ -83,7 +82,7 @@ TEST(PdfPolicySettingsTest, AFontSizeBelowOnePointCountsAsNoSize) {
         FC policies;
         Load(policies, c.line);
         PdfSettings settings;
-        ReadPdfSettings(policies, kNoUtf8Evidence, settings);
+        ReadPdfSettings(policies, settings);
         EXPECT_EQ(settings.bodyFontSize, c.bodySize) << c.line;
         EXPECT_EQ(settings.fixedFontSize, c.fixedSize) << c.line;
     }
@@ -96,10 +95,21 @@ TEST(PdfPolicySettingsTest, Utf8TextsOfTheSettingsAreTranscoded) {
     Load(policies, "PDF page footer : Seite [[page]] \xE2\x80\x93 \xC3\xBC");
     context.fileState.inputNamePart = "r\xC3\xA9sum\xC3\xA9";
     PdfSettings settings;
-    ReadPdfSettings(policies, kValidUtf8Text, settings);
+    ReadPdfSettings(policies, settings);
+    EXPECT_EQ(settings.utf8Text, 0);
+    EXPECT_STREQ(settings.sourceFileName.GetText(), "r\xC3\xA9sum\xC3\xA9");
+    // In a conversion the decision taken for the file counts.
+    context.fileState.utf8Input = 1;
+    ReadPdfSettings(policies, settings);
     EXPECT_EQ(settings.utf8Text, 1);
     EXPECT_STREQ(settings.footerText.GetText(), "Seite [[page]] \x96 \xFC");
     EXPECT_STREQ(settings.sourceFileName.GetText(), "r\xE9sum\xE9");
+
+    // Outside one, the policy.
+    FC alone;
+    Load(alone, "Character encoding : UTF-8");
+    ReadPdfSettings(alone, settings);
+    EXPECT_EQ(settings.utf8Text, 1);
 }
 
 } // namespace
