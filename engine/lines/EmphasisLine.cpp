@@ -5,6 +5,7 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/SourceLine.h"
+#include "engine/lines/UrlWord.h"
 #include "foundation/Ascii.h"
 #include "policies/FC.h"
 
@@ -25,10 +26,12 @@ bool IsInsideReadTaggedTable(FC& fc) {
 }
 
 // The single-word conventions: each word that is written in one is
-// replaced by its converted form. The text is rebuilt as the words pass.
+// replaced by its converted form, unless it is part of a URL. The text is
+// rebuilt as the words pass.
 void ConvertEmphasisWords(FC& fc, EmphasisWorkArea& work, String& text) {
     String& rebuilt = work.rebuilt;
     rebuilt.Clear();
+    UrlWordFinder urls(fc);
     bool changed = false;
     int copied = 0;
     int cursor = 0;
@@ -54,8 +57,10 @@ void ConvertEmphasisWords(FC& fc, EmphasisWorkArea& work, String& text) {
             continue;
         }
         int done = 0;
-        TidyEmphasisWord(fc, work.word, done, work.convertedWord);
         const int start = cursor + offset;
+        if (!urls.Contains(text, start)) {
+            TidyEmphasisWord(fc, work.word, done, work.convertedWord);
+        }
         if (done) {
             AppendRange(rebuilt, text.GetText() + copied, start - copied);
             rebuilt += work.convertedWord;

@@ -2,6 +2,7 @@
 #include "engine/lines/Emphasis.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/SourceLine.h"
+#include "engine/lines/UrlWord.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -72,7 +73,7 @@ public:
                  SourceLine* line)
         : fc_(fc), startMarker_(startMarker), endMarker_(endMarker), startMarkup_(startMarkup),
           endMarkup_(endMarkup), text_(text), line_(line),
-          sameMarkers_(startMarker.Equals(endMarker, 1, 0) != 0) {
+          sameMarkers_(startMarker.Equals(endMarker, 1, 0) != 0), urls_(fc) {
         text.Find(0, startMarker.GetText(), firstStart_, 1, 0);
     }
 
@@ -85,12 +86,20 @@ private:
         text_.Find(from, marker.GetText(), position, 1, 0);
         return position;
     }
+    // A marker inside a URL neither opens nor closes a phrase.
+    bool IsStart(const String& text, int position) {
+        return IsStartAt(text, position, startMarker_.GetLength()) &&
+               !urls_.Contains(text, position);
+    }
+    bool IsEnd(const String& text, int position) {
+        return IsEndAt(text, position, endMarker_.GetLength()) && !urls_.Contains(text, position);
+    }
     int NextValidEnd(int from);
     void HandleStart(int start);
     void HandlePhrase(int start, int end);
     void HandleLoneEnd(int end);
     const PhraseStart& WalkBack();
-    int FindStartInLine(const SourceLine& line) const;
+    int FindStartInLine(const SourceLine& line);
     void MarkPendingPhrase(const PhraseStart& start, int end);
     void Report(const char* text, int level) { fc_.Message(text, level); }
 
@@ -114,6 +123,7 @@ private:
     int endFound_ = -1;
     bool walked_ = false;
     PhraseStart walk_;
+    UrlWordFinder urls_;
 };
 
 int PhraseFinder::Run(String& rebuilt) {
@@ -129,15 +139,15 @@ int PhraseFinder::Run(String& rebuilt) {
             break;
         }
         if (sameMarkers_) {
-            if (IsStartAt(text_, start, startMarker_.GetLength())) {
+            if (IsStart(text_, start)) {
                 HandleStart(start);
-            } else if (IsEndAt(text_, end, endMarker_.GetLength())) {
+            } else if (IsEnd(text_, end)) {
                 HandleLoneEnd(end);
             } else {
                 position_ = start + 1;
             }
         } else if (start >= 0 && (end < 0 || start < end)) {
-            if (IsStartAt(text_, start, startMarker_.GetLength())) {
+            if (IsStart(text_, start)) {
                 HandleStart(start);
             } else {
                 position_ = start + 1;
@@ -161,7 +171,7 @@ int PhraseFinder::NextValidEnd(int from) {
     endSearchFrom_ = from;
     endFound_ = -1;
     for (int end = Find(endMarker_, from); end >= 0; end = Find(endMarker_, end + 1)) {
-        if (IsEndAt(text_, end, endMarker_.GetLength())) {
+        if (IsEnd(text_, end)) {
             endFound_ = end;
             break;
         }
@@ -207,7 +217,7 @@ void PhraseFinder::HandleLoneEnd(int end) {
         Report("INFO: Ignoring potential emphasis because cannot locate start", 1);
     } else if (start.blankPassed) {
         Report("INFO: Ignoring potential emphasis phrase because it spans blank lines", 7);
-    } else if (!IsEndAt(text_, end, endMarker_.GetLength())) {
+    } else if (!IsEnd(text_, end)) {
         Report("INFO: Ignoring potential emphasis markup, start not found", 1);
     } else if (line_ != nullptr && line_->HasFlag(Preformatted)) {
         Report("INFO: Ignoring potential emphasis in pre-formatted region", 7);
@@ -254,7 +264,7 @@ const PhraseStart& PhraseFinder::WalkBack() {
 
 // The first valid start marker of an earlier line: after its last tag or
 // group when it holds markup of this convention already.
-int PhraseFinder::FindStartInLine(const SourceLine& line) const {
+int PhraseFinder::FindStartInLine(const SourceLine& line) {
     int from = 0;
     if (HoldsMarkup(line, startMarkup_) || HoldsMarkup(line, endMarkup_)) {
         const int outputType = fc_.GetOutputType();
@@ -269,7 +279,7 @@ int PhraseFinder::FindStartInLine(const SourceLine& line) const {
     }
     int position = -1;
     for (int p = from; line.Find(p, startMarker_.GetText(), position, 1, 0); p = position + 1) {
-        if (IsStartAt(line, position, startMarker_.GetLength())) {
+        if (IsStart(line, position)) {
             return position;
         }
     }
@@ -308,6 +318,7 @@ void PhraseFinder::MarkPendingPhrase(const PhraseStart& start, int end) {
     copied_ = end + endMarker_.GetLength();
     ++converted_;
     walked_ = false; // the earlier line has changed
+    urls_.Forget();
 }
 
 } // namespace

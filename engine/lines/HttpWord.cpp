@@ -1,10 +1,11 @@
 #include "engine/context/Context.h"
+#include "engine/lines/ConversionText.h"
 #include "engine/lines/LinkCandidate.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/RtfLink.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
-#include "engine/lines/ConversionText.h"
+#include "engine/lines/UrlWord.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -237,7 +238,53 @@ private:
     int correctedFlag_ = 0;
 };
 
+// What the recognition makes of a word, whatever the output type: its
+// UrlType; for a result that is linked (HttpUrl to ImplicitFtpHost) the
+// stripped word, its core and, when hostCorrected is set, the corrected
+// host.
+int RecogniseUrl(FC& fc, Context& context, const String& word, String& stripped, String& core,
+                 String& corrected, int markupPresent, int& hostCorrected) {
+    hostCorrected = 0;
+    if (!PassesCommaTest(word)) {
+        return NotRecognised;
+    }
+    StripUrlWord(word, stripped);
+    UrlClassifier classifier(fc, context, stripped, corrected);
+    const int result = classifier.Classify();
+    if (result < HttpUrl || result > ImplicitFtpHost) {
+        return result;
+    }
+    if (stripped.Contains("..") ||
+        !ExtractLinkCandidate(UrlCandidate, stripped, core, markupPresent)) {
+        return NotRecognised;
+    }
+    hostCorrected = classifier.IsCorrected();
+    return result;
+}
+
+bool IsLinkedResult(int result) {
+    return result >= HttpUrl && result <= ImplicitFtpHost;
+}
+
 } // namespace
+
+int FindUrlCore(FC& fc, const String& word, String& core) {
+    core.Clear();
+    Context* context = fc.pGetContext();
+    if (context == nullptr || !fc.createHyperlinks.GetValue()) {
+        return 0;
+    }
+    String stripped;
+    String corrected;
+    int hostCorrected = 0;
+    const int result = RecogniseUrl(fc, *context, word, stripped, core, corrected,
+                                    fc.GetOutputType() == HtmlLikeOutput, hostCorrected);
+    if (!IsLinkedResult(result)) {
+        core.Clear();
+        return 0;
+    }
+    return 1;
+}
 
 int SourceLine::TidyHTTPWord(FC& fc, int& changed, String& converted, String& url) {
     Context* context = fc.pGetContext();
@@ -249,18 +296,14 @@ int SourceLine::TidyHTTPWord(FC& fc, int& changed, String& converted, String& ur
     for (String* work : {&workStripped, &workCore, &workHref, &workReplacement, &workCorrected}) {
         work->Clear();
     }
-    if (!fc.createHyperlinks.GetValue() || changed || !PassesCommaTest(*this)) {
+    if (!fc.createHyperlinks.GetValue() || changed) {
         return NotRecognised;
     }
-    StripUrlWord(*this, workStripped);
-    UrlClassifier classifier(fc, *context, workStripped, workCorrected);
-    const int result = classifier.Classify();
-    if (result < HttpUrl || result > ImplicitFtpHost) {
+    int hostCorrected = 0;
+    const int result = RecogniseUrl(fc, *context, *this, workStripped, workCore, workCorrected,
+                                    outputType == HtmlLikeOutput, hostCorrected);
+    if (!IsLinkedResult(result)) {
         return result;
-    }
-    if (workStripped.Contains("..") ||
-        !ExtractLinkCandidate(UrlCandidate, workStripped, workCore, outputType == HtmlLikeOutput)) {
-        return NotRecognised;
     }
     workHref = workCore;
     if (result >= WwwHost) {
@@ -269,7 +312,7 @@ int SourceLine::TidyHTTPWord(FC& fc, int& changed, String& converted, String& ur
         }
         workHref.Insert(0, SchemeOfHost(result));
     }
-    if (classifier.IsCorrected()) {
+    if (hostCorrected) {
         fc.messageBuffer.Assign("INFO: Using domain name \"");
         fc.messageBuffer += workCorrected;
         fc.messageBuffer.Append("\" for \"");

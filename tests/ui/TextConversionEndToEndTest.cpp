@@ -33,11 +33,14 @@ TEST_F(TextConversionEndToEndTest, EmphasisMarkersGoFromProseButStayInCode) {
                         "\n"
                         "This is *bold*, this is _italic_ and _this_is_it_ in prose.\n"
                         "\n"
+                        "See http://example.org/Futurama_-_S05E01_-_Crimes for _that_.\n"
+                        "\n"
                         "$_$_BEGIN_CODE\n"
                         "    int main(void) { return *p + _a_b_; }\n"
                         "$_$_END_CODE\n",
                         ""));
     EXPECT_TRUE(Shows("This is bold, this is italic and this is it in prose.")) << shown;
+    EXPECT_TRUE(Shows("See http://example.org/Futurama_-_S05E01_-_Crimes for that.")) << shown;
     EXPECT_TRUE(Shows("return *p + _a_b_;")) << shown;
 }
 

@@ -109,6 +109,29 @@ TEST_F(EmphasisTest, LinesInPdfLoseTheirMarkers) {
     }
 }
 
+TEST_F(EmphasisTest, UrlsKeepTheirMarkers) {
+    struct Case {
+        const char* text;
+        const char* converted;
+    } cases[] = {
+        {"at http://example.org/Futurama_-_S05E01_-_Crimes now",
+         "at http://example.org/Futurama_-_S05E01_-_Crimes now"},
+        {"(see www.example.org/_a_b_/x_y_.html), _then_ this",
+         "(see www.example.org/_a_b_/x_y_.html), then this"},
+        {"_get ftp://ftp.example.org/pub/_x_ and_ more",
+         "get ftp://ftp.example.org/pub/_x_ and more"},
+        // Not a URL: the markers stay markers.
+        {"a file_-_name_-_here.txt", "a file_-name-_here.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.converted, Line(c.text)) << c.text;
+    }
+    SourceLine& first = MakeLine("See _http://example.org/a_b_c and");
+    SourceLine& second = MakeLine("the rest_ here.", &first);
+    EXPECT_EQ("the rest here.", Convert(second));
+    EXPECT_STREQ("See http://example.org/a_b_c and", first.GetText());
+}
+
 TEST_F(EmphasisTest, LinesInHtml) {
     context.outputType = 0;
     EXPECT_EQ("This is <STRONG>bold</STRONG>, <EM>italic phrase</EM> and "
