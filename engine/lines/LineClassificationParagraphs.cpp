@@ -61,6 +61,13 @@ void AppendText(String& to, const String& text) {
     to += text;
 }
 
+// A line that was appended to the heading before it: its type is null and
+// every text of it went to the heading.
+bool IsAppendedToHeading(const StatementSummary& line) {
+    return line.Line != nullptr && line.Type == kAppendedNullType && line.Line->GetLength() == 0 &&
+           line.Line->RawText.GetLength() == 0;
+}
+
 } // namespace
 
 void LineClassification::FindDefinition() {
@@ -267,6 +274,8 @@ bool LineClassification::FindContinuation() {
 
 // The line continues the heading above it (a heading's second line): in the
 // analysis pass it is counted, in the others its texts join the heading's.
+// A heading is joined by one such line at most, and by none that a line of
+// text at its own indentation follows: that is the first line of a paragraph.
 bool LineClassification::MergeIntoHeading() {
     const int type = prev_.Type;
     const int c = FieldOffset(*prev_.Line, 2) + prev_.Indent;
@@ -300,6 +309,11 @@ bool LineClassification::MergeIntoHeading() {
         return false;
     }
     if (level >= 0 && fc_.headingStyles[level].numberedParagraph) {
+        return false;
+    }
+    const bool paragraphFollows =
+        next_.Line != nullptr && next_.OutputEnd > 0 && next_.Indent == line_.Indent;
+    if (IsAppendedToHeading(raw_) || paragraphFollows) {
         return false;
     }
     AppendText(*heading, line_);

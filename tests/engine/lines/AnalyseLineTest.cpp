@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vpg {
@@ -185,6 +186,44 @@ TEST_F(AnalyseLineTest, AHeadingsSecondLineJoinsItOutsideTheAnalysis) {
     EXPECT_EQ(types[2], kAppendedNullType);
     EXPECT_STREQ(Line(1).AnalysisText.GetText(), "1 Introduction to   the whole system");
     EXPECT_EQ(Line(2).GetLength(), 0);
+}
+
+TEST_F(AnalyseLineTest, AHeadingTakesOneSecondLineAndNoParagraph) {
+    const struct {
+        std::vector<Input> lines;
+        const char* heading;
+        std::vector<int> appended; // the lines that joined the heading
+    } cases[] = {
+        {{{"1 Introduction to"}, {"  the whole system"}, {""}},
+         "1 Introduction to   the whole system",
+         {1}},
+        // The first line of a paragraph under the heading's text.
+        {{{"1 Introduction to"}, {"  the whole system"}, {"  and its parts"}, {""}},
+         "1 Introduction to",
+         {}},
+        {{{"1 Introduction to the"}, {"whole system, which runs"}, {"on every day"}, {""}},
+         "1 Introduction to the",
+         {}},
+        // A heading has one second line only.
+        {{{"1 Introduction to"}, {"  the whole system"}, {"   and its parts"}, {""}},
+         "1 Introduction to   the whole system",
+         {1}},
+    };
+    for (const auto& c : cases) {
+        SetPass(Output);
+        fc.expectContentsList.SetValue(0);
+        fc.lastHeadingType = 101;
+        std::vector<Input> lines{{""}};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const std::vector<int> types = ClassifyAll(lines);
+        EXPECT_EQ(types[1], 101) << c.heading;
+        EXPECT_STREQ(Line(1).AnalysisText.GetText(), c.heading);
+        for (std::size_t i = 2; i < types.size(); ++i) {
+            const bool appended = std::find(c.appended.begin(), c.appended.end(),
+                                            static_cast<int>(i) - 1) != c.appended.end();
+            EXPECT_EQ(types[i] == kAppendedNullType, appended) << c.heading << " line " << i;
+        }
+    }
 }
 
 TEST_F(AnalyseLineTest, AnAsciiBoxIsOnePreformattedBlockWithItsBorders) {
