@@ -83,6 +83,7 @@ private:
     int RegionEndsAt(const SourceLine& line, FC& fc, Context& context, int candidate) const;
     void EndRegion(SourceLine& line, FC& fc, Context& context);
     void StartRegion(SourceLine& line, FC& fc, Context& context, int candidate);
+    int MayStartAtHeaderLine(const SourceLine& line) const;
     int MayStartRegion(const SourceLine& line, FC& fc) const;
     void MakeRegion(FC& fc, Context& context);
     int Deliver(SourceLine& line, FC& fc, int statementType, int indentLevel);

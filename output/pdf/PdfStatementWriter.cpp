@@ -210,12 +210,20 @@ void PdfConverter::StartRegion(SourceLine& line, FC& fc, Context& context, int c
     }
 }
 
+// A heading's underline (or overline) stays with the heading: a null line of
+// the header starts a region only when it is not right after a heading and
+// the region goes on after it, as the border above the rows of a table.
+int PdfConverter::MayStartAtHeaderLine(const SourceLine& line) const {
+    const SourceLine* following = line.pGetNext();
+    return !IsHeadingType(previous.Type) && following != nullptr &&
+           following->HasFlag(Preformatted);
+}
+
 int PdfConverter::MayStartRegion(const SourceLine& line, FC& fc) const {
     if (line.HasFlag(Preformatted) && !line.HasFlag(InUserRegion)) {
         int type = line.Type;
         if (type == kHtmlSectionType || type == kUserTaggedTableType || type == kIgnoredType ||
-            type == kAppendedNullType || type == kHeaderNullType ||
-            previous.Type == kHeaderNullType) {
+            type == kAppendedNullType || (type == kHeaderNullType && !MayStartAtHeaderLine(line))) {
             return 0;
         }
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,73 @@ TEST_F(PdfConverterTest, PreformattedRegionIsOneFixedPitchBlock) {
     std::string text = Text();
     for (const char* shown : {"int main() {", "return 0;", "After the code."}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    }
+}
+
+// The font resource ("/F1" ...) in which each shown text of a page is set.
+std::map<std::string, std::string> FontsOfTexts(const Lines& page) {
+    std::map<std::string, std::string> fonts;
+    std::string font;
+    for (const std::string& line : page) {
+        if (line.rfind("/F", 0) == 0) {
+            font = line.substr(0, line.find(' '));
+        }
+        const std::size_t open = line.find('(');
+        const std::size_t close = line.rfind(')');
+        if (open != std::string::npos && close != std::string::npos && close > open) {
+            fonts[line.substr(open + 1, close - open - 1)] = font;
+        }
+    }
+    return fonts;
+}
+
+TEST_F(PdfConverterTest, EveryLineOfARegionIsSetInTheFixedFont) {
+    struct Row {
+        const char* text;
+        int type;
+        int flags;
+        bool fixed;
+    };
+    const std::vector<Row> cases[] = {
+        // A table whose borders the analysis took for the over- and underline
+        // of its first row.
+        {{"The table:", kTextType, ShortLine, false},
+         {"+-----+-----+", kHeaderNullType, Preformatted, true},
+         {"|Lower|Upper|", 112, Preformatted, true},
+         {"+-----+-----+", kHeaderNullType, Preformatted, true},
+         {"|a    |A    |", kTextType, Preformatted, true},
+         {"+-----+-----+", kRuleType, Preformatted, true},
+         {"After the table.", kTextType, ShortLine, false}},
+        // Rows right under a heading's underline.
+        {{"Prices", 113, 0, false},
+         {"------", kHeaderNullType, Preformatted, false},
+         {"Fish     Price", kTextType, Preformatted, true},
+         {"Cod      4.20", kTextType, Preformatted, true},
+         {"After the table.", kTextType, ShortLine, false}},
+        // An underline alone starts nothing.
+        {{"Some words.", kTextType, ShortLine, false},
+         {"-----------", kHeaderNullType, Preformatted, false},
+         {"After the rule.", kTextType, ShortLine, false}},
+    };
+    for (const std::vector<Row>& rows : cases) {
+        converter = std::make_unique<PdfConverter>(fc);
+        lines.clear();
+        Open();
+        for (const Row& row : rows) {
+            Line(row.text, row.type, row.flags);
+        }
+        WriteAll();
+        Finish();
+        const std::map<std::string, std::string> fonts = FontsOfTexts(Page(0));
+        for (const Row& row : rows) {
+            const auto shown = fonts.find(row.text);
+            if (row.fixed) {
+                ASSERT_NE(shown, fonts.end()) << row.text;
+                EXPECT_EQ(shown->second, "/F3") << row.text;
+            } else if (shown != fonts.end()) {
+                EXPECT_NE(shown->second, "/F3") << row.text;
+            }
+        }
     }
 }
 
