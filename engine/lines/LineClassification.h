@@ -64,6 +64,7 @@ private:
     bool MergeIntoHeading();
     void FollowTaggedList();
     void FindWhiteSpaceParagraph();
+    void MarkShortLine();
     void FinishParagraphs();
     void ExtendPreformattedRegion();
 

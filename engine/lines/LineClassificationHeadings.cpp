@@ -174,6 +174,7 @@ bool LineClassification::TakeHeadingOrBullet() {
             title.Replace(0, line_.workWord.GetText(), "", 1, 1, nullptr, nullptr);
             title.Trim(0, nullptr);
         }
+        MarkShortLine();
         return true;
     }
     if (bulletType_ != 0) {
@@ -181,6 +182,8 @@ bool LineClassification::TakeHeadingOrBullet() {
         line_.SetPreformatted(fc_, 0);
         line_.PreformattedKind = 0;
         FixBulletBlanks(fc_, &line_);
+        // A short item title stays a line of its own.
+        MarkShortLine();
         return true;
     }
     return false;

@@ -370,6 +370,20 @@ void LineClassification::FindWhiteSpaceParagraph() {
     }
 }
 
+// A short line ends its paragraph, whatever its type.
+void LineClassification::MarkShortLine() {
+    if (!fc_.lookForShortLines.GetValue()) {
+        return;
+    }
+    const int width = fc_.pageWidth.GetValue();
+    const int end = line_.EndColumn;
+    const int length = fc_.shortLineLength.GetValue();
+    if (end < width / 2 || (fc_.keepItSimple.GetValue() && 4 * end < 3 * width) ||
+        (length > 0 && end <= length)) {
+        line_.SetFlag(ShortLine, 1);
+    }
+}
+
 void LineClassification::FinishParagraphs() {
     const int width = fc_.pageWidth.GetValue();
     if (line_.Type == kTextType && !fc_.expectBlankLinesBetweenParas.GetValue()) {
@@ -378,14 +392,7 @@ void LineClassification::FinishParagraphs() {
             next_.Line->Type = kNewParagraphType;
         }
     }
-    if (fc_.lookForShortLines.GetValue()) {
-        const int end = line_.EndColumn;
-        const int length = fc_.shortLineLength.GetValue();
-        if (end < width / 2 || (fc_.keepItSimple.GetValue() && 4 * end < 3 * width) ||
-            (length > 0 && end <= length)) {
-            line_.SetFlag(ShortLine, 1);
-        }
-    }
+    MarkShortLine();
     if (fc_.treatEachLineAsAParagraph.GetValue()) {
         switch (line_.Type) {
         case kTextType:

@@ -363,6 +363,26 @@ TEST_F(AnalyseLineTest, CodeLinesAreCountedThenPreformatted) {
     EXPECT_FALSE(Line(1).HasFlag(CodeLine));
 }
 
+TEST_F(AnalyseLineTest, AShortItemTitleEndsItsParagraph) {
+    fc.lookForBullets.SetValue(1);
+    fc.bulletsExpected = 1;
+    fc.lookForShortLines.SetValue(1);
+    const struct {
+        const char* item;
+        bool shortLine;
+    } cases[] = {
+        {"- Debian will remain free", true},
+        {"- We will give back to the free software community and more", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> types = Classify(
+            {{c.item}, {"  We provide the guidelines that we use to determine if a work"}});
+        EXPECT_EQ(types[0], kCharacterBulletType) << c.item;
+        EXPECT_EQ(Line(0).HasFlag(ShortLine) != 0, c.shortLine) << c.item;
+        EXPECT_EQ(types[1], kBulletContinuationType) << c.item;
+    }
+}
+
 TEST_F(AnalyseLineTest, ContinuationsOfBulletsAndDefinitionsAndIndentPositions) {
     fc.lookForBullets.SetValue(1);
     fc.bulletsExpected = 1;
