@@ -139,6 +139,72 @@ TEST_F(PdfLayoutTest, JustificationOffWritesNoSpacing) {
     }
 }
 
+// n zeros: in Times at 10 points each is 5 points wide, a blank 2.5 and an
+// "i" 2.78; widths are truncated to whole points.
+std::string Z(int n) {
+    return std::string(static_cast<size_t>(n), '0');
+}
+
+std::string Shown(const std::string& spacing, const std::string& text) {
+    return spacing + " 0 (" + text + ") \"";
+}
+
+// The limits of the filler on a usable width of 415 points: a line is
+// spaced out unless more than a fifth of it (83 points) would stay empty; a
+// paragraph's next run is joined while the line is narrower than 365
+// points, whole when both together stay below 395 points, else word by word
+// while each word keeps the line below 395; a long run breaks before a word
+// that would take the line past 395.
+TEST_F(PdfLayoutTest, TheFillerKeepsEachSideOfItsLimits) {
+    const struct {
+        const char* limit;
+        std::vector<std::string> runs;
+        Lines lines;
+    } cases[] = {
+        {"332 points, 83 empty: spaced",
+         {Z(33) + " " + Z(33)},
+         {Shown("83.000", Z(33) + " " + Z(33))}},
+        {"331 points, 84 empty: not spaced",
+         {Z(31) + " " + Z(32) + "iiiii"},
+         {Shown("0", Z(31) + " " + Z(32) + "iiiii")}},
+        {"the spacing is shared by the blanks",
+         {Z(16) + " " + Z(16) + " " + Z(16) + " " + Z(17)},
+         {Shown("27.667", Z(16) + " " + Z(16) + " " + Z(16) + " " + Z(17))}},
+        {"no blank: never spaced", {Z(67)}, {Shown("0", Z(67))}},
+        {"364 points: the next run joins",
+         {Z(34) + " " + Z(35) + "iiiiii", Z(2)},
+         {Shown("19.500", Z(34) + " " + Z(35) + "iiiiii " + Z(2))}},
+        {"365 points: no joining",
+         {Z(36) + " " + Z(36) + "i", Z(2)},
+         {Shown("50.000", Z(36) + " " + Z(36) + "i"), Shown("0", Z(2))}},
+        {"300 + 94 points: joined whole",
+         {Z(29) + " " + Z(30) + "i", Z(15) + "iiiiiii"},
+         {Shown("9.000", Z(29) + " " + Z(30) + "i " + Z(15) + "iiiiiii")}},
+        {"300 + 95 points: word by word",
+         {Z(29) + " " + Z(30) + "i", Z(8) + " " + Z(9) + "iii"},
+         {Shown("36.500", Z(29) + " " + Z(30) + "i " + Z(8)), Shown("0", Z(9) + "iii")}},
+        {"a first word of 94 points is taken",
+         {Z(29) + " " + Z(30) + "i", Z(15) + "iiiiiii " + Z(2)},
+         {Shown("9.000", Z(29) + " " + Z(30) + "i " + Z(15) + "iiiiiii"), Shown("0", Z(2))}},
+        {"a first word of 95 points is not",
+         {Z(29) + " " + Z(30) + "i", Z(19) + " " + Z(2)},
+         {Shown("0", Z(29) + " " + Z(30) + "i"), Shown("0", Z(19) + " " + Z(2))}},
+        {"200 + 195 points stay on the line",
+         {Z(40) + " " + Z(39) + " " + Z(10)},
+         {Shown("18.000", Z(40) + " " + Z(39)), Shown("0", Z(10))}},
+        {"200 + 196 points break",
+         {Z(40) + " " + Z(37) + "iiii " + Z(10)},
+         {Shown("0", Z(40)), Shown("0", Z(37) + "iiii " + Z(10))}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        for (size_t i = 0; i < c.runs.size(); ++i) {
+            Add(0, c.runs[i].c_str(), i + 1 == c.runs.size() ? 1 : 0);
+        }
+        EXPECT_EQ(Body(0), c.lines) << c.limit;
+    }
+}
+
 TEST_F(PdfLayoutTest, ParagraphRunsAreJoinedUntilTheParagraphEnds) {
     Add(0, "First part of a paragraph", 0);
     Add(0, "and its second part.", 1);
@@ -177,6 +243,65 @@ TEST_F(PdfLayoutTest, HeadingIsSetInTheHeadingFontAndFiledInTheOutline) {
     // 697 left before the heading: 697 + 6 + 2 x 10 + 50.
     EXPECT_STREQ(outlines->pGetItem(0)->GetDestination().GetText(), "[4 0 R /XYZ 0 773 null]");
     EXPECT_EQ(outlines->pGetItem(0)->GetLevel(), 1);
+}
+
+// Fills the first page to exactly used points with body lines of 12 points
+// and fixed-pitch lines of 11.
+void FillFirstPage(PdfDocument& document, int used) {
+    int fixed = 0;
+    while ((used - 11 * fixed) % 12 != 0) {
+        ++fixed;
+    }
+    TextStyle code;
+    code.statementType = 0;
+    code.preformatted = 1;
+    for (int i = 0; i < fixed; ++i) {
+        document.AddStatement(code, "code", 1);
+    }
+    TextStyle text;
+    text.statementType = 0;
+    for (int i = 0; i < (used - 11 * fixed) / 12; ++i) {
+        document.AddStatement(text, "Line.", 1);
+    }
+}
+
+TEST_F(PdfLayoutTest, EveryHeadingTypeHasItsSizeRoomAndLevel) {
+    const struct {
+        int type;
+        int increment;
+        int lines; // of room it needs on the page
+        int level;
+    } cases[] = {
+        {101, 6, 5, 1}, {102, 4, 4, 2}, {103, 3, 3, 3}, {104, 0, 3, 4}, {105, 0, 3, 5},
+        {106, 0, 3, 6}, {111, 6, 5, 1}, {112, 4, 4, 2}, {113, 3, 3, 3}, {114, 0, 3, 4},
+        {115, 0, 3, 5}, {116, 0, 3, 6}, {120, 4, 4, 2}, {121, 4, 4, 2}, {131, 6, 5, 1},
+        {132, 4, 4, 2}, {133, 3, 3, 3}, {134, 0, 3, 4}, {135, 0, 3, 5}, {136, 0, 3, 6},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        Add(c.type, "Title");
+        const std::string size = std::to_string(10 + c.increment);
+        EXPECT_EQ(Body(0), (Lines{std::to_string(12 + c.increment) + " TL", "/F2 " + size + " Tf",
+                                  "0 0 (Title) \"", "12 TL", "/F1 10 Tf"}))
+            << c.type;
+        PdfOutlines* outlines = document_.pGetCatalog()->pGetOutlines();
+        ASSERT_EQ(outlines->GetItemCount(), 1) << c.type;
+        EXPECT_EQ(outlines->pGetItem(0)->GetLevel(), c.level) << c.type;
+
+        // The room is (line height + increment) x lines; one point less
+        // starts a new page.
+        const int room = (12 + c.increment) * c.lines;
+        for (int missing : {0, 1}) {
+            Reset();
+            FillFirstPage(document_, 697 - room + missing);
+            Add(c.type, "Title");
+            EXPECT_EQ(Tree().GetPageCount(), 1 + missing) << c.type << " missing " << missing;
+        }
+    }
+    // A contents header is no heading: body text.
+    Reset();
+    Add(151, "1. Title");
+    EXPECT_EQ(Body(0), (Lines{"0 0 (1. Title) \""}));
 }
 
 TEST_F(PdfLayoutTest, HeadingNearTheBottomStartsANewPage) {
