@@ -88,7 +88,7 @@ void ReadContextValues(const Context* context, PdfSettings& settings) {
 
 // The decision taken for the file before its analysis; without a conversion
 // the policy alone.
-int IsUtf8Text(FC& fc) {
+int ReadsAsUtf8(FC& fc) {
     const Context* context = fc.pGetContext();
     if (context != nullptr) {
         return context->fileState.utf8Input;
@@ -114,7 +114,7 @@ int ReadPdfSettings(FC& fc, PdfSettings& settings) {
     ReadTypesetting(fc, settings);
     ReadDocumentTexts(fc, settings);
     ReadContextValues(fc.pGetContext(), settings);
-    settings.utf8Text = IsUtf8Text(fc);
+    settings.utf8Text = ReadsAsUtf8(fc);
     if (settings.utf8Text) {
         TranscodeTexts(settings);
     }
