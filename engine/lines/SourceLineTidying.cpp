@@ -3,6 +3,7 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/Ascii.h"
 #include "foundation/PclEscapes.h"
 #include "foundation/Utf8Text.h"
 #include "policies/FC.h"
@@ -12,6 +13,7 @@ namespace vpg {
 namespace {
 
 constexpr char kEscape = 27;
+constexpr char kNoBreakSpace = static_cast<char>(0xA0);
 
 enum OutputType { HtmlLikeOutput = 0, RtfLikeOutput = 1, PlainTextOutput = 2, PdfOutput = 3 };
 
@@ -68,6 +70,36 @@ void FoldPunctuation(FC& fc, Context& context, bool unicode, String& text) {
     }
 }
 
+// Whether the byte 0xA0 of the text is a no-break space: it is one in the
+// Windows and ISO-8859 sets, a letter in the DOS code pages (the small a with
+// acute in code page 437) and something else again in the other sets. Until
+// the analysis has named the set, only a set that the user named is known.
+bool ReadsNoBreakSpaceByte(const FC& fc, const Context& context, bool unicode) {
+    if (unicode || context.fileState.utf8Input || fc.inputFileContainsDosCharacters.GetValue()) {
+        return false;
+    }
+    const String& encoding = fc.characterEncoding.GetText();
+    return IsLatin1Encoding(fc) || encoding.StartsWith("windows-125", 0) ||
+           encoding.StartsWith("iso-8859-", 0);
+}
+
+// No-break spaces right after the section number that begins the text
+// become blanks, so that "1.1.<no-break space>Title" reads as a number and a
+// title in every pass, the analysis included.
+void FoldNoBreakSpaceAfterNumber(String& text) {
+    const int start = static_cast<int>(SkipBlanksAndTabs(text.GetText()) - text.GetText());
+    char* p = text.pGetCharAt(start);
+    if (!IsDecimalDigit(*p)) {
+        return;
+    }
+    while (IsDecimalDigit(*p) || *p == '.' || *p == '-') {
+        ++p;
+    }
+    for (; *p == kNoBreakSpace; ++p) {
+        *p = ' ';
+    }
+}
+
 } // namespace
 
 void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
@@ -82,6 +114,9 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
         CleanForOutput(fc, context, RawText);
     }
     FoldPunctuation(fc, context, unicode, *this);
+    if (ReadsNoBreakSpaceByte(fc, context, unicode)) {
+        FoldNoBreakSpaceAfterNumber(*this);
+    }
     TagText = *this;
     AnalysisText = *this;
     switch (context.outputType) {

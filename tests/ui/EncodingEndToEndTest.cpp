@@ -70,7 +70,7 @@ TEST_F(EncodingEndToEndTest, UnicodeCharactersAreReadAsCharactersInEveryEncoding
     const struct {
         const char* name;
         std::string bytes;
-        bool utf8;
+        bool box;
     } cases[] = {
         {"UTF-8", Document() + kBox, true},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Document() + kBox, true},
@@ -83,16 +83,36 @@ TEST_F(EncodingEndToEndTest, UnicodeCharactersAreReadAsCharactersInEveryEncoding
         }
         EXPECT_TRUE(Shows("beside the door - voil\xC3\xA0 -- and change")) << c.name << "\n"
                                                                            << shown;
-        if (!c.utf8) {
-            continue;
-        }
         // The no-break space after the number leaves the heading a heading.
         for (const char* heading :
              {"1. Prices", "2. Opening hours", "3. Directions", "4. History"}) {
             EXPECT_TRUE(InOutline(heading)) << c.name << ": " << heading;
         }
-        EXPECT_TRUE(Shows("+-----+\n | tea |\n +-----+")) << c.name << "\n" << shown;
+        if (c.box) {
+            EXPECT_TRUE(Shows("+-----+\n | tea |\n +-----+")) << c.name << "\n" << shown;
+        }
     }
+}
+
+// In code page 437 the byte that Windows-1252 reads as a no-break space is
+// the small a with acute, after a section number as anywhere else.
+TEST_F(EncodingEndToEndTest, ADosTextKeepsItsLetterWhereWindowsHasANoBreakSpace) {
+    const std::string rule(60, '\xCD');
+    std::string text = "\xC9" + rule + "\xBB\n";
+    for (int i = 0; i < 4; ++i) {
+        text += "\xBA" + std::string(60, ' ') + "\xBA\n";
+    }
+    text += "\xC8" + rule + "\xBC\n\n";
+    text += "1. Precios\n\n"
+            "La p\xA0gina est\xA0 escrita para el caf\x82 del muelle y dice m\xA0s de lo\n"
+            "que parece: los cuadros se venden por veinte libras cada uno.\n\n"
+            "2.\xA0rea de la terraza, con mesas junto al agua y sillas de madera.\n";
+    ASSERT_TRUE(Convert(text, ""));
+    EXPECT_TRUE(Logs("INFO: DOS characters detected.  Converting to ANSI")) << log;
+    EXPECT_TRUE(Shows("La p\xC3\xA1gina est\xC3\xA1 escrita para el caf\xC3\xA9 del muelle y "
+                      "dice m\xC3\xA1s"))
+        << shown;
+    EXPECT_TRUE(Shows("2.\xC3\xA1rea de la terraza")) << shown;
 }
 
 } // namespace

@@ -116,6 +116,52 @@ TEST_F(TidyLineTest, AUtf8InputHasItsCharactersFoldedInEveryPass) {
     EXPECT_STREQ(line.AnalysisText.GetText(), "a \xE2\x80\x94 b");
 }
 
+// The byte 0xA0 after a section number is a no-break space in the Windows
+// and ISO-8859 sets, the analysis included, but the letter a with acute in a
+// DOS text and a box character in koi8-r.
+TEST_F(TidyLineTest, ANoBreakSpaceByteAfterASectionNumberIsABlankWhereTheSetHoldsOne) {
+    const char* text = "  1.1.\xA0\xA0Title\xA0one";
+    const char* folded = "  1.1.  Title\xA0one";
+    const struct {
+        const char* name;
+        Pass pass;
+        const char* encoding;
+        int dos;
+        const char* expected;
+    } cases[] = {
+        {"analysis, no set named", Analysis, "", 0, folded},
+        {"analysis, Windows set named", Analysis, "windows-1250", 0, folded},
+        {"contents, ISO set named", Contents, "ISO-8859-2", 0, folded},
+        {"output, Windows set named", Output, "windows-1251", 0, folded},
+        {"analysis, DOS text", Analysis, "", 1, text},
+        {"analysis, koi8-r", Analysis, "koi8-r", 0, text},
+    };
+    for (const auto& c : cases) {
+        SetPass(c.pass);
+        context.trackers.codeLocation = ReaderLocation;
+        fc.characterEncoding.SetText(c.encoding);
+        fc.inputFileContainsDosCharacters.SetValue(c.dos);
+        Tidy(text);
+        EXPECT_STREQ(line.AnalysisText.GetText(), c.expected) << c.name;
+    }
+    // In the output pass a DOS text has its letters converted first.
+    SetOutputPass();
+    fc.characterEncoding.SetText("");
+    fc.inputFileContainsDosCharacters.SetValue(1);
+    Tidy("1.\xA0rea");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "1.\xE1rea");
+    // Only the number at the start of the text is read as a section number.
+    SetPass(Analysis);
+    context.trackers.codeLocation = ReaderLocation;
+    fc.inputFileContainsDosCharacters.SetValue(0);
+    for (const char* kept : {"see 2.\xA0two", "(1)\xA0one", "2nd\xA0two"}) {
+        Tidy(kept);
+        EXPECT_STREQ(line.AnalysisText.GetText(), kept);
+    }
+    Tidy("   12-3\xA0one");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "   12-3 one");
+}
+
 TEST_F(TidyLineTest, EscapingByOutputType) {
     context.outputType = 0;
     Tidy("a < b");
