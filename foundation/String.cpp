@@ -309,6 +309,22 @@ int String::AssignSubstring(const char* text, int offset, int count) {
     return AssignBytes(source + offset, count);
 }
 
+int String::AssignSubstring(const String& text, int offset, int count) {
+    if (offset < 0 || offset > text.length_) {
+        ClearExisting();
+        return 0;
+    }
+    const int available = text.length_ - offset;
+    if (count < 0 || count > available) {
+        count = available;
+    }
+    const char* piece = text.buffer_ + offset;
+    if (const void* nul = std::memchr(piece, '\0', static_cast<std::size_t>(count))) {
+        count = static_cast<int>(static_cast<const char*>(nul) - piece);
+    }
+    return AssignBytes(piece, count);
+}
+
 String& String::operator+=(const String& other) {
     AppendBytes(other.buffer_, other.LengthBeforeNul());
     return *this;

@@ -79,6 +79,10 @@ public:
     // end of text. Fails (and empties) when offset lies outside text; a count
     // beyond the characters available is clipped to them.
     int AssignSubstring(const char* text, int offset, int count);
+    // The same from a string, measured by its known length, so that a piece
+    // of a long text costs its own length only; the piece ends at a NUL
+    // within it.
+    int AssignSubstring(const String& text, int offset, int count);
     int Reserve(int count) {
         if (count <= capacity_ && (buffer_ != emptyText_ || count <= 0)) {
             return 1;

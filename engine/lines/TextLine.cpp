@@ -155,7 +155,7 @@ int TextLine::GetWrappedPiece(int width, int start, const char* breakAfter,
                   insideTag, doubleByte, markup);
     int count = std::min(position, GetLength() - 1) - start + 1;
     if (count > 0) {
-        segment.AssignSubstring(GetText(), start, count);
+        segment.AssignSubstring(*this, start, count);
     }
     if (insideTag) {
         segment.Append("  ");

@@ -40,7 +40,7 @@ void KeepWordWhole(const String& line, int start, String& segment, int& next) {
     while (end < line.GetLength() && !IsWordBreak(text[end])) {
         ++end;
     }
-    segment.AssignSubstring(text, start, end - start);
+    segment.AssignSubstring(line, start, end - start);
     next = end;
 }
 

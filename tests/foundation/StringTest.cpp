@@ -150,7 +150,23 @@ TEST(StringAssignTest, AssignSubstring) {
         String s("old");
         EXPECT_EQ(s.AssignSubstring(c.text, c.offset, c.count), c.result) << c.offset;
         EXPECT_STREQ(s.GetText(), c.expected) << c.offset;
+        // A string source gives the same pieces from its known length.
+        String fromString("old");
+        EXPECT_EQ(fromString.AssignSubstring(String(c.text), c.offset, c.count), c.result);
+        EXPECT_STREQ(fromString.GetText(), c.expected) << c.offset;
     }
+}
+
+TEST(StringAssignTest, AssignSubstringOfAStringEndsAtANulAndMayTakeItsOwnText) {
+    String withNul;
+    withNul.AssignBytes("ab\0cd", 5);
+    String piece("old");
+    EXPECT_EQ(piece.AssignSubstring(withNul, 1, 3), 1);
+    EXPECT_STREQ(piece.GetText(), "b");
+    EXPECT_EQ(piece.GetLength(), 1);
+    String self("hello");
+    EXPECT_EQ(self.AssignSubstring(self, 1, 3), 1);
+    EXPECT_STREQ(self.GetText(), "ell");
 }
 
 TEST(StringAssignTest, AppendingOperators) {
