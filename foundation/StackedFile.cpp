@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kEnd = EOF;
 
+bool IsWide(FileEncoding encoding) {
+    return encoding == FileEncoding::Utf16LittleEndian || encoding == FileEncoding::Utf16BigEndian;
+}
+
 bool IsStandardStream(std::FILE* stream) {
     return stream == stdin || stream == stdout || stream == stderr;
 }
@@ -141,7 +145,30 @@ FileEncoding StackedFile::ReadByteOrderMark() {
     for (int i = count - 1; i >= skip; --i) {
         UnreadByte(head[i]);
     }
+    DetectCarriageReturnLines();
     return encoding_;
+}
+
+// The chunk read first (the byte-order mark among it is neither CR nor LF)
+// decides: a CR and no LF in it mark a file whose lines end with a CR alone.
+void StackedFile::DetectCarriageReturnLines() {
+    const unsigned char* bytes = input_.data();
+    if (!IsWide(encoding_)) {
+        carriageReturnLines_ = inputEnd_ > 0 && std::memchr(bytes, '\n', inputEnd_) == nullptr &&
+                               std::memchr(bytes, '\r', inputEnd_) != nullptr;
+        return;
+    }
+    const bool bigEndian = encoding_ == FileEncoding::Utf16BigEndian;
+    bool carriageReturn = false;
+    for (std::size_t i = 0; i + 1 < inputEnd_; i += 2) {
+        const int unit =
+            bigEndian ? (bytes[i] << 8) | bytes[i + 1] : bytes[i] | (bytes[i + 1] << 8);
+        if (unit == '\n') {
+            return;
+        }
+        carriageReturn = carriageReturn || unit == '\r';
+    }
+    carriageReturnLines_ = carriageReturn;
 }
 
 int StackedFile::ReadLine(String& line, int* cut) {
@@ -150,8 +177,7 @@ int StackedFile::ReadLine(String& line, int* cut) {
         return 0;
     }
     DetectByteOrderMark();
-    bool wide =
-        encoding_ == FileEncoding::Utf16LittleEndian || encoding_ == FileEncoding::Utf16BigEndian;
+    const bool wide = IsWide(encoding_);
     if (!wide && TakeWholeLine(line)) {
         return 1;
     }
@@ -169,27 +195,43 @@ int StackedFile::ReadLine(String& line, int* cut) {
     return 1;
 }
 
-// A line of bytes that lies whole in the input read already, its LF
+// A line of bytes that lies whole in the input read already, its line end
 // included and within the limit, is taken from there at once: the line
-// without its LF (and a CR directly before it), a lone CR kept and NULs
-// made blanks, as the byte-by-byte gathering gives it. False, with nothing
-// taken, for any other line.
+// without its LF (and a CR directly before it) or, in a file of CR line
+// ends, without its CR (and a LF directly after it), NULs made blanks, as
+// the byte-by-byte gathering gives it. False, with nothing taken, for any
+// other line.
 bool StackedFile::TakeWholeLine(String& line) {
     if (pushedBackCount_ > 0 || inputNext_ >= inputEnd_) {
         return false;
     }
     const char* start = reinterpret_cast<const char*>(input_.data() + inputNext_);
+    const std::size_t available = inputEnd_ - inputNext_;
     // A line of the limit's length may still end in CR LF.
-    const std::size_t window =
-        std::min(inputEnd_ - inputNext_, static_cast<std::size_t>(kLineLimit) + 2);
+    const std::size_t window = std::min(available, static_cast<std::size_t>(kLineLimit) + 2);
     const char* lineFeed = static_cast<const char*>(std::memchr(start, '\n', window));
-    if (lineFeed == nullptr) {
+    const char* carriageReturn =
+        carriageReturnLines_
+            ? static_cast<const char*>(std::memchr(
+                  start, '\r',
+                  lineFeed != nullptr ? static_cast<std::size_t>(lineFeed - start) : window))
+            : nullptr;
+    const char* end = nullptr; // where the text of the line ends
+    std::size_t taken = 0;     // the bytes of the line and its line end
+    if (carriageReturn != nullptr) {
+        // Only the byte after the CR shows whether a LF belongs to it.
+        if (carriageReturn + 1 >= start + available) {
+            return false;
+        }
+        end = carriageReturn;
+        taken = static_cast<std::size_t>(end - start) + (end[1] == '\n' ? 2 : 1);
+    } else if (lineFeed != nullptr) {
+        end = lineFeed > start && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
+        taken = static_cast<std::size_t>(lineFeed - start) + 1;
+    } else {
         return false;
     }
-    std::size_t length = static_cast<std::size_t>(lineFeed - start);
-    if (length > 0 && start[length - 1] == '\r') {
-        --length;
-    }
+    const std::size_t length = static_cast<std::size_t>(end - start);
     if (length > static_cast<std::size_t>(kLineLimit)) {
         return false;
     }
@@ -200,11 +242,11 @@ bool StackedFile::TakeWholeLine(String& line) {
         *nul = ' ';
         problems_ |= NulBytes;
     }
-    inputNext_ += static_cast<std::size_t>(lineFeed - start) + 1;
+    inputNext_ += taken;
     return true;
 }
 
-// One line of characters (bytes, or UTF-16 units when wide) up to the LF,
+// One line of characters (bytes, or UTF-16 units when wide) up to its end,
 // at most kLineLimit bytes of them, stored in buffer (units little-endian);
 // the number of characters, or -1 at the end of the file.
 int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
@@ -231,6 +273,10 @@ int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
                 break;
             }
             UnreadChar(wide, after);
+            if (carriageReturnLines_) {
+                ended = true;
+                break;
+            }
         } else if (c == '\n') {
             ended = true;
             break;
@@ -256,8 +302,10 @@ int StackedFile::GatherLine(bool wide, char* buffer, int* cut) {
         int after = c == '\r' ? NextChar(wide) : kEnd;
         if (c == '\r' && after != '\n') {
             UnreadChar(wide, after);
-            UnreadChar(wide, c);
-            *cut = 1;
+            if (!carriageReturnLines_) {
+                UnreadChar(wide, c);
+                *cut = 1;
+            }
         } else if (c != '\n' && c != '\r' && c != kEnd) {
             UnreadChar(wide, c);
             *cut = 1;

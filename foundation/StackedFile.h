@@ -42,7 +42,9 @@ public:
     FileEncoding DetectByteOrderMark() { return detected_ ? encoding_ : ReadByteOrderMark(); }
     // Reads the next line into line, without its line end (a CR directly
     // before the LF is dropped too); UTF-16 lines arrive converted to UTF-8.
-    // NUL bytes and zero units become blanks. 0 at the end of the file.
+    // A file whose first chunk holds a CR but no LF ends its lines with a CR
+    // alone (CR LF still counts as one line end); elsewhere a lone CR is
+    // text. NUL bytes and zero units become blanks. 0 at the end of the file.
     // *cut is set when the line was cut at the length limit.
     int ReadLine(String& line, int* cut);
 
@@ -66,6 +68,8 @@ public:
 
 private:
     FileEncoding ReadByteOrderMark();
+    // Whether the chunk read first shows CR-only line ends.
+    void DetectCarriageReturnLines();
     bool TakeWholeLine(String& line);
     int NextByte();
     void UnreadByte(int byte);
@@ -88,6 +92,8 @@ private:
     OutputFailure failure_;
     FileEncoding encoding_ = FileEncoding::Bytes;
     int detected_ = 0;
+    // Lines end at a lone CR too (old Macintosh files).
+    bool carriageReturnLines_ = false;
     unsigned char pushedBack_[4] = {};
     int pushedBackCount_ = 0;
     // Bytes read from the stream; those from inputNext_ to inputEnd_ are

@@ -100,6 +100,14 @@ TEST_F(TextFileTest, LinesArriveWithoutLineEnds) {
           "f",
           "\xE0\xA8\x80x"}},
         {Utf16(std::u16string(u"a\0b\r\r\n", 6), false), {"a b\r"}},
+        // Without a LF, the lines end at a CR alone (old Macintosh files).
+        {"a\rb\r\rc", {"a", "b", "", "c"}},
+        {"one\r", {"one"}},
+        {"\xEF\xBB\xBF"
+         "one\rtwo\r",
+         {"one", "two"}},
+        {Utf16(u"one\rtw\u00F6\r\r", false), {"one", "tw\xC3\xB6", ""}},
+        {Utf16(u"one\rtwo", true), {"one", "two"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -133,6 +141,11 @@ TEST_F(TextFileTest, LongLinesArriveInPieces) {
         {std::string(9999, 'w') + "\r\r\n", {std::string(9999, 'w') + "\r"}},
         {Utf16(std::u16string(5001, u'u') + u"\n", false), {std::string(5000, 'u') + "~", "u"}},
         {Utf16(std::u16string(5000, u'v') + u"\r\nnext", true), {std::string(5000, 'v'), "next"}},
+        {std::string(25000, 'c') + "\rnext\r",
+         {std::string(10000, 'c') + "~", std::string(10000, 'c') + "~", std::string(5000, 'c'),
+          "next"}},
+        {std::string(10000, 'r') + "\rnext", {std::string(10000, 'r'), "next"}},
+        {Utf16(std::u16string(5000, u'w') + u"\rnext", false), {std::string(5000, 'w'), "next"}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -194,6 +207,19 @@ TEST_F(TextFileTest, LineOfMegabytesIsReadInBoundedPieces) {
     EXPECT_STREQ(last.GetText(), "end");
 }
 
+// Short lines, each ended by lineEnd, up to the offset; their texts are
+// added to expected.
+std::string FillerLines(std::size_t offset, const std::string& lineEnd, Lines& expected) {
+    std::string bytes;
+    while (bytes.size() < offset) {
+        const std::size_t length =
+            std::min<std::size_t>(99, offset - bytes.size() - lineEnd.size());
+        bytes += std::string(length, 'p') + lineEnd;
+        expected.push_back(std::string(length, 'p'));
+    }
+    return bytes;
+}
+
 // A line that lies whole in the chunk read already is taken at once; one
 // that straddles the end of a chunk is gathered byte by byte. Both give the
 // same lines, pieces and NUL warning.
@@ -222,17 +248,56 @@ TEST_F(TextFileTest, LinesWithinAChunkReadAsLinesAcrossChunks) {
         // At the start of the file, then beginning 3 bytes before the end of
         // the first chunk.
         for (std::size_t offset : {std::size_t{0}, chunk - 3}) {
-            std::string bytes;
             Lines expected;
-            while (bytes.size() < offset) {
-                const std::size_t length = std::min<std::size_t>(99, offset - bytes.size() - 1);
-                bytes += std::string(length, 'p') + "\n";
-                expected.push_back(std::string(length, 'p'));
-            }
+            std::string bytes = FillerLines(offset, "\n", expected);
             bytes += c.bytes + "last\n";
             expected.insert(expected.end(), c.expected.begin(), c.expected.end());
             expected.push_back("last");
             const std::string path = Make("whole" + std::to_string(n++), bytes);
+            messages.clear();
+            ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
+            EXPECT_TRUE(ReadAll() == expected) << path; // the lines are too long to print
+            const bool nul = c.bytes.find('\0') != std::string::npos;
+            EXPECT_EQ(messages.size(), nul ? 1u : 0u) << path;
+            reader.CloseAll();
+        }
+    }
+}
+
+// In a file whose first chunk ends its lines with a CR alone, every later
+// lone CR ends a line too, whole in a chunk or across its end; CR LF and a
+// lone LF still end one line each.
+TEST_F(TextFileTest, CarriageReturnLinesReadAsLinesWithinAndAcrossChunks) {
+    const std::string limit(10000, 'k');
+    struct Case {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"plain\r", {"plain"}},
+        {"\r", {""}},
+        {"\r\n", {""}},
+        {"a\r\r\n", {"a", ""}},
+        {"a\nb\r", {"a", "b"}},
+        {"a\rb\rc\r\n", {"a", "b", "c"}},
+        {std::string("\0x\0\r", 4), {" x "}},
+        {limit + "\r", {limit}},
+        {limit + "\r\n", {limit}},
+        {limit + "\r\r\n", {limit, ""}},
+        {limit + "k\r", {limit + "~", "k"}},
+        {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm'), ""}},
+    };
+    const std::size_t chunk = 65536;
+    int n = 0;
+    for (const Case& c : cases) {
+        // After the first chunk, which holds no LF: at the start of the
+        // second chunk, then beginning 3 bytes before its end.
+        for (std::size_t offset : {chunk, 2 * chunk - 3}) {
+            Lines expected;
+            std::string bytes = FillerLines(offset, "\r", expected);
+            bytes += c.bytes + "last\r";
+            expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+            expected.push_back("last");
+            const std::string path = Make("mac" + std::to_string(n++), bytes);
             messages.clear();
             ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
             EXPECT_TRUE(ReadAll() == expected) << path; // the lines are too long to print
