@@ -3,6 +3,7 @@
 #include "foundation/String.h"
 #include "foundation/TextFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -61,6 +62,7 @@ const DistributionEntry* ValueDistribution::pGetEntry(int index) const {
 
 int ValueDistribution::Clear() {
     entries_.clear();
+    index_.clear();
     sum_ = 0;
     numberOfValues_ = 0;
     minimum_ = 0;
@@ -72,21 +74,20 @@ int ValueDistribution::Clear() {
 int ValueDistribution::Add(int value, const char* text) {
     sum_ += value;
     ++numberOfValues_;
-    for (EntryPointer& entry : entries_) {
-        if (entry->value == value) {
-            ++entry->count;
-            return 1;
-        }
+    if (auto found = index_.find(value); found != index_.end()) {
+        ++found->second->count;
+        return 1;
     }
     auto entry = std::make_unique<DistributionEntry>();
     entry->value = value;
     entry->text = CopyText(text);
+    index_.emplace(value, entry.get());
+    // Ordered by value, the entries hold distinct values in ascending order.
     auto position = entries_.end();
     if (order_ == ByValue) {
-        position = entries_.begin();
-        while (position != entries_.end() && (*position)->value < value) {
-            ++position;
-        }
+        position = std::lower_bound(
+            entries_.begin(), entries_.end(), value,
+            [](const EntryPointer& existing, int wanted) { return existing->value < wanted; });
     }
     if (entries_.empty()) {
         minimum_ = value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vpg {
@@ -78,6 +79,8 @@ private:
     using EntryPointer = std::unique_ptr<DistributionEntry>;
 
     std::vector<EntryPointer> entries_;
+    // The entry of each value, so that an addition finds it at once.
+    std::unordered_map<int, DistributionEntry*> index_;
     long long sum_;
     int numberOfValues_;
     int minimum_;

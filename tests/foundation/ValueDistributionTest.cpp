@@ -2,6 +2,7 @@
 
 #include "foundation/StringList.h"
 #include "foundation/TextFile.h"
+#include "tests/foundation/GrowthRatio.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,26 @@ TEST(ValueDistributionTest, AddingWhileOrderedByCountAppends) {
     EXPECT_EQ(distribution.GetSum(), 0);
     AddAll(distribution, {8, 6});
     EXPECT_EQ(Entries(distribution), "6(1) 8(1)");
+}
+
+// Many distinct values: each addition finds its entry at once, and the
+// entries stay one per value in ascending order with their counts.
+TEST(ValueDistributionTest, AdditionsOverManyValuesTakeLinearTime) {
+    auto addMany = [](int additions) {
+        ValueDistribution distribution;
+        const int values = additions / 100;
+        for (int i = 0; i < additions; ++i) {
+            // Every value in turn, new values spread over the whole range.
+            distribution.Add(static_cast<int>(i * 7919LL % values) - values / 2, nullptr);
+        }
+        ASSERT_EQ(distribution.GetCount(), values);
+        ASSERT_EQ(distribution.GetNumberOfValues(), additions);
+        for (int k = 0; k < values; ++k) {
+            ASSERT_EQ(distribution.pGetEntry(k)->value, k - values / 2);
+            ASSERT_EQ(distribution.pGetEntry(k)->count, 100);
+        }
+    };
+    EXPECT_LT(GrowthRatio(addMany, 250000), 8.0);
 }
 
 TEST(ValueDistributionTest, Percentile) {
