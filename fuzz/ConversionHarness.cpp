@@ -1,8 +1,9 @@
 #include "fuzz/ConversionHarness.h"
 
-#include "ui/console/ConsoleApplication.h"
+#include "engine/context/CommandQualifiers.h"
+#include "engine/context/ConvertFile.h"
+#include "engine/context/LineFile.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -89,7 +90,7 @@ bool IsCompletePdf(const std::string& pdf) {
     for (std::size_t i = start + 11; i < pdf.size() && pdf[i] >= '0' && pdf[i] <= '9'; ++i) {
         offset = offset * 10 + static_cast<std::size_t>(pdf[i] - '0');
     }
-    return pdf.compare(offset, 4, "xref") == 0;
+    return offset < pdf.size() && pdf.compare(offset, 4, "xref") == 0;
 }
 
 // The PDF files in the folder: the input's own name, or the one a FILENAME
@@ -133,46 +134,129 @@ void WriteFiles(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
     WriteText(folder / "input.txt", inputText);
 }
 
+// Messages are composed as in any run, and shown nowhere.
+void Discard(const char*) {}
+
+String FolderName(const std::filesystem::path& folder) {
+    return String((folder.string() + "/").c_str());
+}
+
 } // namespace
 
-ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
-                                     const std::filesystem::path& folder) {
-    const std::filesystem::path input = folder / "input.txt";
+FuzzConversion::FuzzConversion(const std::filesystem::path& folder) : folder_(folder) {
+    for (FC* policies : {&batchPolicies_, &filePolicies_, &overridePolicies_,
+                         &analysisPassPolicies_, &contentsPassPolicies_, &outputPassPolicies_}) {
+        policies->AttachContext(&context_);
+    }
+    context_.logSink.SetReportCallback(&Discard);
+    context_.logSink.SetInfoCallback(&Discard);
+    for (const char* qualifier : {"/SILENT", "/OVERWRITE"}) {
+        String line(qualifier);
+        ParseCommandQualifiers(line, context_);
+    }
+}
+
+ConversionOutcome FuzzConversion::Convert(FuzzedFile kind, const std::uint8_t* data,
+                                          std::size_t size) {
     std::error_code ignored;
-    for (const std::filesystem::path& pdf : PdfFilesIn(folder)) {
+    for (const std::filesystem::path& pdf : PdfFilesIn(folder_)) {
         std::filesystem::remove(pdf, ignored);
     }
     std::string inputText;
-    WriteFiles(kind, data, size, folder, inputText);
-    const std::string inputName = input.string();
-    const std::string policyName = (folder / "run.pol").string();
-    const std::string logQualifier = "/LOG=" + (folder / "run.log").string();
-    const char* arguments[] = {
-        "vpgcons",         "/SILENT",         "/OVERWRITE", "/LIST", logQualifier.c_str(),
-        inputName.c_str(), policyName.c_str()};
+    WriteFiles(kind, data, size, folder_, inputText);
+    LoadPolicies(kind);
     ConversionOutcome outcome;
-    {
-        // Off the stack, as the console program keeps it.
-        auto application = std::make_unique<ConsoleApplication>();
-        outcome.exitStatus = application->Run(static_cast<int>(std::size(arguments)), arguments);
-    }
-    const std::vector<std::filesystem::path> pdfs = PdfFilesIn(folder);
-    outcome.pdfWritten = !pdfs.empty();
-    outcome.pdfComplete = outcome.pdfWritten;
-    for (const std::filesystem::path& pdf : pdfs) {
-        outcome.pdfComplete = outcome.pdfComplete && IsCompletePdf(ReadBytes(pdf));
-    }
-    outcome.inputIntact = ReadBytes(input) == inputText;
+    outcome.converted = ConvertInput(outcome.pdf) != 0;
+    outcome.pdfComplete = outcome.converted && IsCompletePdf(outcome.pdf);
+    outcome.inputIntact = ReadBytes(folder_ / "input.txt") == inputText;
     if (!outcome.inputIntact) {
         outcome.fault = "the input file changed";
-    } else if (outcome.exitStatus == 0 && !outcome.pdfComplete) {
+    } else if (outcome.converted && !outcome.pdfComplete) {
         outcome.fault = "success reported without a complete PDF";
-    } else if (outcome.exitStatus != 0 && outcome.pdfWritten) {
-        outcome.fault = "failure reported but a PDF was left";
-    } else if (outcome.exitStatus != 0 && outcome.exitStatus != 1) {
-        outcome.fault = "unexpected exit status " + std::to_string(outcome.exitStatus);
+    } else if (!PdfFilesIn(folder_).empty()) {
+        outcome.fault = "a PDF file was written although the PDF goes into memory";
     }
     return outcome;
+}
+
+void FuzzConversion::LoadPolicies(FuzzedFile kind) {
+    if (kind == FuzzedFile::kInputText && textPoliciesLoaded_) {
+        return;
+    }
+    LoadPolicyFile(folder_ / "run.pol");
+    const int location = context_.trackers.codeLocation;
+    if (location == NoCodeLocation) {
+        context_.trackers.codeLocation = OutputLocation;
+    }
+    String errorText;
+    if (!batchPolicies_.LoadSupportFiles(FolderName(folder_), &errorText)) {
+        batchPolicies_.Message(errorText.GetText(), 10);
+    }
+    context_.trackers.codeLocation = location;
+    textPoliciesLoaded_ = kind == FuzzedFile::kInputText;
+}
+
+// As the console program reads the policy file of a run: from the defaults,
+// with the definitions of an earlier file forgotten.
+void FuzzConversion::LoadPolicyFile(const std::filesystem::path& file) {
+    const String name(file.string().c_str());
+    context_.options.policyFileName = name;
+    context_.ClearDefinitionLists();
+    FileState& state = context_.fileState;
+    state.analysisState = 1;
+    state.contentsPass = 0;
+    state.htmlLike = 0;
+    state.rtfLike = 0;
+    batchPolicies_.ResetPolicies(0);
+    batchPolicies_.familyPolicies.ResetAll();
+    LineFile reader;
+    if (reader.OpenRead(name.GetText())) {
+        const int location = context_.trackers.codeLocation;
+        if (location == NoCodeLocation) {
+            context_.trackers.codeLocation = ReaderLocation;
+        }
+        batchPolicies_.LoadPolicyFile(reader, nullptr, 0);
+        reader.CloseAll();
+        context_.trackers.codeLocation = location;
+    }
+    context_.styles.LoadStylesFile(batchPolicies_);
+}
+
+int FuzzConversion::ConvertInput(std::string& pdf) {
+    const String input((folder_ / "input.txt").string().c_str());
+    BatchFileLists& lists = context_.fileLists;
+    lists.fileIndex = 1;
+    lists.firstFile = 1;
+    lists.lastFile = 1;
+    batchPolicies_.inputDirectory.SetText(FolderName(folder_));
+    batchPolicies_.outputDirectory.SetText(FolderName(folder_));
+    // Each run starts from the batch's policies alone.
+    filePolicies_.AssignPolicies(batchPolicies_);
+    filePolicies_.AttachContext(&context_);
+    context_.contentsPass = 1;
+    context_.outputPass = 1;
+    for (FC* policies : {&analysisPassPolicies_, &contentsPassPolicies_, &outputPassPolicies_}) {
+        policies->ResetPolicies(0);
+        policies->CopyMessageSettings(filePolicies_);
+    }
+    context_.BuildInlineTags(&filePolicies_);
+    pdfLines_.RemoveAll();
+    const int converted = ConvertFile(filePolicies_, overridePolicies_, analysisPassPolicies_,
+                                      contentsPassPolicies_, outputPassPolicies_, context_, input,
+                                      input, String(), 0, converter_, nullptr, &pdfLines_, 0);
+    pdf.clear();
+    for (int i = 0; i < pdfLines_.GetCount(); ++i) {
+        const String& chunk = *pdfLines_.GetItem(i);
+        pdf.append(chunk.GetText(), static_cast<std::size_t>(chunk.GetLength()));
+    }
+    return converted;
+}
+
+ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
+                                     const std::filesystem::path& folder) {
+    // Off the stack, as the console program keeps its objects.
+    auto conversion = std::make_unique<FuzzConversion>(folder);
+    return conversion->Convert(kind, data, size);
 }
 
 bool FuzzedFileFromName(const std::string& name, FuzzedFile& kind) {

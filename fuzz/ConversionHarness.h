@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/context/Context.h"
+#include "foundation/StringList.h"
+#include "output/pdf/PdfConverter.h"
+#include "policies/FC.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,23 +15,60 @@ namespace vpg {
 // What the bytes under test stand for in a conversion.
 enum class FuzzedFile { kInputText, kPolicyFile, kTextCommandFile, kDefinitionsFile };
 
-// How a conversion ended, and whether it kept its promise: a zero exit
-// status with a complete PDF, or a non-zero one that leaves no PDF behind,
-// and the input text unchanged either way.
+// How a conversion ended, and whether it kept its promise: success with a
+// complete PDF, or a failure; no PDF file written beside the input, and the
+// input text unchanged either way.
 struct ConversionOutcome {
-    int exitStatus = -1;
-    bool pdfWritten = false;
+    bool converted = false;
     bool pdfComplete = false;
     bool inputIntact = false;
+    std::string pdf;   // what the converter wrote
     std::string fault; // empty when the promise was kept
 
     bool IsSound() const { return fault.empty(); }
 };
 
-// Runs the console program's whole conversion in this process, in the
-// folder (which must exist and should be the fuzzer's own): the bytes are
-// written as the file of their kind, the rest comes from a fixed document
-// and a fixed policy file that name that file.
+// Converts fuzzed bytes in this process, from memory to memory, as the
+// console program converts a file of a batch: the bytes become the file of
+// their kind in the folder (the input text is read from there by the real
+// reader), the rest comes from a fixed document and a fixed policy file that
+// names that file, and the PDF is written into memory. The engine objects
+// are built once and serve every conversion, as they serve every file of a
+// batch; the folder (which must exist, and should be the caller's own) is
+// reused from run to run.
+class FuzzConversion {
+public:
+    explicit FuzzConversion(const std::filesystem::path& folder);
+    FuzzConversion(const FuzzConversion&) = delete;
+    FuzzConversion& operator=(const FuzzConversion&) = delete;
+
+    ConversionOutcome Convert(FuzzedFile kind, const std::uint8_t* data, std::size_t size);
+
+private:
+    // Loads the run's policy file and the support files it names into the
+    // batch set; the fixed policy file of the input texts is loaded once.
+    void LoadPolicies(FuzzedFile kind);
+    void LoadPolicyFile(const std::filesystem::path& file);
+    // Converts the input file as the one file of a batch; 1 when converted.
+    int ConvertInput(std::string& pdf);
+
+    std::filesystem::path folder_;
+    // Declared first: every policy set points to it.
+    Context context_{3, 3};
+    FC batchPolicies_;
+    FC filePolicies_;
+    FC overridePolicies_;
+    FC analysisPassPolicies_;
+    FC contentsPassPolicies_;
+    FC outputPassPolicies_;
+    PdfConverter converter_{outputPassPolicies_};
+    // What the converter writes, one entry per block of bytes.
+    StringList pdfLines_;
+    bool textPoliciesLoaded_ = false;
+};
+
+// One conversion with engine objects of its own (each replayed input in the
+// test suite starts afresh).
 ConversionOutcome ConvertFuzzedBytes(FuzzedFile kind, const std::uint8_t* data, std::size_t size,
                                      const std::filesystem::path& folder);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace vpg {
@@ -21,10 +22,13 @@ inline const std::filesystem::path& FuzzFolder() {
     return folder;
 }
 
-// Converts the bytes as a file of the kind; a broken promise (see
-// ConversionOutcome) is a crash, so that the fuzzer keeps the input.
+// Converts the bytes as a file of the kind with the engine objects of the
+// whole run; a broken promise (see ConversionOutcome) is a crash, so that
+// the fuzzer keeps the input.
 inline void FuzzOneInput(FuzzedFile kind, const std::uint8_t* data, std::size_t size) {
-    const ConversionOutcome outcome = ConvertFuzzedBytes(kind, data, size, FuzzFolder());
+    static const std::unique_ptr<FuzzConversion> conversion =
+        std::make_unique<FuzzConversion>(FuzzFolder());
+    const ConversionOutcome outcome = conversion->Convert(kind, data, size);
     if (!outcome.IsSound()) {
         std::fprintf(stderr, "Conversion fault: %s\n", outcome.fault.c_str());
         std::abort();
