@@ -58,6 +58,9 @@ int ParseFontSpecification(String& face, int& bold, int& italic, int& size, cons
     if (fields.GetField(4, delimiter, points) && !points.ParseNumber('1', &foundSize)) {
         return 0;
     }
+    if (foundSize < -kLargestPointSize || foundSize > kLargestPointSize) {
+        return 0;
+    }
     face = foundFace;
     bold = foundBold;
     italic = foundItalic;

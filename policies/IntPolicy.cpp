@@ -43,7 +43,7 @@ void IntPolicy::CopyIfSet(int copyFlags, const PolicyValue& other) {
 }
 
 void IntPolicy::ReadPolicyLine(PolicyLine& line) {
-    ReadIntPolicyLine(line, *this, -1, -1);
+    ReadRangedIntPolicyLine(line, *this);
 }
 
 void IntPolicy::Reset() {

@@ -14,8 +14,6 @@ namespace vpg {
 namespace {
 
 constexpr int kMessageLevel = 10;
-constexpr int kListMarkupMinimum = 0;
-constexpr int kListMarkupMaximum = 2;
 constexpr int kDosRootLength = 5;
 
 // The family sections in the order a line is offered to them ([Control] is
@@ -134,11 +132,7 @@ void PolicyLineReader::OfferMember(PolicyValue& policy) {
     if (&policy == &policies_.bulletPointCharacters && policy.IsSet()) {
         return;
     }
-    if (&policy == &policies_.listMarkupCode) {
-        ReadIntPolicyLine(line_, policies_.listMarkupCode, kListMarkupMinimum, kListMarkupMaximum);
-    } else {
-        policy.ReadPolicyLine(line_);
-    }
+    policy.ReadPolicyLine(line_);
     if (line_.matched) {
         taker_ = &policy;
     }

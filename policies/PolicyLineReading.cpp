@@ -7,6 +7,7 @@
 #include "policies/ColourPolicy.h"
 #include "policies/FontPolicy.h"
 #include "policies/FontSpecification.h"
+#include "policies/IntPolicyRangeData.h"
 #include "policies/ListChoices.h"
 #include "policies/ListPolicy.h"
 #include "policies/PolicyLine.h"
@@ -96,12 +97,8 @@ String QuotedWarning(const String& text, const char* rest) {
     return message;
 }
 
-} // namespace
-
-void ReadIntPolicyLine(PolicyLine& line, IntPolicy& policy, int minimum, int maximum) {
-    if (!ClaimLine(line, policy, kMissingIntName)) {
-        return;
-    }
+// The value of a line claimed for an integer policy.
+void TakeIntValue(PolicyLine& line, IntPolicy& policy, int minimum, int maximum) {
     if (line.noneFlag) {
         policy.SetValue(-1);
         Take(line, policy);
@@ -126,6 +123,23 @@ void ReadIntPolicyLine(PolicyLine& line, IntPolicy& policy, int minimum, int max
     }
     policy.SetValue(number);
     Take(line, policy);
+}
+
+} // namespace
+
+void ReadIntPolicyLine(PolicyLine& line, IntPolicy& policy, int minimum, int maximum) {
+    if (ClaimLine(line, policy, kMissingIntName)) {
+        TakeIntValue(line, policy, minimum, maximum);
+    }
+}
+
+void ReadRangedIntPolicyLine(PolicyLine& line, IntPolicy& policy) {
+    if (!ClaimLine(line, policy, kMissingIntName)) {
+        return;
+    }
+    const IntPolicyRange* range = FindIntPolicyRange(policy.GetName());
+    TakeIntValue(line, policy, range != nullptr ? range->minimum : 0,
+                 range != nullptr ? range->maximum : 0);
 }
 
 void ReadBoolPolicyLine(PolicyLine& line, BoolPolicy& policy) {

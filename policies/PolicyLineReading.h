@@ -28,6 +28,8 @@ class TextPolicy;
 // A decimal integer; "(none)" gives -1. When minimum < maximum a number
 // outside minimum..maximum is refused with a message.
 void ReadIntPolicyLine(PolicyLine& line, IntPolicy& policy, int minimum, int maximum);
+// The same within the range that IntPolicyRangeData gives the policy's name.
+void ReadRangedIntPolicyLine(PolicyLine& line, IntPolicy& policy);
 // "Yes"/"true" or "no"/"false"; anything else is refused with a message.
 void ReadBoolPolicyLine(PolicyLine& line, BoolPolicy& policy);
 // The value text; "(none)" empties it.

@@ -27,6 +27,12 @@ TEST(FontSpecificationTest, ValidAndInvalidSpecifications) {
         {"Arial, heavy, 10", 0, "", 0, 0, 12},
         {"Arial, Bold, 10pt", 0, "", 0, 0, 12},
         {"Arial, Bold  Italic", 0, "", 0, 0, 12},
+        // Sizes far from the int limits only.
+        {"Arial, Bold, 1000", 1, "Arial", 1, 0, 1000},
+        {"Arial, Bold, -1000", 1, "Arial", 1, 0, -1000},
+        {"Arial, Bold, 1001", 0, "", 0, 0, 12},
+        {"Arial, Bold, 2147483647", 0, "", 0, 0, 12},
+        {"Arial, Bold, -2147483648", 0, "", 0, 0, 12},
         {"", 0, "", 0, 0, 12},
     };
     for (const Case& c : cases) {

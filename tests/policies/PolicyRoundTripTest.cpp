@@ -36,13 +36,15 @@ std::string ReadBack(const Policy& written, Policy& fresh, int format(int, const
 }
 
 TEST(PolicyRoundTripTest, IntegersComeBackWithEitherWriter) {
+    // A name that no policy of the program has, so that no range applies.
+    const char* name = "Integer of any value";
     for (int value : {0, 1, -1, -2, 5, 2147483647}) {
         for (auto format : {FormatIntPolicyLine, FormatIntOrNonePolicyLine}) {
             for (bool crlf : {false, true}) {
                 IntPolicy written;
-                DefineIntPolicy(written, 4, value, "Error reporting level");
+                DefineIntPolicy(written, 4, value, name);
                 IntPolicy fresh;
-                DefineIntPolicy(fresh, 4, 99, "Error reporting level");
+                DefineIntPolicy(fresh, 4, 99, name);
                 ReadBack(written, fresh, format, crlf);
                 EXPECT_EQ(fresh.GetValue(), value);
                 EXPECT_EQ(fresh.IsSet(), 1);
