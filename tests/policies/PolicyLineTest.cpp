@@ -94,6 +94,12 @@ TEST(PolicyLineTest, IsLineForPolicyComparesTrimmedNamesWithoutCase) {
         {"Background color : red", "Background Colour", "Background color", 1},
         {"background COLOR : red", "Background Colour", "Background color : x", 1},
         {"Background Colour : red", "Something else", "Background color", 0},
+        // An alternative name that begins unlike the policy's name.
+        {"Search for emphasis : Yes", "Look for *this* and _that_ emphasis", "Search for emphasis",
+         1},
+        {" : 80", " ", "", 1},
+        {" : 80", "Page Width", "", 0},
+        {"Page Width : 80", "", "", 0},
     };
     for (const Case& c : cases) {
         PolicyLine line;
