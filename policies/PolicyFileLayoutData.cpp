@@ -10,13 +10,6 @@ constexpr WrittenPolicy kMessagesLines[] = {
     {"Suppress WARNING messages", kKindLine, kSameGroup},
     {"Suppress program ERROR messages", kKindLine, kSameGroup},
     {"Suppress TAG ERROR messages", kKindLine, kSameGroup},
-    // Read from policy files and kept when they are set.
-    {"Display messages", kSetOnlyLine, kSameGroup},
-    {"Create a log file", kSetOnlyLine, kSameGroup},
-    {"Output log filename", kSetOnlyLine, kSameGroup},
-    {"Generate diagnostics files", kSetOnlyLine, kSameGroup},
-    {"Output policy file", kSetOnlyLine, kSameGroup},
-    {"Output policy filename", kSetOnlyLine, kSameGroup},
 };
 
 constexpr WrittenPolicy kQuistelLines[] = {
@@ -49,7 +42,6 @@ constexpr WrittenPolicy kTaggingLines[] = {
     {"Suppress <Hn> markup for headings", kKindLine, kSameGroup},
     // Read from policy files and kept when they are set.
     {"Scope COLOUR tags globally", kSetOnlyLine, kSameGroup},
-    {"Show Tags in output", kSetOnlyLine, kSameGroup},
 };
 
 constexpr WrittenPolicy kDefinitionSearch[] = {
@@ -72,8 +64,7 @@ constexpr WrittenPolicy kGeneralAnalysisLines[] = {
     {"Input file has change bars", kKindLine, kSameGroup},
     {"Input file has page markers", kKindLine, kSameGroup},
     {"Page marker size (in lines)", kPageMarkerLine, kSameGroup},
-    {"Keep it simple", kKindLine, kGroupWithEmptyLine},
-    {"Min chapter size", kIntOrNoneLine, kSameGroup},
+    {"Min chapter size", kIntOrNoneLine, kGroupWithEmptyLine},
     {"Look for indentation", kKindLine, kSameGroup},
     {"Look for *this* and _that_ emphasis", kKindLine, kSameGroup},
     {"Look for short lines", kKindLine, kSameGroup},
@@ -173,12 +164,7 @@ constexpr WrittenPolicy kAddedRtfLines[] = {
     {"Use original bullet marker", kKindLine, kSameGroup},
 };
 
-constexpr WrittenPolicy kCompositionUnitsLines[] = {
-    {"Input file is a composition unit", kKindLine, kSameGroup},
-};
-
 constexpr WrittenPolicy kFramesLines[] = {
-    {"Place document in frames", kKindLine, kSameGroup},
     {"Output frame name", kKindLine, kSameGroup},
     {"Header frame depth", kKindLine, kSameGroup},
     {"Footer frame depth", kKindLine, kSameGroup},
@@ -225,12 +211,10 @@ constexpr WrittenPolicy kFileGenerationLines[] = {
     {"Input file type", kKindLine, kGroupWithoutEmptyLine},
     {"Use .HTM extension", kKindLine, kSameGroup},
     {"Output file extension", kKindLine, kSameGroup},
-    {"Use DOS filenames", kKindLine, kGroupWithEmptyLine},
-    {"DOS filename root", kKindLine, kSameGroup},
+    {"DOS filename root", kKindLine, kGroupWithEmptyLine},
     {"Split level", kIntOrNoneLine, kGroupWithEmptyLine},
     {"Split at page markers", kKindLine, kSameGroup},
     {"Min HTML file size", kIntOrNoneLine, kSameGroup},
-    {"Concatenate results into one file", kKindLine, kSameGroup},
     {"Add navigation bar", kKindLine, kSameGroup},
     {"Treat each line as a paragraph", kKindLine, kGroupWithoutEmptyLine},
     {"Preserve line structure", kKindLine, kSameGroup},
@@ -240,13 +224,11 @@ constexpr WrittenPolicy kFileGenerationLines[] = {
     {"Lines to ignore at start of file", kKindLine, kSameGroup},
     {"Lines to ignore at end of file", kKindLine, kSameGroup},
     {"Omit <HEAD> and <BODY> from output", kKindLine, kSameGroup},
-    // Read from policy files and kept when they are set.
-    {"Input directory", kSetOnlyLine, kSameGroup},
-    {"Output directory", kSetOnlyLine, kSameGroup},
+    {"Input directory", kConditionOnlyLine, kSameGroup},
+    {"Output directory", kConditionOnlyLine, kSameGroup},
 };
 
 constexpr WrittenPolicy kContentsLines[] = {
-    {"Add contents list", kKindLine, kSameGroup},
     {"Expect Contents List", kKindLine, kSameGroup},
     {"Use any existing contents list", kKindLine, kSameGroup},
     {"Generate external contents file", kKindLine, kSameGroup},
@@ -260,7 +242,6 @@ constexpr WrittenPolicy kContentsLines[] = {
 };
 
 constexpr WrittenPolicy kDirectoryPageLines[] = {
-    {"Make Directory", kKindLine, kSameGroup},
     {"Directory filename", kKindLine, kSameGroup},
     {"Show file Titles in Directory", kKindLine, kSameGroup},
     {"Indent headings in Directory", kKindLine, kSameGroup},
@@ -337,8 +318,6 @@ const WrittenSection kPreformattedTextSection =
 const WrittenSection kConfigFilesSection = Section("[Config files]", 2, 0, kConfigFilesLines);
 const WrittenSection kAddedHtmlSection = Section("[Added HTML]", 2, 1, kAddedHtmlLines);
 const WrittenSection kAddedRtfSection = Section("[Added RTF]", 2, 1, kAddedRtfLines);
-const WrittenSection kCompositionUnitsSection =
-    Section("[Composition Units]", 2, 0, kCompositionUnitsLines);
 const WrittenSection kFramesSection = Section("[Frames]", 2, 1, kFramesLines);
 const WrittenSection kHyperlinksSection = Section("[Hyperlinks]", 2, 0, kHyperlinksLines);
 const WrittenSection kFileGenerationSection =

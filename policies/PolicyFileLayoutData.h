@@ -8,6 +8,9 @@ enum WrittenLineForm {
     kIntOrNoneLine,  // an integer, "(none)" for none: when writing all or set
     kSetOnlyLine,    // only when the policy is set, whatever writeAll says
     kPageMarkerLine, // as kKindLine, and only while "Input file has page markers" is on
+    // Never written: a policy that describes one run (a folder of its input
+    // or output), which only opens the section when it is set.
+    kConditionOnlyLine,
 };
 
 // Where a line stands among the groups of its section. A group may open with
@@ -39,6 +42,14 @@ struct WrittenSection {
 
 // The member sections of a policy file whose lines are all policies, and the
 // policy lists of the sections that also hold keyed lines, in file order.
+// The policies that describe one run are never written, so that a later run
+// that reads the file does not repeat it: those the console qualifiers set
+// (among them "Keep it simple", "Add contents list", "Use DOS filenames",
+// "Concatenate results into one file", "Place document in frames", "Make
+// Directory" and "Input file is a composition unit", whose
+// "[Composition Units]" section is therefore gone), the log, message display,
+// diagnostics and policy-file outputs, the input and output folders and "Show
+// Tags in output".
 extern const WrittenSection kMessagesSection;
 extern const WrittenSection kQuistelSection;
 extern const WrittenSection kTaggingSection;
@@ -53,7 +64,6 @@ extern const WrittenSection kPreformattedTextSection;
 extern const WrittenSection kConfigFilesSection;
 extern const WrittenSection kAddedHtmlSection;
 extern const WrittenSection kAddedRtfSection;
-extern const WrittenSection kCompositionUnitsSection;
 extern const WrittenSection kFramesSection;
 extern const WrittenSection kHyperlinksSection;
 extern const WrittenSection kFileGenerationSection;

@@ -67,7 +67,6 @@ void PolicyFileWriter::Write() {
     WriteSection(kConfigFilesSection, 0, 0);
     WriteSection(kAddedHtmlSection, 0, 1);
     WriteSection(kAddedRtfSection, 0, 1);
-    WriteSection(kCompositionUnitsSection, 0, 0);
     WriteSection(kFramesSection, 0, 1);
     WriteHyperlinks();
     WriteSection(kFileGenerationSection, 0, 0);
@@ -290,6 +289,8 @@ void PolicyFileWriter::WriteLine(const WrittenPolicy& entry, int writeAll) {
         if (policies_.inputFileHasPageMarkers.GetValue()) {
             policy.WritePolicyLine(writer_, writeAll);
         }
+        break;
+    case kConditionOnlyLine:
         break;
     }
 }

@@ -32,10 +32,10 @@ TEST(PolicyFileWriterTest, EveryNameOfTheLayoutIsAMemberPolicyOfItsKind) {
         &kMessagesSection,       &kQuistelSection,          &kTaggingSection,
         &kDefinitionSearchLines, &kGeneralAnalysisSection,  &kBulletsSection,
         &kHeadingsSection,       &kPreformattedTextSection, &kConfigFilesSection,
-        &kAddedHtmlSection,      &kAddedRtfSection,         &kCompositionUnitsSection,
-        &kFramesSection,         &kHyperlinksSection,       &kFileGenerationSection,
-        &kContentsSection,       &kDirectoryPageSection,    &kPreprocessorSection,
-        &kStyleSection,          &kPageFormattingSection};
+        &kAddedHtmlSection,      &kAddedRtfSection,         &kFramesSection,
+        &kHyperlinksSection,     &kFileGenerationSection,   &kContentsSection,
+        &kDirectoryPageSection,  &kPreprocessorSection,     &kStyleSection,
+        &kPageFormattingSection};
     for (const WrittenSection* section : sections) {
         for (int i = 0; i < section->count; ++i) {
             const WrittenPolicy& entry = section->lines[i];
@@ -195,11 +195,8 @@ TEST(PolicyFileWriterTest, PoliciesSetAloneOpenTheirSections) {
         const char* policy;
         const char* header; // null: written without a header
     } cases[] = {
-        {"Scope COLOUR tags globally", "[Tagging]"},
-        {"Input directory", "[File generation]"},
-        {"Display messages", "[Messages]"},
-        {"Bullet point characters", nullptr},
-        {"Add FONT markup", "[Quistel]"},
+        {"Scope COLOUR tags globally", "[Tagging]"},   {"Suppress URL messages", "[Messages]"},
+        {"Bullet point characters", nullptr},          {"Add FONT markup", "[Quistel]"},
         {"Expect Second Word Headings", "[Headings]"},
     };
     for (const Case& c : cases) {
@@ -229,8 +226,31 @@ TEST(PolicyFileWriterTest, PageHeadersAndFootersAreWrittenWhenSet) {
     EXPECT_GE(FindLineStart(lines, PolicyLineStart(section.GetPolicyAt(0).GetName().GetText())), 0);
 }
 
+// The member policies that describe one run of the program: those the
+// console qualifiers set, the log, message display, diagnostics and
+// policy-file outputs, the input and output folders and "Show Tags in
+// output".
+const std::set<std::string> kRunPolicies = {
+    "Add contents list",
+    "Make Directory",
+    "Use DOS filenames",
+    "Keep it simple",
+    "Concatenate results into one file",
+    "Output policy file",
+    "Output policy filename",
+    "Create a log file",
+    "Output log filename",
+    "Display messages",
+    "Generate diagnostics files",
+    "Place document in frames",
+    "Show Tags in output",
+    "Input file is a composition unit",
+    "Input directory",
+    "Output directory",
+};
+
 // Every member policy that policy files can set keeps its setting when the
-// set is saved.
+// set is saved, unless it describes one run.
 TEST(PolicyFileWriterTest, EverySetMemberPolicyGetsItsLine) {
     const std::set<std::string> notWritten = {
         "<P> inside list usage code",  // never read from a policy file
@@ -241,7 +261,7 @@ TEST(PolicyFileWriterTest, EverySetMemberPolicyGetsItsLine) {
     };
     for (int row = 1; row <= kMemberPolicyRowCount; ++row) {
         const char* name = kMemberPolicyRows[row - 1].name;
-        if (notWritten.count(name) != 0) {
+        if (notWritten.count(name) != 0 || kRunPolicies.count(name) != 0) {
             continue;
         }
         FC policies;
@@ -249,6 +269,30 @@ TEST(PolicyFileWriterTest, EverySetMemberPolicyGetsItsLine) {
         const Lines lines = WrittenLines(policies, 0);
         EXPECT_GE(FindLineStart(lines, PolicyLineStart(name)), 0) << name;
     }
+}
+
+// A policy file that a run saves never makes a later run repeat it: the
+// policies that describe one run are left out, set or not, whole or not;
+// the run's folders still open their section, as they always did.
+TEST(PolicyFileWriterTest, PoliciesThatDescribeOneRunAreNeverWritten) {
+    for (int writeAll : {0, 1}) {
+        FC policies;
+        for (const std::string& name : kRunPolicies) {
+            const int row = FindMemberPolicyRow(name.c_str());
+            ASSERT_GT(row, 0) << name;
+            policies.GetMemberPolicy(row).SetSetFlag(1);
+        }
+        const Lines lines = WrittenLines(policies, writeAll);
+        for (const std::string& name : kRunPolicies) {
+            EXPECT_EQ(-1, FindLineStart(lines, PolicyLineStart(name.c_str())))
+                << name << " writeAll " << writeAll;
+        }
+        EXPECT_EQ(0, CountLine(lines, "[Composition Units]"));
+    }
+    FC folderOnly;
+    folderOnly.inputDirectory.SetSetFlag(1);
+    const Lines lines = WrittenLines(folderOnly, 0);
+    EXPECT_EQ(1, CountLine(lines, "[File generation]"));
 }
 
 TEST(PolicyFileWriterTest, PageMarkerSizeOnlyWithPageMarkers) {

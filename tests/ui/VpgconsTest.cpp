@@ -251,5 +251,29 @@ TEST_F(VpgconsTest, ALogPathThatIsNoRegularFileIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder.GetPath() / "device.log"));
 }
 
+// A sample policy file written by a run with its own options, read by a
+// later run, does not make that run repeat them: it neither falls silent,
+// nor writes a log or a policy file of its own, nor sends its output to the
+// first run's folder.
+TEST_F(VpgconsTest, ASamplePolicyFileDoesNotReplayTheRunThatWroteIt) {
+    folder.Write("doc.txt", kDocument);
+    std::filesystem::create_directory(folder.GetPath() / "out");
+    ASSERT_EQ(0, Run("/LOG=first.log /SILENT /OUTPUT=out/ /SAMPLE_POLICY doc.txt"))
+        << standardError;
+    const std::string sample = Text("out/doc.pol");
+    ASSERT_FALSE(sample.empty());
+    for (const char* name : {"Display messages", "Create a log file", "Output log filename",
+                             "Output policy file", "Output policy filename", "Output directory",
+                             "Input directory", "Generate diagnostics files"}) {
+        EXPECT_EQ(std::string::npos, sample.find(std::string("\n") + name)) << name;
+    }
+    folder.Write("replay.pol", sample);
+    EXPECT_EQ(0, Run("replay.pol doc.txt")) << standardError;
+    EXPECT_TRUE(IsValidPdf("doc.pdf"));
+    EXPECT_NE(std::string::npos, standardOutput.find("Generating PDF file doc.pdf"));
+    EXPECT_FALSE(Exists("doc.pol"));
+    EXPECT_FALSE(Exists("Velupage.log"));
+}
+
 } // namespace
 } // namespace vpg
