@@ -118,7 +118,7 @@ TEST(ValueDistributionTest, AdditionsOverManyValuesTakeLinearTime) {
             ASSERT_EQ(distribution.pGetEntry(k)->count, 100);
         }
     };
-    EXPECT_LT(GrowthRatio(addMany, 250000), 8.0);
+    EXPECT_LT(GrowthRatio(addMany, 1000000), 8.0);
 }
 
 TEST(ValueDistributionTest, Percentile) {

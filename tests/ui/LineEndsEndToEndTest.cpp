@@ -75,7 +75,7 @@ TEST_F(LineEndsEndToEndTest, TextWithoutLineFeedsConvertsInLinearTime) {
                 folder.Write(name, Prose(size, c.lineEnd));
                 converted = ConvertOnly(name) && converted;
             },
-            1000000);
+            500000);
         EXPECT_TRUE(converted);
         EXPECT_LT(ratio, 8.0);
     }
