@@ -2,7 +2,7 @@
 
 #include "engine/context/CommandQualifiers.h"
 #include "engine/context/ConvertFile.h"
-#include "engine/context/LineFile.h"
+#include "engine/context/RunPolicyFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -183,43 +183,11 @@ void FuzzConversion::LoadPolicies(FuzzedFile kind) {
     if (kind == FuzzedFile::kInputText && textPoliciesLoaded_) {
         return;
     }
-    LoadPolicyFile(folder_ / "run.pol");
-    const int location = context_.trackers.codeLocation;
-    if (location == NoCodeLocation) {
-        context_.trackers.codeLocation = OutputLocation;
-    }
-    String errorText;
-    if (!batchPolicies_.LoadSupportFiles(FolderName(folder_), &errorText)) {
-        batchPolicies_.Message(errorText.GetText(), 10);
-    }
-    context_.trackers.codeLocation = location;
+    const String policyFile((folder_ / "run.pol").string().c_str());
+    context_.options.policyFileName = policyFile;
+    LoadRunPolicyFile(context_, batchPolicies_, policyFile);
+    LoadRunSupportFiles(context_, batchPolicies_, FolderName(folder_));
     textPoliciesLoaded_ = kind == FuzzedFile::kInputText;
-}
-
-// As the console program reads the policy file of a run: from the defaults,
-// with the definitions of an earlier file forgotten.
-void FuzzConversion::LoadPolicyFile(const std::filesystem::path& file) {
-    const String name(file.string().c_str());
-    context_.options.policyFileName = name;
-    context_.ClearDefinitionLists();
-    FileState& state = context_.fileState;
-    state.analysisState = 1;
-    state.contentsPass = 0;
-    state.htmlLike = 0;
-    state.rtfLike = 0;
-    batchPolicies_.ResetPolicies(0);
-    batchPolicies_.familyPolicies.ResetAll();
-    LineFile reader;
-    if (reader.OpenRead(name.GetText())) {
-        const int location = context_.trackers.codeLocation;
-        if (location == NoCodeLocation) {
-            context_.trackers.codeLocation = ReaderLocation;
-        }
-        batchPolicies_.LoadPolicyFile(reader, nullptr, 0);
-        reader.CloseAll();
-        context_.trackers.codeLocation = location;
-    }
-    context_.styles.LoadStylesFile(batchPolicies_);
 }
 
 int FuzzConversion::ConvertInput(std::string& pdf) {

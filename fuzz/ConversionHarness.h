@@ -48,7 +48,6 @@ private:
     // Loads the run's policy file and the support files it names into the
     // batch set; the fixed policy file of the input texts is loaded once.
     void LoadPolicies(FuzzedFile kind);
-    void LoadPolicyFile(const std::filesystem::path& file);
     // Converts the input file as the one file of a batch; 1 when converted.
     int ConvertInput(std::string& pdf);
 

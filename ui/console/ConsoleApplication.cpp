@@ -2,10 +2,10 @@
 
 #include "engine/context/CommandQualifiers.h"
 #include "engine/context/ConvertFile.h"
-#include "engine/context/LineFile.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/context/Qualifier.h"
 #include "engine/context/RunFileList.h"
+#include "engine/context/RunPolicyFile.h"
 #include "foundation/FileList.h"
 #include "foundation/PathHelpers.h"
 #include "output/pdf/PdfConverter.h"
@@ -221,15 +221,7 @@ int ConsoleApplication::StartConversion() {
     String name;
     String extension;
     SplitPath(policyFileName, folder, name, extension);
-    int location = context.trackers.codeLocation;
-    if (location == NoCodeLocation) {
-        context.trackers.codeLocation = OutputLocation;
-    }
-    String errorText;
-    if (!batch.LoadSupportFiles(folder, &errorText)) {
-        batch.Message(errorText.GetText(), 10);
-    }
-    context.trackers.codeLocation = location;
+    LoadRunSupportFiles(context, batch, folder);
     int subFolders = context.fileLists.subFolders;
     context.ResetFileLists();
     context.fileLists.subFolders = subFolders;
@@ -245,29 +237,11 @@ int ConsoleApplication::StartConversion() {
 // Reads the policy file into the set (which starts from its defaults); 1
 // when it was read.
 int ConsoleApplication::LoadPolicyFile(FC& policies) {
-    context.ClearDefinitionLists();
-    LineFile reader;
-    if (!reader.OpenRead(policyFileName.GetText())) {
+    if (!LoadRunPolicyFile(context, policies, policyFileName)) {
         WriteToStandardError(
             (String("ERROR: Can't find master policy file ") + policyFileName).GetText());
         return 0;
     }
-    int location = context.trackers.codeLocation;
-    if (location == NoCodeLocation) {
-        context.trackers.codeLocation = ReaderLocation;
-    }
-    FileState& state = context.fileState;
-    state.analysisState = 1;
-    state.contentsPass = 0;
-    state.htmlLike = 0;
-    state.rtfLike = 0;
-    policies.ResetPolicies(0);
-    context.ClearDefinitionLists();
-    policies.familyPolicies.ResetAll();
-    policies.LoadPolicyFile(reader, nullptr, 0);
-    reader.CloseAll();
-    context.trackers.codeLocation = location;
-    context.styles.LoadStylesFile(policies);
     return 1;
 }
 
