@@ -23,6 +23,14 @@ void Collect(const char* text) {
     messages.push_back(text);
 }
 
+using Lines = std::vector<std::string>;
+
+// Bytes of a file and the lines they read as.
+struct LineCase {
+    std::string bytes;
+    Lines expected;
+};
+
 // A temporary folder for the test's files and a reader that reports to a
 // sink whose messages are collected.
 class TextFileTest : public ::testing::Test {
@@ -52,6 +60,9 @@ protected:
         return lines;
     }
 
+    void ExpectLinesAtOffsets(const std::vector<LineCase>& cases,
+                              const std::vector<std::size_t>& offsets, const std::string& lineEnd);
+
     TemporaryFolder temporary;
     fs::path folder;
     MessageSink sink;
@@ -67,8 +78,6 @@ std::string Utf16(const std::u16string& text, bool bigEndian, bool mark = true) 
     }
     return bytes;
 }
-
-using Lines = std::vector<std::string>;
 
 TEST_F(TextFileTest, LinesArriveWithoutLineEnds) {
     struct Case {
@@ -220,40 +229,21 @@ std::string FillerLines(std::size_t offset, const std::string& lineEnd, Lines& e
     return bytes;
 }
 
-// A line that lies whole in the chunk read already is taken at once; one
-// that straddles the end of a chunk is gathered byte by byte. Both give the
-// same lines, pieces and NUL warning.
-TEST_F(TextFileTest, LinesWithinAChunkReadAsLinesAcrossChunks) {
-    const std::string limit(10000, 'k');
-    struct Case {
-        std::string bytes;
-        Lines expected;
-    } cases[] = {
-        {"plain\n", {"plain"}},
-        {"\n", {""}},
-        {"\r\n", {""}},
-        {"a\r\r\n", {"a\r"}},
-        {"a\rb\rc\r\n", {"a\rb\rc"}},
-        {std::string("\0x\0\0y\0\n", 7), {" x  y "}},
-        {limit + "\n", {limit}},
-        {limit + "\r\n", {limit}},
-        {limit + "\r\r\n", {limit + "~", "\r"}},
-        {limit + "k\n", {limit + "~", "k"}},
-        {limit + "\rk\n", {limit + "~", "\rk"}},
-        {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm') + "\r"}},
-    };
-    const std::size_t chunk = 65536;
+// Each case's bytes, after filler lines ended by lineEnd up to each offset
+// and before a last line, read as the filler, the case's lines and the last
+// line, with a NUL warning only when they hold a NUL.
+void TextFileTest::ExpectLinesAtOffsets(const std::vector<LineCase>& cases,
+                                        const std::vector<std::size_t>& offsets,
+                                        const std::string& lineEnd) {
     int n = 0;
-    for (const Case& c : cases) {
-        // At the start of the file, then beginning 3 bytes before the end of
-        // the first chunk.
-        for (std::size_t offset : {std::size_t{0}, chunk - 3}) {
+    for (const LineCase& c : cases) {
+        for (std::size_t offset : offsets) {
             Lines expected;
-            std::string bytes = FillerLines(offset, "\n", expected);
-            bytes += c.bytes + "last\n";
+            std::string bytes = FillerLines(offset, lineEnd, expected);
+            bytes += c.bytes + "last" + lineEnd;
             expected.insert(expected.end(), c.expected.begin(), c.expected.end());
             expected.push_back("last");
-            const std::string path = Make("whole" + std::to_string(n++), bytes);
+            const std::string path = Make("offset" + std::to_string(n++), bytes);
             messages.clear();
             ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
             EXPECT_TRUE(ReadAll() == expected) << path; // the lines are too long to print
@@ -264,48 +254,56 @@ TEST_F(TextFileTest, LinesWithinAChunkReadAsLinesAcrossChunks) {
     }
 }
 
+// A line that lies whole in the chunk read already is taken at once; one
+// that straddles the end of a chunk is gathered byte by byte. Both give the
+// same lines, pieces and NUL warning.
+TEST_F(TextFileTest, LinesWithinAChunkReadAsLinesAcrossChunks) {
+    const std::string limit(10000, 'k');
+    const std::size_t chunk = 65536;
+    // At the start of the file, then beginning 3 bytes before the end of the
+    // first chunk.
+    ExpectLinesAtOffsets(
+        {
+            {"plain\n", {"plain"}},
+            {"\n", {""}},
+            {"\r\n", {""}},
+            {"a\r\r\n", {"a\r"}},
+            {"a\rb\rc\r\n", {"a\rb\rc"}},
+            {std::string("\0x\0\0y\0\n", 7), {" x  y "}},
+            {limit + "\n", {limit}},
+            {limit + "\r\n", {limit}},
+            {limit + "\r\r\n", {limit + "~", "\r"}},
+            {limit + "k\n", {limit + "~", "k"}},
+            {limit + "\rk\n", {limit + "~", "\rk"}},
+            {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm') + "\r"}},
+        },
+        {0, chunk - 3}, "\n");
+}
+
 // In a file whose first chunk ends its lines with a CR alone, every later
 // lone CR ends a line too, whole in a chunk or across its end; CR LF and a
 // lone LF still end one line each.
 TEST_F(TextFileTest, CarriageReturnLinesReadAsLinesWithinAndAcrossChunks) {
     const std::string limit(10000, 'k');
-    struct Case {
-        std::string bytes;
-        Lines expected;
-    } cases[] = {
-        {"plain\r", {"plain"}},
-        {"\r", {""}},
-        {"\r\n", {""}},
-        {"a\r\r\n", {"a", ""}},
-        {"a\nb\r", {"a", "b"}},
-        {"a\rb\rc\r\n", {"a", "b", "c"}},
-        {std::string("\0x\0\r", 4), {" x "}},
-        {limit + "\r", {limit}},
-        {limit + "\r\n", {limit}},
-        {limit + "\r\r\n", {limit, ""}},
-        {limit + "k\r", {limit + "~", "k"}},
-        {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm'), ""}},
-    };
     const std::size_t chunk = 65536;
-    int n = 0;
-    for (const Case& c : cases) {
-        // After the first chunk, which holds no LF: at the start of the
-        // second chunk, then beginning 3 bytes before its end.
-        for (std::size_t offset : {chunk, 2 * chunk - 3}) {
-            Lines expected;
-            std::string bytes = FillerLines(offset, "\r", expected);
-            bytes += c.bytes + "last\r";
-            expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-            expected.push_back("last");
-            const std::string path = Make("mac" + std::to_string(n++), bytes);
-            messages.clear();
-            ASSERT_EQ(reader.OpenRead(path.c_str()), 1);
-            EXPECT_TRUE(ReadAll() == expected) << path; // the lines are too long to print
-            const bool nul = c.bytes.find('\0') != std::string::npos;
-            EXPECT_EQ(messages.size(), nul ? 1u : 0u) << path;
-            reader.CloseAll();
-        }
-    }
+    // After the first chunk, which holds no LF: at the start of the second
+    // chunk, then beginning 3 bytes before its end.
+    ExpectLinesAtOffsets(
+        {
+            {"plain\r", {"plain"}},
+            {"\r", {""}},
+            {"\r\n", {""}},
+            {"a\r\r\n", {"a", ""}},
+            {"a\nb\r", {"a", "b"}},
+            {"a\rb\rc\r\n", {"a", "b", "c"}},
+            {std::string("\0x\0\r", 4), {" x "}},
+            {limit + "\r", {limit}},
+            {limit + "\r\n", {limit}},
+            {limit + "\r\r\n", {limit, ""}},
+            {limit + "k\r", {limit + "~", "k"}},
+            {std::string(9999, 'm') + "\r\r\n", {std::string(9999, 'm'), ""}},
+        },
+        {chunk, 2 * chunk - 3}, "\r");
 }
 
 TEST_F(TextFileTest, NestedIncludeContinuesInTheEnclosingFile) {
