@@ -63,20 +63,31 @@ std::string Capture(const std::string& command) {
 }
 
 // Just enough JSON for qpdf's output: objects, arrays, strings, literals.
+// The members of an object are a type of their own, which the vector may
+// hold before it is complete (a pair of a name and a value may not be).
+struct JsonMember;
+
 struct JsonValue {
     std::string text; // strings
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
     std::vector<JsonValue> items;
 
-    const JsonValue* Find(const std::string& name) const {
-        for (const auto& member : members) {
-            if (member.first == name) {
-                return &member.second;
-            }
-        }
-        return nullptr;
-    }
+    const JsonValue* Find(const std::string& name) const;
 };
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
+};
+
+const JsonValue* JsonValue::Find(const std::string& name) const {
+    for (const JsonMember& member : members) {
+        if (member.name == name) {
+            return &member.value;
+        }
+    }
+    return nullptr;
+}
 
 class JsonParser {
 public:
@@ -127,7 +138,7 @@ private:
             SkipBlanks();
             std::string name = ParseString();
             Take(':');
-            value.members.emplace_back(name, Parse());
+            value.members.push_back({name, Parse()});
             Take(',');
         }
     }
