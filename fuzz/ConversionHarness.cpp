@@ -156,6 +156,8 @@ FuzzConversion::FuzzConversion(const std::filesystem::path& folder) : folder_(fo
     }
 }
 
+FuzzConversion::~FuzzConversion() = default;
+
 ConversionOutcome FuzzConversion::Convert(FuzzedFile kind, const std::uint8_t* data,
                                           std::size_t size) {
     std::error_code ignored;

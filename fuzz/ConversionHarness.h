@@ -39,6 +39,7 @@ struct ConversionOutcome {
 class FuzzConversion {
 public:
     explicit FuzzConversion(const std::filesystem::path& folder);
+    ~FuzzConversion();
     FuzzConversion(const FuzzConversion&) = delete;
     FuzzConversion& operator=(const FuzzConversion&) = delete;
 

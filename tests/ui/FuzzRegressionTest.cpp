@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,23 @@ std::vector<FuzzInput> FuzzInputs() {
     return inputs;
 }
 
+// The PDF without the lines that hold the time of the conversion.
+std::string WithoutDates(const std::string& pdf) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < pdf.size()) {
+        std::size_t end = pdf.find('\n', start);
+        end = end == std::string::npos ? pdf.size() : end + 1;
+        const std::string line = pdf.substr(start, end - start);
+        if (line.find("Date (") == std::string::npos &&
+            line.find("Converted from") == std::string::npos) {
+            kept += line;
+        }
+        start = end;
+    }
+    return kept;
+}
+
 TEST(FuzzRegressionTest, EveryKeptInputConvertsSoundly) {
     const std::vector<FuzzInput> inputs = FuzzInputs();
     ASSERT_FALSE(inputs.empty());
@@ -47,6 +65,29 @@ TEST(FuzzRegressionTest, EveryKeptInputConvertsSoundly) {
             ConvertFuzzedBytes(kind, reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                bytes.size(), folder.GetPath());
         EXPECT_TRUE(outcome.IsSound()) << outcome.fault;
+    }
+}
+
+// The fuzz targets convert every input with the same engine objects, as a
+// batch converts its files; each input must come out as it does from fresh
+// objects, or a fault found by the fuzzer would not show again on its own.
+TEST(FuzzRegressionTest, ReusedObjectsConvertEachInputAsFreshOnesDo) {
+    TemporaryFolder reusedFolder;
+    auto reused = std::make_unique<FuzzConversion>(reusedFolder.GetPath());
+    for (const FuzzInput& input : FuzzInputs()) {
+        FuzzedFile kind;
+        if (!FuzzedFileFromName(input.kindName, kind)) {
+            continue;
+        }
+        SCOPED_TRACE(input.path);
+        const std::string bytes = ReadFile(input.path);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        TemporaryFolder freshFolder;
+        const ConversionOutcome fresh =
+            ConvertFuzzedBytes(kind, data, bytes.size(), freshFolder.GetPath());
+        const ConversionOutcome again = reused->Convert(kind, data, bytes.size());
+        EXPECT_EQ(again.converted, fresh.converted);
+        EXPECT_TRUE(WithoutDates(again.pdf) == WithoutDates(fresh.pdf)) << "PDFs differ";
     }
 }
 
