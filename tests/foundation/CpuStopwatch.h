@@ -1,12 +1,15 @@
 #pragma once
 
 #include <ctime>
+#include <sys/resource.h>
 
 namespace vpg {
 
-// Processor time the calling thread has used since the stopwatch started.
-// The bounds of the tests that prove work stays linear hold on a busy
-// machine too, where the wall clock runs on while the test waits its turn.
+// Processor time the calling thread, and the child processes it has waited
+// for (a console program that a test runs), have used since the stopwatch
+// started. The bounds of the tests that prove work stays linear hold on a
+// busy machine too, where the wall clock runs on while the test waits its
+// turn.
 class CpuStopwatch {
 public:
     CpuStopwatch() : start_(Now()) {}
@@ -16,7 +19,13 @@ private:
     static double Now() {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 +
+               Seconds(children.ru_utime) + Seconds(children.ru_stime);
+    }
+    static double Seconds(const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
     }
 
     double start_;

@@ -2,7 +2,7 @@
 
 #include "foundation/StringList.h"
 #include "foundation/TextFile.h"
-#include "tests/foundation/GrowthRatio.h"
+#include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,11 @@ TEST(ValueDistributionTest, AdditionsOverManyValuesTakeLinearTime) {
             ASSERT_EQ(distribution.pGetEntry(k)->count, 100);
         }
     };
-    EXPECT_LT(GrowthRatio(addMany, 1000000), 8.0);
+    // Looking for the value among all entries made four times the additions
+    // over four times the values take sixteen times as long.
+    const double few = LeastSeconds(5, [&] { addMany(1000000); });
+    const double many = LeastSeconds(5, [&] { addMany(4000000); });
+    EXPECT_LT(many, 8 * few) << few << " s for 1,000,000 additions";
 }
 
 TEST(ValueDistributionTest, Percentile) {

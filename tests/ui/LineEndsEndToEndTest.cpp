@@ -1,4 +1,4 @@
-#include "tests/foundation/GrowthRatio.h"
+#include "tests/foundation/CpuStopwatch.h"
 #include "tests/ui/ConsoleConversion.h"
 
 #include <cstdlib>
@@ -70,14 +70,16 @@ TEST_F(LineEndsEndToEndTest, TextWithoutLineFeedsConvertsInLinearTime) {
         SCOPED_TRACE(c.name);
         const std::string name = std::string(c.name) + ".txt";
         bool converted = true;
-        const double ratio = GrowthRatio(
-            [&](int size) {
-                folder.Write(name, Prose(size, c.lineEnd));
-                converted = ConvertOnly(name) && converted;
-            },
-            500000);
+        auto convert = [&](int size) {
+            folder.Write(name, Prose(size, c.lineEnd));
+            converted = ConvertOnly(name) && converted;
+        };
+        // Copying each piece of the text from the offset of the whole text
+        // made four times the text take sixteen times as long.
+        const double few = LeastSeconds(5, [&] { convert(500000); });
+        const double many = LeastSeconds(5, [&] { convert(2000000); });
         EXPECT_TRUE(converted);
-        EXPECT_LT(ratio, 8.0);
+        EXPECT_LT(many, 8 * few) << few << " s for 500,000 bytes";
     }
 }
 
