@@ -11,12 +11,7 @@ constexpr int kMaxHeadingLevels = kHeadingLevels;
 
 // 1 when nothing took the line yet and its name part contains the key.
 int IsKeyedLine(const PolicyLine& line, const char* key) {
-    if (line.matched) {
-        return 0;
-    }
-    String name;
-    line.GetNamePart(name);
-    return name.FindNoCase(key) != nullptr;
+    return !line.matched && line.NamePartContains(key);
 }
 
 void Take(PolicyLine& line, int category, int& groupSetFlag) {

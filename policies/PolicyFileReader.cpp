@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kMessageLevel = 10;
 
-// The name part (before the first colon) contains the key.
-int NamesDirective(const PolicyLine& line, const char* key) {
-    String name;
-    line.GetNamePart(name);
-    return name.FindNoCase(key) != nullptr;
-}
-
 String FailedIncludeMessage(const String& name) {
     String message("** Failed to open policy include file ");
     message += name;
@@ -96,11 +89,11 @@ int PolicyFileReader::HandleFileDirective(const String& text) {
     PolicyLine line;
     line.SetText(text);
     void (PolicyFileReader::*action)(const String&) = nullptr;
-    if (NamesDirective(line, "Switch to file")) {
+    if (line.NamePartContains("Switch to file")) {
         action = &PolicyFileReader::SwitchToFile;
-    } else if (NamesDirective(line, "include file")) {
+    } else if (line.NamePartContains("include file")) {
         action = &PolicyFileReader::IncludeFile;
-    } else if (NamesDirective(line, "Link Dictionary File")) {
+    } else if (line.NamePartContains("Link Dictionary File")) {
         action = &PolicyFileReader::LoadLinkDictionary;
     } else {
         return 0;

@@ -130,8 +130,27 @@ bool SameWithoutCase(TextSpan a, TextSpan b) {
 
 } // namespace
 
-// Every line of a policy file is offered to every policy: the names are
-// compared where they stand, without copies.
+// Every line of a policy file is offered to every policy and every keyed
+// value: the names are compared where they stand, without copies.
+int PolicyLine::NamePartContains(const char* key) const {
+    const TextSpan name = NameSpanOf(lineText.GetText());
+    const int keyLength = static_cast<int>(std::strlen(key));
+    if (keyLength == 0) {
+        return 0;
+    }
+    for (int start = 0; start + keyLength <= name.length; ++start) {
+        int matched = 0;
+        while (matched < keyLength &&
+               AsciiToLower(name.begin[start + matched]) == AsciiToLower(key[matched])) {
+            ++matched;
+        }
+        if (matched == keyLength) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int IsLineForPolicy(const PolicyLine& line, const char* name) {
     const char* text = line.lineText.GetText();
     // Most of the policies a line is offered to differ from it in their

@@ -24,6 +24,9 @@ public:
     void SetText(const String& text);
     // The text before the first ':' (the whole text without one), trimmed.
     void GetNamePart(String& out) const;
+    // 1 when the name part contains the key (not empty), compared without
+    // regard to ASCII case.
+    int NamePartContains(const char* key) const;
     // Prepares a line for a caller that offers it to policies of its own:
     // reset, with the sink and report-repeats flag; an empty text or one
     // beginning with '!' or '#' is a comment (matched, category 0); a text

@@ -109,5 +109,26 @@ TEST(PolicyLineTest, IsLineForPolicyComparesTrimmedNamesWithoutCase) {
     }
 }
 
+TEST(PolicyLineTest, NamePartContainsAKeyWithoutCase) {
+    struct Case {
+        const char* text;
+        const char* key;
+        int expected;
+    } cases[] = {
+        {"Indent position(s) : 0 8", "position(s)", 1},
+        {"  INDENT Position(s)  : 3", "indent position", 1},
+        {"Rule set : Indent position(s)", "Indent", 0}, // the value is no name
+        {"Indent", "Indent position(s)", 0},
+        {"Indent position(s)", "s)", 1},
+        {"Indent : x", "", 0},
+        {" : x", "x", 0},
+    };
+    for (const Case& c : cases) {
+        PolicyLine line;
+        line.SetText(String(c.text));
+        EXPECT_EQ(line.NamePartContains(c.key), c.expected) << c.text << " / " << c.key;
+    }
+}
+
 } // namespace
 } // namespace vpg
