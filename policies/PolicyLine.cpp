@@ -106,16 +106,6 @@ TextSpan NameSpanOf(const char* text) {
     return TrimmedSpan(text, colon != nullptr ? colon : text + std::strlen(text));
 }
 
-// The first character of a text after the blanks, tabs and carriage
-// returns, as a lower-case letter; NUL when there is none, and, with
-// colonEnds, when a ':' ends the text there.
-char FirstCharacter(const char* text, bool colonEnds) {
-    while (IsTrimmed(*text)) {
-        ++text;
-    }
-    return colonEnds && *text == ':' ? '\0' : AsciiToLower(*text);
-}
-
 bool SameWithoutCase(TextSpan a, TextSpan b) {
     if (a.length != b.length) {
         return false;
@@ -155,7 +145,7 @@ int IsLineForPolicy(const PolicyLine& line, const char* name) {
     const char* text = line.lineText.GetText();
     // Most of the policies a line is offered to differ from it in their
     // first letter already.
-    const bool mayBeName = FirstCharacter(text, true) == FirstCharacter(name, false);
+    const bool mayBeName = FirstNameCharacter(text, true) == FirstNameCharacter(name, false);
     if (!mayBeName && line.alternativeName.GetLength() == 0) {
         return 0;
     }

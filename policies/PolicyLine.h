@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Ascii.h"
 #include "foundation/String.h"
 
 namespace vpg {
@@ -62,9 +63,29 @@ public:
     int category = 0;
 };
 
+// The first character of a text after the blanks, tabs and carriage
+// returns, as a lower-case letter; NUL when there is none, and, with
+// colonEnds, when a ':' ends the text there.
+inline char FirstNameCharacter(const char* text, bool colonEnds) {
+    while (*text == ' ' || *text == '\t' || *text == '\r') {
+        ++text;
+    }
+    return colonEnds && *text == ':' ? '\0' : AsciiToLower(*text);
+}
+
 // 1 when the line names the policy: its name part equals the trimmed name,
 // or, when the line has an alternative name, that name's own name part;
 // compared without regard to ASCII case.
 int IsLineForPolicy(const PolicyLine& line, const char* name);
+
+// False only when IsLineForPolicy would give 0 because the first letters of
+// the line's name part and of the name differ (and the line has no
+// alternative name): a loop that offers a line to many policies passes over
+// those at once. An empty name is always offered, so that its reader reports
+// it.
+inline bool MayNamePolicy(const PolicyLine& line, const char* name) {
+    return *name == '\0' || line.alternativeName.GetLength() > 0 ||
+           FirstNameCharacter(line.lineText.GetText(), true) == FirstNameCharacter(name, false);
+}
 
 } // namespace vpg

@@ -47,6 +47,15 @@ struct ReadOrderRows {
     std::vector<int> input = FindMemberPolicyRows(kInputReadOrder.names, kInputReadOrder.count);
     std::vector<int> general =
         FindMemberPolicyRows(kGeneralReadOrder.names, kGeneralReadOrder.count);
+    // The rows of the policies that have an alternative name, in the order
+    // of kAlternativePolicyNames.
+    std::vector<int> alternatives = [] {
+        std::vector<int> rows;
+        for (int i = 0; i < kAlternativePolicyNameCount; ++i) {
+            rows.push_back(FindMemberPolicyRow(kAlternativePolicyNames[i].policy));
+        }
+        return rows;
+    }();
 };
 
 const ReadOrderRows& GetReadOrderRows() {
@@ -132,6 +141,9 @@ void PolicyLineReader::OfferMember(PolicyValue& policy) {
     if (&policy == &policies_.bulletPointCharacters && policy.IsSet()) {
         return;
     }
+    if (!MayNamePolicy(line_, policy.GetName().GetText())) {
+        return;
+    }
     policy.ReadPolicyLine(line_);
     if (line_.matched) {
         taker_ = &policy;
@@ -145,10 +157,10 @@ void PolicyLineReader::OfferTablePolicies() {
 }
 
 void PolicyLineReader::OfferAlternativeNames() {
+    const std::vector<int>& rows = GetReadOrderRows().alternatives;
     for (int i = 0; i < kAlternativePolicyNameCount && !line_.matched; ++i) {
-        const AlternativePolicyName& entry = kAlternativePolicyNames[i];
-        line_.alternativeName.Assign(entry.alternative);
-        OfferMember(policies_.GetMemberPolicy(FindMemberPolicyRow(entry.policy)));
+        line_.alternativeName.Assign(kAlternativePolicyNames[i].alternative);
+        OfferMember(policies_.GetMemberPolicy(rows[static_cast<std::size_t>(i)]));
         line_.alternativeName.Clear();
     }
 }

@@ -162,7 +162,9 @@ void PolicySection::ReadPolicyLine(PolicyLine& line) {
         if (line.matched) {
             return;
         }
-        policy->ReadPolicyLine(line);
+        if (MayNamePolicy(line, policy->GetName().GetText())) {
+            policy->ReadPolicyLine(line);
+        }
     }
 }
 

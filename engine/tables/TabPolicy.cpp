@@ -207,7 +207,9 @@ void TabPolicy::ReadPolicyLine(const FC& policies, PolicyLine& line) {
         if (row == kDotLeadersRow && offerAlternative) {
             line.alternativeName.Assign(kDotLeadersAlternativeName);
         }
-        GetPolicy(row).ReadPolicyLine(line);
+        if (MayNamePolicy(line, GetPolicy(row).GetName().GetText())) {
+            GetPolicy(row).ReadPolicyLine(line);
+        }
         line.alternativeName.Clear();
     }
     ReadDelimiterLine(line);
