@@ -166,10 +166,12 @@ TEST_F(LinkDictionaryTest, AddingManyDefinitionsTakesLinearTime) {
         EXPECT_EQ(count, dictionary.GetCount());
     };
     // Adding to a scanned list made four times the definitions take sixteen
-    // times as long; page faults of the larger table vary on a busy machine.
-    const double few = LeastSeconds(5, [&] { load(5000); });
-    const double many = LeastSeconds(5, [&] { load(20000); });
-    EXPECT_LT(many, 10 * few) << few << " s for 5,000 definitions";
+    // times as long. Each definition holds several strings of their own, so
+    // the larger loads pay for new memory too: four times the definitions
+    // take six to eight times as long without any scan.
+    const double few = LeastSeconds(5, [&] { load(20000); });
+    const double many = LeastSeconds(5, [&] { load(80000); });
+    EXPECT_LT(many, 11 * few) << few << " s for 20,000 definitions";
 }
 
 TEST_F(LinkDictionaryTest, KeysAndTextsAreWrittenAsTheOutputTypeNeeds) {
