@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ui/desktop/BaseDialog.h"
+#include "ui/platform/View.h"
+
+#include <memory>
+
+namespace vpg {
+
+class Platform;
+
+// The program's main window (template 102): the input files, the input
+// type, the output folder and file name and the policy file, and the
+// conversions started from them. This part is the window's state and the
+// operations the conversion commands call; the controls are reached by
+// their ids through the window's view, which exists only while the window
+// does (null before).
+class MainDialog : public BaseDialog, public ViewListener {
+public:
+    static constexpr int kTemplateId = 102;
+    // The controls, by id.
+    static constexpr int kInputGroup = 9101;
+    static constexpr int kInputLabel = 1349;
+    static constexpr int kInputCombo = 1122;
+    static constexpr int kBrowseInputButton = 1001;
+    static constexpr int kSubFoldersCheck = 9007;
+    static constexpr int kInputTypeLabel = 1005;
+    static constexpr int kInputTypeList = 9104;
+    static constexpr int kDelimiterLabel = 1620;
+    static constexpr int kDelimiterEdit = 9108;
+    static constexpr int kConversionGroup = 9102;
+    static constexpr int kConversionTypeLabel = 1589;
+    static constexpr int kConversionTypeList = 1590;
+    static constexpr int kOutputGroup = 9103;
+    static constexpr int kOutputFileLabel = 1350;
+    static constexpr int kOutputFileEdit = 1080;
+    static constexpr int kLongExtensionRadio = 1077;
+    static constexpr int kShortExtensionRadio = 1078;
+    static constexpr int kOutputDirectoryGroup = 1352;
+    static constexpr int kOutputToSourceCheck = 9110;
+    static constexpr int kOutputDirectoryCombo = 1012;
+    static constexpr int kBrowseOutputButton = 1291;
+    static constexpr int kTreeCheck = 9109;
+    static constexpr int kPolicyGroup = 1508;
+    static constexpr int kPolicyLabel = 1507;
+    static constexpr int kPolicyCombo = 1505;
+    static constexpr int kBrowsePolicyButton = 1506;
+    static constexpr int kResetButton = 1520;
+    static constexpr int kSimpleConversionCheck = 1016;
+    static constexpr int kConvertButton = 1015;
+    static constexpr int kViewResultsButton = 1198;
+    static constexpr int kMayOverwriteCheck = 9100;
+
+    // Creates the engine's context (product 3, PDF output), attaches it to
+    // the five sets that carry it, and loads the program settings.
+    explicit MainDialog(Platform& platform);
+    // Writes the input type and delimiter into the settings, saves them,
+    // clears the sets' owned data and deletes the context.
+    ~MainDialog() override;
+
+    View* GetView() const { return view_.get(); }
+    // The members to the controls (false) or the controls to the members
+    // (true); nothing while the window does not exist.
+    void UpdateData(bool fromControls);
+
+    // Shows the window and runs the program's events until it closes.
+    int DoModal();
+
+    // The caption: the input's file name (or the first of a list, followed
+    // by "...") and the product's name.
+    void UpdateTitle();
+    // Which controls are enabled and shown, by the conversion type, the
+    // input type and "output to source directory".
+    void UpdateControlStates();
+    void FillInputTypeList();
+    void FillConversionTypeList();
+
+    // BaseDialog
+    String GetOutputFileName() const override { return OutputFileName; }
+    void SetOutputFileName(const String& name) override;
+    String GetInputFileSpec() const override { return InputFileSpec; }
+    void SetInputFileSpec(const String& specification) override { InputFileSpec = specification; }
+    String GetInputFolder() const override { return InputFolder; }
+    void SetInputFolder(const String& folder) override { InputFolder = folder; }
+    String GetOutputDirectory() const override;
+    void SetOutputDirectory(const String& folder) override { OutputDirectory = folder; }
+    bool IncludesSubFolders() const override { return IncludeSubFolders != 0; }
+    void SetIncludeSubFolders(int) override {}
+    int GetConversionType() const override { return ConversionType; }
+    void ResetToDefaults() override;
+    int GetExtensionChoice() const override { return ExtensionChoice; }
+    void SetExtensionChoice(int choice) override;
+    void CopyStateToContext() override;
+    void PreparePolicySet(FC& policies) override;
+    void TakeChoicesFromPolicies(FC& policies) override;
+    void TakeOverwriteOption(const ConversionOptions& options) override;
+    void OpenSettingsPage(int pageCode) override;
+    void RefreshAnalysisSheet() override;
+    void AddInputToHistory(const String& specification) override;
+    bool IsDefaultExtension() const override { return ExtensionChoice == 0; }
+    int MayOverwrite() const override;
+    void RefreshFromPolicies(FC& source, FC* target) override;
+    void FillConversionContext(FC& policies) override;
+    void AddPolicyFileToHistory(const String& name) override;
+    void SetLanguage(int languageCode) override;
+    void ShowToolTips(bool on) override;
+
+    // ViewListener
+    void OnClose() override;
+
+    // The window's values, in the order of its data exchange.
+    String OutputDirectory;       // combo 1012
+    String OutputFileName;        // edit 1080
+    int ExtensionChoice = -1;     // radios 1077/1078: 0 default, 1 short, 2 from a policy file
+    String InputFileSpec;         // combo 1122: a path, a wildcard or a folder and quoted names
+    int SimpleConversion = 0;     // check 1016
+    String PolicyFileText;        // combo 1505
+    int ConversionType = -1;      // list 1590: 0 to a file; 1 frames, 2 clipboard, 3 one file
+    String Delimiter;             // edit 9108, for input type 4
+    int InputType = -1;           // list 9104: plain, text table, tab, comma, other delimited
+    int IncludeSubFolders = 0;    // check 9007
+    int ReplicateFolderTree = 0;  // check 9109
+    int OutputToSourceFolder = 0; // check 9110
+    int MayOverwriteFiles = 0;    // check 9100
+    // What the user did since the last reset.
+    bool SelectingPolicy = false; // a selection in combo 1505 is being handled
+    bool SimpleConversionChanged = false;
+    bool OutputDirectoryChosen = false;
+    bool ExtensionChanged = false;
+    bool DelimiterChanged = false;
+    bool OutputNameRestored = false;
+    bool OutputDirectoryRestored = false;
+    String InputFolder; // of the current input, ending with '/' once browsed or dropped
+
+protected:
+    std::unique_ptr<View> view_;
+
+private:
+    std::unique_ptr<vpg::Context> ownedContext_;
+};
+
+} // namespace vpg

@@ -1,0 +1,78 @@
+// The main window's language switch: the text tables first, then every
+// open window in the new language.
+
+#include "texts/DialogTexts.h"
+#include "texts/MenuTexts.h"
+#include "texts/TextTables.h"
+#include "ui/desktop/MainDialog.h"
+#include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/ViewTextTargets.h"
+
+namespace vpg {
+
+namespace {
+
+// The Language popup's items that carry a check mark, each with the
+// language it stands for and the name the setting keeps. Russian has
+// neither an item nor a name of its own here.
+struct LanguageItem {
+    int code;
+    int itemId;
+    const char* name;
+};
+constexpr LanguageItem kLanguageItems[] = {
+    {9, 9112, "Dutch"},       {1, 32840, "English"}, {2, 32841, "German"},
+    {4, 32849, "French"},     {3, 32842, "Spanish"}, {7, 32852, "Swedish"},
+    {5, 32844, "Portuguese"}, {6, 32848, "Italian"}, {-1, 32846, "Other"},
+};
+
+// The Settings popup's check items and the settings they show.
+void CheckSettingsItems(View& view, const ProgramSettings& settings) {
+    view.CheckMenuItem(32853, settings.ToolTipsOn != 0);
+    view.CheckMenuItem(32854, settings.StatusWindowOn != 0);
+    view.CheckMenuItem(32855, settings.AutoViewResults != 0);
+    view.CheckMenuItem(9020, settings.RememberSettings != 0);
+    view.CheckMenuItem(9111, settings.ShowTipsOnStartup != 0);
+}
+
+} // namespace
+
+void MainDialog::SetLanguage(int languageCode) {
+    if (view_ != nullptr && languageCode != -1 && languageCode == CurrentLanguage) {
+        return;
+    }
+    SetToolTipLanguage(languageCode);
+    SetMenuLanguage(languageCode);
+    SetMessageLanguage(languageCode);
+    SetUiLanguage(languageCode);
+    if (view_ == nullptr) {
+        return;
+    }
+    CurrentLanguage = languageCode;
+    ViewDialogTarget dialog(view_.get());
+    ApplyDialogTexts(dialog, kTemplateId);
+    ViewMenuTarget menu(view_.get());
+    ApplyMenuTexts(menu);
+    UpdateTitle();
+    ViewDialogTarget status(TheStatusWindow.GetView());
+    ApplyDialogTexts(status, StatusWindow::kTemplateId);
+    FillConversionTypeList();
+    if (view_->HasMenu()) {
+        CheckSettingsItems(*view_, Settings);
+        if (languageCode != -1) {
+            Settings.UseLanguageFile = 0;
+        }
+        for (const LanguageItem& item : kLanguageItems) {
+            view_->CheckMenuItem(item.itemId, false);
+        }
+        for (const LanguageItem& item : kLanguageItems) {
+            if (item.code == languageCode) {
+                Settings.LanguageName.Assign(item.name);
+                view_->CheckMenuItem(item.itemId, true);
+            }
+        }
+    }
+    FillInputTypeList();
+}
+
+} // namespace vpg
