@@ -145,6 +145,32 @@ int Fail(FC& outputPolicies, const char* text) {
 
 } // namespace
 
+String PlannedOutputFileName(FC& filePolicies, FC& overridePolicies, Context& context,
+                             const String& inputName, const String& inputSpecification,
+                             const String& outputSpecification, OutputConverter& converter) {
+    if (context.options.console) {
+        return String();
+    }
+    ConversionNames names;
+    MakeNames(filePolicies, overridePolicies, context, inputName, inputSpecification,
+              outputSpecification, names);
+    FC pass;
+    PreparePassSet(pass, context, names);
+    CopySourceSets(pass, filePolicies, context, overridePolicies, 1);
+    // The base name as the conversion will set it, without touching the
+    // file state of the file before.
+    const String keptBaseName(context.fileState.outputBaseName);
+    filePolicies.SetOutputBaseName(names.outputName);
+    const String baseName(context.fileState.outputBaseName);
+    context.fileState.outputBaseName = keptBaseName;
+    String path;
+    converter.MakeOutputFileName(baseName, pass, path);
+    if (path.Equals(inputName, 1, 0) || IsSameFile(path.GetText(), inputName.GetText())) {
+        return String();
+    }
+    return path;
+}
+
 int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies,
                 FC& contentsPassPolicies, FC& outputPassPolicies, Context& context,
                 const String& inputName, const String& inputSpecification,

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "foundation/String.h"
+
 namespace vpg {
 
 class Context;
 class FC;
 class OutputConverter;
-class String;
 class StringList;
 
 // Converts one input file: makes its file names, fills the pass policy sets
@@ -21,5 +22,13 @@ int ConvertFile(FC& filePolicies, FC& overridePolicies, FC& analysisPassPolicies
                 const String& inputName, const String& inputSpecification,
                 const String& outputSpecification, int passThrough, OutputConverter& converter,
                 StringList* input, StringList* outputList, int secondPassThrough);
+
+// The path that ConvertFile's output pass would write for the input, named
+// as it names it (output folder, folder tree, the run's output name); empty
+// when there is none to check: the output would be the input itself (the
+// output pass refuses that on its own) or goes to the standard output.
+String PlannedOutputFileName(FC& filePolicies, FC& overridePolicies, Context& context,
+                             const String& inputName, const String& inputSpecification,
+                             const String& outputSpecification, OutputConverter& converter);
 
 } // namespace vpg

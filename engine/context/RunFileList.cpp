@@ -4,6 +4,8 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFile.h"
 
+#include <filesystem>
+
 namespace vpg {
 namespace {
 
@@ -48,20 +50,39 @@ void AppendFoundFiles(Context& context, const String& specification, const Strin
     }
 }
 
+bool IsRegularFile(const String& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(name.GetText(), error);
+}
+
+// An existing file whose name holds a wildcard mark is that file alone;
+// every other specification is searched.
+void ConvertSpecification(Context& context, const String& specification,
+                          const String& policyFileName) {
+    if ((specification.ContainsChar('*') || specification.ContainsChar('%')) &&
+        IsRegularFile(specification)) {
+        ConvertNamedFile(context, specification, policyFileName);
+    } else {
+        ConvertFilespec(context, specification, policyFileName, String());
+    }
+}
+
 } // namespace
 
 int RunFileList(const String& specification, const String& policyFileName, Context& context) {
     if (!specification.ContainsChar('"')) {
-        ConvertFilespec(context, specification, policyFileName, String());
+        ConvertSpecification(context, specification, policyFileName);
         return 1;
     }
     String folder;
     specification.GetField(1, '"', folder);
     String entry;
     for (int k = 2; specification.GetField(k, '"', entry); k += 2) {
-        String single(folder);
-        single.Append(entry.GetLength() > 0 ? entry.GetText() + 1 : "");
-        ConvertFilespec(context, single, policyFileName, String());
+        // A name with a folder of its own from the root keeps it.
+        const char* name = entry.GetLength() > 0 ? entry.GetText() + 1 : "";
+        String single(name[0] == '/' ? "" : folder.GetText());
+        single.Append(name);
+        ConvertSpecification(context, single, policyFileName);
     }
     return 1;
 }

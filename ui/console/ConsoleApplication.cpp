@@ -1,5 +1,6 @@
 #include "ui/console/ConsoleApplication.h"
 
+#include "engine/context/BatchPreparation.h"
 #include "engine/context/CommandQualifiers.h"
 #include "engine/context/ConvertFile.h"
 #include "engine/context/OutputSafety.h"
@@ -248,7 +249,8 @@ int ConsoleApplication::LoadPolicyFile(FC& policies) {
 int ConsoleApplication::ConvertFileList(FC& batch, int& failed) {
     PdfConverter converter(outputPassPolicies);
     if (context.options.log) {
-        OpenLogFile(batch);
+        OpenRunLogFile(logFile, batch, context, outputDirectory, kFailedToOpenLogText,
+                       kOpeningInsteadText);
     }
     batch.inputDirectory.SetText(outputDirectory);
     batch.outputDirectory.SetText(outputDirectory);
@@ -284,52 +286,6 @@ int ConsoleApplication::ConvertFileList(FC& batch, int& failed) {
     }
     context.logSink.SetLogFile(nullptr);
     return lists.inputNames.GetCount() > 0 ? 1 : 0;
-}
-
-// The log is deleted and opened for appending, so that it can be read while
-// the run goes on; it never replaces the input or the policy file.
-int ConsoleApplication::OpenLogFileNamed(const String& name) {
-    if (RefusesToReplaceSource(filePolicies, context, name)) {
-        return 0;
-    }
-    // A pipe, device or folder of that name is refused by the opening, never
-    // removed.
-    if (IsRegularFile(name)) {
-        std::remove(name.GetText());
-    }
-    if (!logFile.OpenAppend(name.GetText(), 1)) {
-        return 0;
-    }
-    context.logSink.SetLogFileName(name.GetText());
-    context.logSink.SetLogFile(&logFile);
-    return 1;
-}
-
-void ConsoleApplication::OpenLogFile(FC& batch) {
-    String name;
-    GetFolderPartOf(context.options.logName, name);
-    name =
-        name.GetLength() > 0 ? context.options.logName : outputDirectory + context.options.logName;
-    if (OpenLogFileNamed(name)) {
-        batch.InfoMessage((String("Generating log file ") + name).GetText());
-        if (context.pendingLogText.GetLength() > 0) {
-            logFile.WriteLine(context.pendingLogText.GetText());
-            context.pendingLogText.Clear();
-        }
-        return;
-    }
-    String failedText(kFailedToOpenLogText);
-    failedText.Replace(0, "ffffff", name.GetText(), 1, 1, nullptr, nullptr);
-    context.LogSessionMessage(failedText);
-    String fallback = outputDirectory + "velupage.log";
-    String instead(kOpeningInsteadText);
-    instead.Replace(0, "ffffff", fallback.GetText(), 1, 1, nullptr, nullptr);
-    context.LogSessionMessage(instead);
-    if (!OpenLogFileNamed(fallback)) {
-        failedText.Assign(kFailedToOpenLogText);
-        failedText.Replace(0, "ffffff", fallback.GetText(), 1, 1, nullptr, nullptr);
-        context.LogSessionMessage(failedText);
-    }
 }
 
 void ConsoleApplication::QuietLargeBatches() {

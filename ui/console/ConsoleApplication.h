@@ -40,8 +40,6 @@ private:
     // 0 when the specification gives no file, else 1 (the failure flag
     // tells whether a file failed).
     int ConvertFileList(FC& batch, int& failed);
-    void OpenLogFile(FC& batch);
-    int OpenLogFileNamed(const String& name);
     void QuietLargeBatches();
     int ConvertOneFile(int index, FC& batch, PdfConverter& converter);
     int RunConversion(const String& inputName, const String& inputSpecification,

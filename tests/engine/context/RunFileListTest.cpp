@@ -48,6 +48,36 @@ TEST_F(RunFileListTest, QuotedEntriesAreSearchedOneByOne) {
     EXPECT_EQ(expected, InputNames());
 }
 
+TEST_F(RunFileListTest, AnEntryFromTheRootKeepsItsOwnFolder) {
+    folder.Write("in/a.txt", "a\n");
+    folder.Write("other/b.txt", "b\n");
+    String specification((root + "in/\"/a.txt\" \"/" + root + "other/b.txt\"").c_str());
+    RunFileList(specification, String(), context);
+    std::vector<std::string> expected = {root + "in/a.txt", root + "other/b.txt"};
+    EXPECT_EQ(expected, InputNames());
+}
+
+TEST_F(RunFileListTest, AnExistingFileWithWildcardMarksIsThatFileAlone) {
+    folder.Write("a*.txt", "star\n");
+    folder.Write("ab.txt", "b\n");
+    folder.Write("100%.txt", "percent\n");
+    folder.Write("100x.txt", "x\n");
+    for (const char* name : {"a*.txt", "100%.txt"}) {
+        context.ResetFileLists();
+        RunFileList(String((root + name).c_str()), String(), context);
+        EXPECT_EQ(std::vector<std::string>{root + name}, InputNames()) << name;
+    }
+    // A pattern that names no file is still a pattern.
+    context.ResetFileLists();
+    RunFileList(String((root + "a%.txt").c_str()), String(), context);
+    std::vector<std::string> matched = {root + "a*.txt", root + "ab.txt"};
+    EXPECT_EQ(matched, InputNames());
+    // So is an entry of a list.
+    context.ResetFileLists();
+    RunFileList(String((root + "\"/a*.txt\"").c_str()), String(), context);
+    EXPECT_EQ(std::vector<std::string>{root + "a*.txt"}, InputNames());
+}
+
 TEST_F(RunFileListTest, SubFoldersWhenAsked) {
     folder.Write("top.txt", "t\n");
     folder.Write("sub/inner.txt", "i\n");

@@ -1,0 +1,103 @@
+#include "engine/context/BatchPreparation.h"
+
+#include "engine/context/Context.h"
+#include "engine/context/LineFile.h"
+#include "engine/context/OutputSafety.h"
+#include "foundation/PathHelpers.h"
+#include "policies/FC.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vpg {
+namespace {
+
+String WithName(const char* text, const String& name) {
+    String message(text);
+    message.Replace(0, "ffffff", name.GetText(), 1, 1, nullptr, nullptr);
+    return message;
+}
+
+int OpenLogFileNamed(TextFile& file, FC& batch, Context& context, const String& name) {
+    if (RefusesToReplaceSource(batch, context, name)) {
+        return 0;
+    }
+    // A pipe, device or folder of that name is refused by the opening,
+    // never removed.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(name.GetText(), error)) {
+        std::remove(name.GetText());
+    }
+    if (!file.OpenAppend(name.GetText(), 1)) {
+        return 0;
+    }
+    context.logSink.SetLogFileName(name.GetText());
+    context.logSink.SetLogFile(&file);
+    return 1;
+}
+
+} // namespace
+
+int ReloadPolicyFileInto(FC& policies, Context& context, const String& name) {
+    LineFile reader;
+    const int opened = reader.OpenRead(name.GetText());
+    const int location = context.trackers.codeLocation;
+    if (location == NoCodeLocation) {
+        context.trackers.codeLocation = ReaderLocation;
+    }
+    FileState& state = context.fileState;
+    state.analysisState = 1;
+    state.contentsPass = 0;
+    state.htmlLike = 0;
+    state.rtfLike = 0;
+    policies.ResetPolicies(0);
+    context.ClearDefinitionLists();
+    policies.familyPolicies.ResetAll();
+    if (opened) {
+        policies.LoadPolicyFile(reader, nullptr, 0);
+    }
+    reader.CloseAll();
+    context.trackers.codeLocation = location;
+    context.styles.LoadStylesFile(policies);
+    return opened;
+}
+
+void LoadBatchSupportFiles(FC& batch, Context& context, const String& policyFileName) {
+    String folder;
+    String name;
+    String extension;
+    SplitPath(policyFileName, folder, name, extension);
+    const int location = context.trackers.codeLocation;
+    if (location == NoCodeLocation) {
+        context.trackers.codeLocation = OutputLocation;
+    }
+    String errorText;
+    if (!batch.LoadSupportFiles(folder, &errorText)) {
+        batch.Message(errorText.GetText(), 10);
+    }
+    context.trackers.codeLocation = location;
+}
+
+void OpenRunLogFile(TextFile& file, FC& batch, Context& context, const String& outputDirectory,
+                    const char* failedText, const char* insteadText) {
+    String name;
+    GetFolderPartOf(context.options.logName, name);
+    name =
+        name.GetLength() > 0 ? context.options.logName : outputDirectory + context.options.logName;
+    if (OpenLogFileNamed(file, batch, context, name)) {
+        batch.InfoMessage((String("Generating log file ") + name).GetText());
+        if (context.pendingLogText.GetLength() > 0) {
+            file.WriteLine(context.pendingLogText.GetText());
+            context.pendingLogText.Clear();
+        }
+        return;
+    }
+    context.LogSessionMessage(WithName(failedText, name));
+    const String fallback = outputDirectory + "velupage.log";
+    context.LogSessionMessage(WithName(insteadText, fallback));
+    if (!OpenLogFileNamed(file, batch, context, fallback)) {
+        context.LogSessionMessage(WithName(failedText, fallback));
+    }
+}
+
+} // namespace vpg
