@@ -7,7 +7,6 @@
 #include "policies/FC.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace vpg {
 namespace {
@@ -24,8 +23,7 @@ int OpenLogFileNamed(TextFile& file, FC& batch, Context& context, const String& 
     }
     // A pipe, device or folder of that name is refused by the opening,
     // never removed.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(name.GetText(), error)) {
+    if (IsRegularFile(name)) {
         std::remove(name.GetText());
     }
     if (!file.OpenAppend(name.GetText(), 1)) {

@@ -22,6 +22,11 @@ int FileExists(const String& name) {
     return stat(name.GetText(), &status) == 0 ? 1 : 0;
 }
 
+int IsRegularFile(const String& name) {
+    struct stat status;
+    return stat(name.GetText(), &status) == 0 && S_ISREG(status.st_mode) ? 1 : 0;
+}
+
 int RefusesToReplaceSource(FC& fc, Context& context, const String& name) {
     if (!IsSameFile(name.GetText(), context.fileState.inputName.GetText()) &&
         !IsSameFile(name.GetText(), context.options.policyFileName.GetText())) {

@@ -14,6 +14,9 @@ int IsSameFile(const char* first, const char* second);
 // 1 when something of that name exists in the file system.
 int FileExists(const String& name);
 
+// 1 when the name leads to a regular file (not a folder, pipe or device).
+int IsRegularFile(const String& name);
+
 // 1 when writing the file would replace the input file being converted or
 // the policy file of the run; the refusal is reported through the policy set.
 int RefusesToReplaceSource(FC& fc, Context& context, const String& name);

@@ -1,10 +1,9 @@
 #include "engine/context/RunFileList.h"
 
 #include "engine/context/Context.h"
+#include "engine/context/OutputSafety.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFile.h"
-
-#include <filesystem>
 
 namespace vpg {
 namespace {
@@ -48,11 +47,6 @@ void AppendFoundFiles(Context& context, const String& specification, const Strin
         lists.policyFileNames.Add(policyFileName.GetText());
         lists.companionTexts.Add(companion.GetText());
     }
-}
-
-bool IsRegularFile(const String& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(name.GetText(), error);
 }
 
 // An existing file whose name holds a wildcard mark is that file alone;

@@ -14,6 +14,8 @@ void GetSplitFileName(SourceLine*, int, FC& fc, Context& context, String& name, 
         name = details.nearestName;
     } else if (details.precedingName.GetLength() > 0) {
         name = details.precedingName;
+    } else if (context.fileState.outputBaseName.GetLength() > 0) {
+        name = context.fileState.outputBaseName;
     } else {
         name = context.fileState.inputNamePart;
     }

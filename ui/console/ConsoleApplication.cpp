@@ -37,11 +37,6 @@ bool IsFolder(const String& path) {
     return std::filesystem::is_directory(path.GetText(), error);
 }
 
-bool IsRegularFile(const String& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path.GetText(), error);
-}
-
 bool IsHelpRequest(const String& argument) {
     return argument.Equals("--help", 1, 0) || argument.Equals("-h", 1, 0);
 }

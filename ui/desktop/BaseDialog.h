@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/String.h"
+#include "foundation/StringList.h"
 #include "policies/FC.h"
 #include "ui/desktop/ProgramSettings.h"
 
@@ -8,6 +9,8 @@ namespace vpg {
 
 class ConversionOptions;
 class Context;
+class OutputConverter;
+class PdfConverter;
 class Platform;
 class PolicyValue;
 class Sheet;
@@ -45,6 +48,36 @@ public:
     // The settings (settings file, defaults, browser defaults) and their save.
     int LoadProgramSettings();
     int SaveProgramSettings();
+
+    // The window's data exchange: the members to the controls (false) or
+    // the controls to the members (true); nothing while there is no window.
+    virtual void UpdateData(bool /*fromControls*/) {}
+
+    // A conversion of the window's input specification with its policy
+    // sets, log file and status window; 1 when no file failed.
+    int StartConversion(int flag);
+    // Converts every file of the input specification, the first failing
+    // file ending the batch (failed = 1); 0 when it named no file.
+    int ConvertFileList(FC& batch, String& policyFileName, int& failed, int flag);
+    // One file of the batch: refused when its output exists and may not be
+    // replaced; 1 when it was converted.
+    int ConvertOneFile(const String& fullPath, PdfConverter& converter, int flag);
+    int RunConversion(FC& filePolicies, FC& overridePolicies, FC& analysisPolicies,
+                      FC& contentsPolicies, FC& outputPolicies, vpg::Context& context,
+                      const String& input, const String& inputSpecification,
+                      const String& outputName, OutputConverter& converter,
+                      StringList* clipboardList, int flag);
+    // The analysis pass alone on the input, when policies or files changed.
+    void ReanalyseFile(const String& inputSpecification);
+
+    // The policy file: the window's choices into the set and its messages
+    // to the status window; CurrentPolicyFile loaded into FilePolicies (1
+    // when it was read) or read again keeping the user's changes; the
+    // policies saved to a file through dialog 145.
+    void PrepareAndRouteMessages(FC& policies);
+    int LoadPolicyFile(int quiet);
+    void ReloadPolicyFile();
+    void RunSavePoliciesDialog();
 
     // The output name of an input specification: its file name with ".pdf"
     // for the extension, or "*.pdf" for wildcards and lists (result 0).
@@ -133,6 +166,9 @@ public:
     // The engine's context: created, attached and deleted by the main dialog.
     vpg::Context* Context = nullptr;
     int CurrentLanguage = 0;
+    // Lines for the status window that a run's emptying of it must not take
+    // away (qualifiers the command line refused); shown after it, once.
+    StringList StartupStatusLines;
 
 private:
     // Shows a message text under a caption text, with the warning icon.

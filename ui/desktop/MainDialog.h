@@ -59,9 +59,7 @@ public:
     ~MainDialog() override;
 
     View* GetView() const { return view_.get(); }
-    // The members to the controls (false) or the controls to the members
-    // (true); nothing while the window does not exist.
-    void UpdateData(bool fromControls);
+    void UpdateData(bool fromControls) override;
 
     // Shows the window and runs the program's events until it closes.
     int DoModal();

@@ -73,6 +73,19 @@ void StatusWindow::DestroyWindow() {
     view_.reset();
 }
 
+void StatusWindow::Show() {
+    if (view_ != nullptr) {
+        view_->ShowWindow(true);
+        view_->BringToTop();
+    }
+}
+
+void StatusWindow::Hide() {
+    if (view_ != nullptr) {
+        view_->ShowWindow(false);
+    }
+}
+
 void StatusWindow::AddText(const char* message) {
     std::string_view rest = message != nullptr ? message : "";
     std::string chunk;

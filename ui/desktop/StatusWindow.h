@@ -34,6 +34,10 @@ public:
     void Create(Platform& platform);
     void DestroyWindow();
     View* GetView() const { return view_.get(); }
+    // Shows the window and brings it to the top, or hides it; nothing
+    // while it does not exist.
+    void Show();
+    void Hide();
 
     // Appends a message: at most its first nine lines, each trimmed, every
     // non-empty one added to the lines; the shown text is rebuilt from the

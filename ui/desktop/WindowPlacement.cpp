@@ -28,4 +28,15 @@ Point LowerRightCorner(const Rect& desktop, Size size) {
             desktop.y + desktop.height - size.height - kMargin};
 }
 
+Point QuarterOffset(const Rect& desktop, Point opened, Size size) {
+    Point position{std::max(1, opened.x + size.width / 4), std::max(1, opened.y + size.height / 4)};
+    if (position.x + size.width > desktop.x + desktop.width) {
+        position.x = desktop.x + desktop.width - size.width - 1;
+    }
+    if (position.y + size.height + kMargin > desktop.y + desktop.height) {
+        position.y = desktop.y + desktop.height - size.height - kMargin - 1;
+    }
+    return position;
+}
+
 } // namespace vpg

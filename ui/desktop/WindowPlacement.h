@@ -14,4 +14,8 @@ Point PlaceWindow(const Rect& desktop, Size size, Point defaultPosition, int rem
 // 30 pixels from the desktop's.
 Point LowerRightCorner(const Rect& desktop, Size size);
 
+// A dialog moved by a quarter of its size down and to the right of where
+// it opened, kept on the desktop (with 30 pixels spare at the bottom).
+Point QuarterOffset(const Rect& desktop, Point opened, Size size);
+
 } // namespace vpg
