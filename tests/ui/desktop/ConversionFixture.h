@@ -2,6 +2,7 @@
 
 #include "engine/context/Context.h"
 #include "tests/foundation/TemporaryFolder.h"
+#include "texts/TextTables.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
 #include "ui/platform/WholeFile.h"
@@ -21,6 +22,7 @@ namespace vpg {
 class ConversionFixture : public testing::Test {
 protected:
     void SetUp() override {
+        SetTextLanguage(1);
         TheStatusWindow.Create(platform);
         TheStatusWindow.Clear();
         dialog = std::make_unique<MainDialog>(platform);
