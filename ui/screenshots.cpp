@@ -3,10 +3,16 @@
 // Usage: velupage_screenshots <folder> [English|German|...|Dutch|all]
 
 #include "texts/TextTables.h"
+#include "ui/desktop/MainDialog.h"
+#include "ui/desktop/PolicyFileDialog.h"
+#include "ui/desktop/SavePoliciesDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/platform/WindowSpec.h"
 #include "ui/platform/wx/WxPlatform.h"
 #include "ui/platform/wx/WxScreenshot.h"
 #include "ui/platform/wx/WxToolkit.h"
+
+#include <wx/app.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +48,33 @@ bool StatusWindowPicture(vpg::Platform& platform, const std::filesystem::path& f
     return saved;
 }
 
+// A modal dialog's picture, taken while it runs; then it is cancelled.
+template <typename Dialog>
+bool ModalDialogPicture(Dialog& dialog, const std::filesystem::path& folder,
+                        const std::string& name) {
+    bool saved = false;
+    wxTheApp->CallAfter([&] {
+        if (vpg::View* view = dialog.GetView()) {
+            saved = Save(*view, folder, name);
+            view->EndModal(vpg::kCancelButton);
+        }
+    });
+    dialog.DoModal();
+    return saved;
+}
+
+bool PolicyDialogPictures(vpg::Platform& platform, const std::filesystem::path& folder,
+                          int language) {
+    vpg::MainDialog owner(platform);
+    owner.CurrentLanguage = language;
+    owner.CurrentPolicyFile.Assign("/home/user/policies/manuals.pol");
+    owner.Settings.PolicyHistory[0] = owner.CurrentPolicyFile;
+    vpg::PolicyFileDialog policyFile(owner, nullptr);
+    const bool first = ModalDialogPicture(policyFile, folder, "144-policy-file");
+    vpg::SavePoliciesDialog savePolicies(owner, nullptr);
+    return ModalDialogPicture(savePolicies, folder, "145-save-policies") && first;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +104,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path folder = top / language.name;
             std::filesystem::create_directories(folder);
             failures += StatusWindowPicture(platform, folder) ? 0 : 1;
+            failures += PolicyDialogPictures(platform, folder, language.code) ? 0 : 1;
         }
     }
     vpg::StopToolkit();

@@ -289,6 +289,7 @@ void WxView::SetText(int id, std::string_view text) {
     }
     case ControlKind::ComboBox:
         static_cast<wxComboBox*>(control->window)->ChangeValue(ToToolkit(*control, text));
+        FitToTexts();
         break;
     case ControlKind::DropDownList:
     case ControlKind::Slider:
@@ -381,6 +382,8 @@ void WxView::AddItem(int id, std::string_view text) {
         ++quiet_;
         items->Append(ToToolkit(*control, text));
         --quiet_;
+        // A list's natural size follows its items.
+        FitToTexts();
     }
 }
 
@@ -391,6 +394,7 @@ void WxView::InsertItem(int id, int index, std::string_view text) {
         ++quiet_;
         items->Insert(ToToolkit(*control, text), static_cast<unsigned>(index));
         --quiet_;
+        FitToTexts();
     }
 }
 
