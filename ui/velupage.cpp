@@ -1,4 +1,5 @@
-#include "ui/desktop/DesktopProgram.h"
+#include "foundation/TemporaryFileCleanup.h"
+#include "ui/desktop/Application.h"
 #include "ui/platform/DesktopFolders.h"
 #include "ui/platform/wx/WxPlatform.h"
 #include "ui/platform/wx/WxToolkit.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (vpg::PrintUsageIfAsked(argc, argv)) {
         return 0;
     }
+    vpg::RemoveTemporaryFilesOnSignals();
     if (!vpg::StartToolkit(argc, argv)) {
         std::fprintf(stderr, "velupage: there is no display to show its windows on\n");
         return 1;
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
         if (const char* log = std::getenv("VELUPAGE_ANSWER_DIALOGS")) {
             platform.AnswerDialogsInto(log);
         }
-        status = vpg::RunDesktopProgram(platform);
+        status = vpg::RunDesktopProgram(platform, argc, argv);
     }
     vpg::StopToolkit();
     return status;

@@ -5,6 +5,7 @@
 #include "engine/context/ConvertFile.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/context/Qualifier.h"
+#include "engine/context/QualifierArgument.h"
 #include "engine/context/RunFileList.h"
 #include "engine/context/RunPolicyFile.h"
 #include "foundation/FileList.h"
@@ -49,19 +50,6 @@ bool IsPolicyFileName(const String& argument) {
     return argument.GetLength() >= 4 && argument.EndsWith(".pol", 0);
 }
 
-// The written qualifier ("/NAME") and its value, when it has one.
-void SplitQualifier(const String& argument, String& written, String& value, int& hasValue) {
-    written.Assign("/");
-    written.Append(argument.GetText() + 1);
-    value.Clear();
-    int equals = -1;
-    hasValue = written.FindChar(0, '=', equals, 1);
-    if (hasValue) {
-        value.AssignSubstring(written.GetText(), equals + 1, -1);
-        written.Truncate(equals);
-    }
-}
-
 // The argument is a form of that qualifier (a file of that name is a file).
 bool IsQualifierArgument(const String& argument, QualifierId id) {
     if (Exists(argument) || !LooksLikeQualifier(argument)) {
@@ -70,7 +58,7 @@ bool IsQualifierArgument(const String& argument, QualifierId id) {
     String written;
     String value;
     int hasValue = 0;
-    SplitQualifier(argument, written, value, hasValue);
+    SplitQualifierArgument(argument, written, value, hasValue);
     return IsQualifierForm(id, written) != 0;
 }
 
@@ -141,33 +129,22 @@ void ConsoleApplication::TakeArgument(const String& argument) {
 }
 
 void ConsoleApplication::TakeQualifier(const String& argument) {
-    String written;
-    String value;
-    int hasValue = 0;
-    SplitQualifier(argument, written, value, hasValue);
-    if (!IsAcceptedQualifier(written)) {
+    String line;
+    switch (ApplyQualifierArgument(argument, context, line)) {
+    case QualifierArgumentResult::Applied:
+        break;
+    case QualifierArgumentResult::NotAccepted:
         usageError = 1;
-    }
-    String line(written);
-    if (hasValue) {
-        line.AppendChar('=');
-        if (!value.ContainsChar('"')) {
-            line += String("\"") + value + "\"";
-        } else if (!value.ContainsChar('>')) {
-            line += String("<") + value + ">";
-        } else {
-            ReportConsoleMessage("ERROR: A qualifier value cannot hold both '\"' and '>' - ffffff",
-                                 "ffffff", argument);
-            usageError = 1;
-            return;
-        }
-    }
-    String keptSpecification = context.options.inputSpecification;
-    if (!ParseCommandQualifiers(line, context)) {
+        break;
+    case QualifierArgumentResult::ValueRefused:
+        ReportConsoleMessage("ERROR: A qualifier value cannot hold both '\"' and '>' - ffffff",
+                             "ffffff", argument);
+        usageError = 1;
+        break;
+    case QualifierArgumentResult::NotParsed:
         ReportConsoleMessage("Failed to parse - ffffff", "ffffff", line);
+        break;
     }
-    // One argument is one qualifier: what the parser left of it is no file.
-    context.options.inputSpecification = keptSpecification;
 }
 
 void ConsoleApplication::TakeFileSpecification(const String& argument) {

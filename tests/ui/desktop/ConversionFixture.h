@@ -17,6 +17,19 @@
 
 namespace vpg {
 
+// A short text with a title, a paragraph and a numbered heading.
+inline std::string SampleText(const std::string& title) {
+    return title + "\n" + std::string(title.size(), '=') +
+           "\n\nThe first paragraph of the text, long enough to be a paragraph of\n"
+           "its own and to be justified on the page.\n\n1. Overview\n\nMore text.\n";
+}
+
+// qpdf finds no fault in the file.
+inline bool QpdfAccepts(const std::string& path) {
+    const std::string command = "qpdf --check '" + path + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
 // A main dialog on the fake platform that converts real files with the
 // engine, in a temporary folder, with the status window's lines at hand.
 class ConversionFixture : public testing::Test {
@@ -35,12 +48,6 @@ protected:
         dialog.reset();
         TheStatusWindow.DestroyWindow();
         TheStatusWindow.Clear();
-    }
-
-    static std::string SampleText(const std::string& title) {
-        return title + "\n" + std::string(title.size(), '=') +
-               "\n\nThe first paragraph of the text, long enough to be a paragraph of\n"
-               "its own and to be justified on the page.\n\n1. Overview\n\nMore text.\n";
     }
 
     std::string WriteText(const std::string& name) {
@@ -86,11 +93,6 @@ protected:
         std::string bytes;
         ReadWholeFile(path, bytes);
         return bytes;
-    }
-
-    static bool QpdfAccepts(const std::string& path) {
-        const std::string command = "qpdf --check '" + path + "' >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
     }
 
     FakePlatform platform;

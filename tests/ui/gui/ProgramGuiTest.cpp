@@ -1,5 +1,5 @@
 #include "tests/ui/gui/GuiTestSupport.h"
-#include "ui/desktop/DesktopProgram.h"
+#include "ui/desktop/Application.h"
 #include "ui/platform/WholeFile.h"
 #include "ui/platform/wx/WxPlatform.h"
 
@@ -10,6 +10,8 @@
 
 namespace vpg {
 namespace {
+
+const char* const kArguments[] = {"velupage"};
 
 wxFrame* FindMainWindow() {
     for (wxWindow* window : wxTopLevelWindows) {
@@ -32,7 +34,7 @@ TEST(ProgramGuiTest, TheProgramEndsWhenItsMainWindowCloses) {
             main->Close(); // as the close box does
         }
     });
-    EXPECT_EQ(RunDesktopProgram(platform), 0);
+    EXPECT_EQ(RunDesktopProgram(platform, 1, kArguments), 0);
     EXPECT_TRUE(shown);
     Settle();
     EXPECT_EQ(FindMainWindow(), nullptr);
