@@ -126,9 +126,9 @@ void StatusWindow::Clear() {
 }
 
 std::string StatusWindow::ShownTextUtf8() const {
-    // Engine messages keep their UTF-8; other bytes are in the language's code page.
-    const int code = owner != nullptr ? owner->CurrentLanguage : 1;
-    return MixedTextToUtf8(text, LanguageCodePage(code));
+    // Engine messages keep their UTF-8; the window's own lines are message
+    // texts, in the code page of the messages' language.
+    return MixedTextToUtf8(text, LanguageCodePage(GlobalTextTables().messages.GetLanguage()));
 }
 
 void StatusWindow::UpdateData(bool fromControls) {

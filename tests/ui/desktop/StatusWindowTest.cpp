@@ -3,6 +3,7 @@
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/ui/desktop/TestDialog.h"
 #include "texts/TextTables.h"
+#include "texts/TextsUtf8.h"
 #include "ui/platform/WholeFile.h"
 #include "ui/platform/fake/FakePlatform.h"
 #include "ui/platform/fake/FakeView.h"
@@ -55,6 +56,13 @@ TEST_F(StatusWindowTest, MessagesBecomeLinesOfTheShownText) {
     EXPECT_EQ(view->GetText(StatusWindow::kTextControl), status.text);
     EXPECT_GT(view->FindControl(StatusWindow::kTextControl)->scrolledToEnd, 0);
     EXPECT_EQ(view->GetCalls().back(), "RepaintNow");
+}
+
+TEST_F(StatusWindowTest, MessageTextsShowInTheirLanguageAlsoBeforeTheMainWindowHasOne) {
+    SetTextLanguage(8); // as a command-line run sets it, without a main window
+    status.AddText(GetMessageText(48));
+    EXPECT_EQ(view->GetText(StatusWindow::kTextControl), MessageUtf8(48) + "\r\r\n");
+    SetTextLanguage(1);
 }
 
 TEST_F(StatusWindowTest, FromTwentyThousandCharactersTheLastFiftyLinesAreShown) {
