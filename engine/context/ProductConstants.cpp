@@ -16,6 +16,14 @@ void GetProductDetails(String& name, String& shortVersion, String& fullVersion) 
     fullVersion.Assign("0.9.0.9");
 }
 
+String GetProductName() {
+    String name;
+    String shortVersion;
+    String fullVersion;
+    GetProductDetails(name, shortVersion, fullVersion);
+    return name;
+}
+
 void GetConsoleProgramName(String& name) {
     name.Assign("vpgcons");
 }

@@ -6,6 +6,8 @@ namespace vpg {
 
 // The product's name, short version and full version.
 void GetProductDetails(String& name, String& shortVersion, String& fullVersion);
+// The product's name alone.
+String GetProductName();
 // The name of the console edition.
 void GetConsoleProgramName(String& name);
 // Where the documentation lives: the folder on the maker's web site and the

@@ -46,14 +46,6 @@ int StartupLanguageCode(const String& name) {
     return 1;
 }
 
-std::string ProductName() {
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
-    return name.GetText();
-}
-
 // An argument is a file specification, never a qualifier or a steering
 // file, when it names something that exists or when its text before any
 // '=' holds a '/' after its first character (a path, existing or not).
@@ -204,7 +196,8 @@ void CommandLine::TakeFileSpecification(const String& argument) {
 }
 
 void CommandLine::ShowMessage(const std::string& text) {
-    dialog_.GetPlatform().ShowMessageBox(nullptr, ProductName(), text, MessageBoxKind::Warning);
+    dialog_.GetPlatform().ShowMessageBox(nullptr, GetProductName().GetText(), text,
+                                         MessageBoxKind::Warning);
 }
 
 void PostStartupStatusLines(MainDialog& dialog) {

@@ -100,11 +100,7 @@ void MainDialog::UpdateData(bool fromControls) {
 }
 
 void MainDialog::UpdateTitle() {
-    String product;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(product, shortVersion, fullVersion);
-    std::string caption = product.GetText();
+    std::string caption = GetProductName().GetText();
     if (InputFileSpec.GetLength() > 0) {
         String folder;
         String name;

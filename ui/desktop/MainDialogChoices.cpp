@@ -13,6 +13,39 @@ namespace {
 enum InputType { kPlainText, kTextTable, kTabDelimited, kCommaDelimited, kOtherDelimited };
 enum ConversionType { kToFile, kFrames, kClipboard, kOneFile };
 
+// What an input type puts into a set: the input file type (marked set or
+// not) and the table delimiter (null: the one the user typed). Any type
+// not listed reads as plain text.
+struct InputTypePolicies {
+    int inputType;
+    const char* fileType;
+    int fileTypeSet;
+    const char* delimiter;
+};
+constexpr InputTypePolicies kInputTypePolicies[] = {
+    {kPlainText, "plain text", 0, " "},
+    {kTextTable, "text table", 0, " "},
+    {kTabDelimited, "tab-delimited table", 1, "\t"},
+    {kCommaDelimited, "comma-delimited table", 1, ","},
+    {kOtherDelimited, "tab-delimited table", 1, nullptr},
+};
+
+// What a conversion type puts into the override set: frames (set when on,
+// with a split level of at least 1), the page frame (value and set flag),
+// one concatenated file (set when on). Output to a file changes nothing.
+struct ConversionTypePolicies {
+    int conversionType;
+    int frames;
+    int omitHeadAndBody;
+    int omitHeadAndBodySet;
+    int concatenate;
+};
+constexpr ConversionTypePolicies kConversionTypePolicies[] = {
+    {kFrames, 1, 0, 1, 0},
+    {kClipboard, 0, 1, 1, 0},
+    {kOneFile, 0, 0, 0, 1},
+};
+
 void SetText(TextPolicy& policy, const char* text, int markSet) {
     policy.SetText(text);
     if (markSet) {
@@ -73,52 +106,32 @@ void MainDialog::FillConversionContext(FC& policies) {
     } else {
         policies.useHtmExtension.SetValue(0);
     }
-    switch (InputType) {
-    case kTextTable:
-        SetText(policies.inputFileType, "text table", 0);
-        Delimiter.Assign(" ");
-        break;
-    case kTabDelimited:
-        SetText(policies.inputFileType, "tab-delimited table", 1);
-        Delimiter.Assign("\t");
-        break;
-    case kCommaDelimited:
-        SetText(policies.inputFileType, "comma-delimited table", 1);
-        Delimiter.Assign(",");
-        break;
-    case kOtherDelimited:
-        SetText(policies.inputFileType, "tab-delimited table", 1);
-        break;
-    default:
-        SetText(policies.inputFileType, "plain text", 0);
-        Delimiter.Assign(" ");
-        break;
-    }
-    const bool plain = InputType < kTextTable || InputType > kOtherDelimited;
-    policies.SetTableDelimiter(Delimiter, plain ? 0 : 1);
-    switch (ConversionType) {
-    case kFrames:
-        SetValue(OverridePolicies.placeDocumentInFrames, 1, 1);
-        if (OverridePolicies.splitLevel.GetValue() < 1) {
-            SetValue(OverridePolicies.splitLevel, 1, 1);
+    const InputTypePolicies* row = &kInputTypePolicies[0];
+    for (const InputTypePolicies& candidate : kInputTypePolicies) {
+        if (candidate.inputType == InputType) {
+            row = &candidate;
         }
-        SetValue(OverridePolicies.omitHeadAndBodyFromOutput, 0, 1);
-        SetValue(OverridePolicies.concatenateResultsIntoOneFile, 0, 0);
-        break;
-    case kClipboard:
-        SetValue(OverridePolicies.placeDocumentInFrames, 0, 0);
-        SetValue(OverridePolicies.splitLevel, 0, 0);
-        SetValue(OverridePolicies.omitHeadAndBodyFromOutput, 1, 1);
-        SetValue(OverridePolicies.concatenateResultsIntoOneFile, 0, 0);
-        break;
-    case kOneFile:
-        SetValue(OverridePolicies.placeDocumentInFrames, 0, 0);
-        SetValue(OverridePolicies.splitLevel, 0, 0);
-        SetValue(OverridePolicies.omitHeadAndBodyFromOutput, 0, 0);
-        SetValue(OverridePolicies.concatenateResultsIntoOneFile, 1, 1);
-        break;
-    default:
-        break;
+    }
+    SetText(policies.inputFileType, row->fileType, row->fileTypeSet);
+    if (row->delimiter != nullptr) {
+        Delimiter.Assign(row->delimiter);
+    }
+    policies.SetTableDelimiter(Delimiter, row->inputType == kPlainText ? 0 : 1);
+    for (const ConversionTypePolicies& row : kConversionTypePolicies) {
+        if (row.conversionType != ConversionType) {
+            continue;
+        }
+        SetValue(OverridePolicies.placeDocumentInFrames, row.frames, row.frames);
+        if (row.frames) {
+            if (OverridePolicies.splitLevel.GetValue() < 1) {
+                SetValue(OverridePolicies.splitLevel, 1, 1);
+            }
+        } else {
+            SetValue(OverridePolicies.splitLevel, 0, 0);
+        }
+        SetValue(OverridePolicies.omitHeadAndBodyFromOutput, row.omitHeadAndBody,
+                 row.omitHeadAndBodySet);
+        SetValue(OverridePolicies.concatenateResultsIntoOneFile, row.concatenate, row.concatenate);
     }
     OverridePolicies.ApplyRuleSetDefaults(0, 0);
 }

@@ -11,14 +11,10 @@ namespace vpg {
 namespace {
 
 WindowSpec MainDialogSpec() {
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
     WindowSpec spec;
     spec.templateId = MainDialog::kTemplateId;
     spec.kind = WindowKind::MainWindow;
-    spec.caption = name.GetText();
+    spec.caption = GetProductName().GetText();
     return spec;
 }
 

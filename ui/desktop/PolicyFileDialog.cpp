@@ -19,7 +19,9 @@ namespace {
 constexpr int kControlsWithTips[] = {PolicyFileDialog::kPolicyCombo,
                                      PolicyFileDialog::kBrowseButton};
 
-WindowSpec PolicyFileDialogSpec() {
+} // namespace
+
+WindowSpec PolicyFileDialog::BuildWindowSpec() const {
     using D = PolicyFileDialog;
     WindowSpec spec;
     spec.templateId = D::kTemplateId;
@@ -37,28 +39,11 @@ WindowSpec PolicyFileDialogSpec() {
     return spec;
 }
 
-std::string ProductName() {
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
-    return name.GetText();
-}
-
-} // namespace
-
 PolicyFileDialog::PolicyFileDialog(BaseDialog& owner, View* parent)
-    : policyFileText(owner.CurrentPolicyFile), owner_(owner), parent_(parent) {}
+    : ModalDialog(owner.GetPlatform(), parent), policyFileText(owner.CurrentPolicyFile),
+      owner_(owner) {}
 
 PolicyFileDialog::~PolicyFileDialog() = default;
-
-int PolicyFileDialog::DoModal() {
-    view_ = owner_.GetPlatform().CreateView(PolicyFileDialogSpec(), *this, parent_);
-    OnInitDialog();
-    const int result = view_->RunModal();
-    view_.reset();
-    return result;
-}
 
 void PolicyFileDialog::UpdateData(bool fromControls) {
     if (view_ == nullptr) {
@@ -76,7 +61,7 @@ void PolicyFileDialog::OnInitDialog() {
         ViewDialogTarget target(view_.get());
         ApplyDialogTexts(target, kTemplateId);
     }
-    Platform& platform = owner_.GetPlatform();
+    Platform& platform = platform_;
     if (platform.KnowsWindowPositions()) {
         view_->Move(
             QuarterOffset(platform.GetDesktopArea(), view_->GetPosition(), view_->GetSize()));
@@ -92,7 +77,7 @@ void PolicyFileDialog::OnShown(bool shown) {
             view_->SetToolTip(id, ToolTipUtf8(id));
         }
     }
-    view_->SetCaption(FillPlaceholder(UiTextUtf8(300), "ZZPRODZZ", ProductName()));
+    view_->SetCaption(FillPlaceholder(UiTextUtf8(300), "ZZPRODZZ", GetProductName().GetText()));
 }
 
 void PolicyFileDialog::SetPolicyFileText(const String& text) {
@@ -122,8 +107,7 @@ void PolicyFileDialog::OnBrowse() {
     GetFolderPartOf(policyFileText, folder);
     request.folder = folder.GetLength() > 0 ? folder.GetText() : ProgramDataFolder();
     request.filter = MessageUtf8(87);
-    const std::vector<std::string> chosen =
-        owner_.GetPlatform().ChooseFilesToOpen(view_.get(), request);
+    const std::vector<std::string> chosen = platform_.ChooseFilesToOpen(view_.get(), request);
     if (chosen.empty()) {
         return;
     }
@@ -164,11 +148,7 @@ void PolicyFileDialog::OnOK() {
     view_->EndModal(kOkButton);
 }
 
-void PolicyFileDialog::OnClose() {
-    view_->EndModal(kCancelButton);
-}
-
-void PolicyFileDialog::OnControlEvent(int controlId, ControlEvent event) {
+void PolicyFileDialog::OnDialogControl(int controlId, ControlEvent event) {
     if (controlId == kPolicyCombo) {
         if (event == ControlEvent::FocusLost) {
             OnPolicyKillFocus();
@@ -177,21 +157,8 @@ void PolicyFileDialog::OnControlEvent(int controlId, ControlEvent event) {
         }
         return;
     }
-    if (event != ControlEvent::Clicked) {
-        return;
-    }
-    switch (controlId) {
-    case kBrowseButton:
+    if (event == ControlEvent::Clicked && controlId == kBrowseButton) {
         OnBrowse();
-        break;
-    case kOkButton:
-        OnOK();
-        break;
-    case kCancelButton:
-        OnClose();
-        break;
-    default:
-        break;
     }
 }
 

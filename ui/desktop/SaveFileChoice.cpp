@@ -1,8 +1,22 @@
 #include "ui/desktop/SaveFileChoice.h"
 
+#include "foundation/PathHelpers.h"
+
 #include <sys/stat.h>
 
 namespace vpg {
+
+FileDialogRequest SaveFileRequest(const String& path, std::string filter) {
+    String folder;
+    String name;
+    String extension;
+    SplitPath(path, folder, name, extension);
+    FileDialogRequest request;
+    request.folder = folder.GetText();
+    request.fileName = (name + extension).GetText();
+    request.filter = std::move(filter);
+    return request;
+}
 
 std::string ChooseSaveFileName(Platform& platform, View* parent, FileDialogRequest request,
                                const char* extension) {

@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* kPolicyExtension = ".pol";
 
-WindowSpec SavePoliciesDialogSpec() {
+} // namespace
+
+WindowSpec SavePoliciesDialog::BuildWindowSpec() const {
     using D = SavePoliciesDialog;
     WindowSpec spec;
     spec.templateId = D::kTemplateId;
@@ -37,25 +39,15 @@ WindowSpec SavePoliciesDialogSpec() {
     return spec;
 }
 
-} // namespace
-
 void BaseDialog::RunSavePoliciesDialog() {
     SavePoliciesDialog dialog(*this, nullptr);
     dialog.DoModal();
 }
 
 SavePoliciesDialog::SavePoliciesDialog(BaseDialog& owner, View* parent)
-    : fileName(owner.CurrentPolicyFile), owner_(owner), parent_(parent) {}
+    : ModalDialog(owner.GetPlatform(), parent), fileName(owner.CurrentPolicyFile), owner_(owner) {}
 
 SavePoliciesDialog::~SavePoliciesDialog() = default;
-
-int SavePoliciesDialog::DoModal() {
-    view_ = owner_.GetPlatform().CreateView(SavePoliciesDialogSpec(), *this, parent_);
-    OnInitDialog();
-    const int result = view_->RunModal();
-    view_.reset();
-    return result;
-}
 
 void SavePoliciesDialog::UpdateData(bool fromControls) {
     if (view_ == nullptr) {
@@ -80,23 +72,16 @@ void SavePoliciesDialog::OnInitDialog() {
 }
 
 void SavePoliciesDialog::ShowMessage(int captionIndex, int textIndex) {
-    owner_.GetPlatform().ShowMessageBox(view_.get(), MessageUtf8(captionIndex),
-                                        MessageUtf8(textIndex), MessageBoxKind::Warning);
+    platform_.ShowMessageBox(view_.get(), MessageUtf8(captionIndex), MessageUtf8(textIndex),
+                             MessageBoxKind::Warning);
 }
 
 void SavePoliciesDialog::OnBrowse() {
     UpdateData(true);
-    String folder;
-    String name;
-    String extension;
-    SplitPath(fileName, folder, name, extension);
-    FileDialogRequest request;
-    request.folder = folder.GetText();
-    request.fileName = (name + extension).GetText();
-    request.filter = MessageUtf8(87);
+    const FileDialogRequest request = SaveFileRequest(fileName, MessageUtf8(87));
     // The extension is added before the user is asked about replacing a file.
     const std::string chosen =
-        ChooseSaveFileName(owner_.GetPlatform(), view_.get(), request, kPolicyExtension);
+        ChooseSaveFileName(platform_, view_.get(), request, kPolicyExtension);
     if (!chosen.empty()) {
         fileName.Assign(chosen.c_str());
         confirmedName_ = fileName;
@@ -128,7 +113,7 @@ void SavePoliciesDialog::OnOK() {
     }
     // A file typed over is replaced only when the user says so.
     if (!(fileName == confirmedName_) && FileExists(fileName) &&
-        !owner_.GetPlatform().ConfirmReplace(view_.get(), fileName.GetText())) {
+        !platform_.ConfirmReplace(view_.get(), fileName.GetText())) {
         return;
     }
     if (!WritePolicyFile()) {
@@ -171,26 +156,9 @@ bool SavePoliciesDialog::WritePolicyFile() {
     return true;
 }
 
-void SavePoliciesDialog::OnClose() {
-    view_->EndModal(kCancelButton);
-}
-
-void SavePoliciesDialog::OnControlEvent(int controlId, ControlEvent event) {
-    if (event != ControlEvent::Clicked) {
-        return;
-    }
-    switch (controlId) {
-    case kBrowseButton:
+void SavePoliciesDialog::OnDialogControl(int controlId, ControlEvent event) {
+    if (event == ControlEvent::Clicked && controlId == kBrowseButton) {
         OnBrowse();
-        break;
-    case kOkButton:
-        OnOK();
-        break;
-    case kCancelButton:
-        OnClose();
-        break;
-    default:
-        break;
     }
 }
 

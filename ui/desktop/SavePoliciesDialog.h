@@ -1,9 +1,7 @@
 #pragma once
 
 #include "foundation/String.h"
-#include "ui/platform/View.h"
-
-#include <memory>
+#include "ui/desktop/ModalDialog.h"
 
 namespace vpg {
 
@@ -12,7 +10,7 @@ class BaseDialog;
 // The "Save policies to file" dialog (template 145): the policies in force
 // (the changed ones, or all of them) written to a policy file, which then
 // becomes the current one.
-class SavePoliciesDialog : public ViewListener {
+class SavePoliciesDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 145;
     static constexpr int kFileNameLabel = 1393;
@@ -24,29 +22,23 @@ public:
     SavePoliciesDialog(BaseDialog& owner, View* parent);
     ~SavePoliciesDialog() override;
 
-    int DoModal();
-    View* GetView() const { return view_.get(); }
     void UpdateData(bool fromControls);
-
-    // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
 
     String fileName; // edit 1088
     int choice = 0;  // 0 the changed policies only, 1 every policy
 
 private:
-    void OnInitDialog();
+    WindowSpec BuildWindowSpec() const override;
+    void OnInitDialog() override;
     void OnBrowse();
-    void OnOK();
+    void OnOK() override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
     // The policies in force, as the choice asks, into the file; false after
     // message 29.
     bool WritePolicyFile();
     void ShowMessage(int captionIndex, int textIndex);
 
     BaseDialog& owner_;
-    View* parent_;
-    std::unique_ptr<View> view_;
     int language_ = -1;
     String confirmedName_; // the name whose replacement the user confirmed when browsing
 };

@@ -223,14 +223,7 @@ void StatusWindow::OnSaveToFile() {
         SplitPath(owner->Context->fileState.firstOutputFileName, folder, name, extension);
         defaultName = folder + name + ".log";
     }
-    String folder;
-    String name;
-    String extension;
-    SplitPath(defaultName, folder, name, extension);
-    FileDialogRequest request;
-    request.folder = folder.GetText();
-    request.fileName = (name + extension).GetText();
-    request.filter = MessageUtf8(91);
+    const FileDialogRequest request = SaveFileRequest(defaultName, MessageUtf8(91));
     const std::string path = ChooseSaveFileName(*platform_, nullptr, request, ".log");
     if (!path.empty()) {
         std::string contents;

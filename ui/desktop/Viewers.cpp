@@ -77,14 +77,6 @@ const char* LanguageLetters(int language) {
     }
 }
 
-std::string ProductName() {
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
-    return name.GetText();
-}
-
 std::string FromString(const String& text) {
     return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
 }
@@ -183,7 +175,8 @@ void BaseDialog::LocalFileUrl(const String& fileName, String& url) const {
 
 void BaseDialog::ShowUrl(const String& url, const String& browserCommand) {
     if (url.GetLength() == 0) {
-        platform_.ShowMessageBox(nullptr, ProductName(), MessageUtf8(45), MessageBoxKind::Warning);
+        platform_.ShowMessageBox(nullptr, std::string(GetProductName().GetText()), MessageUtf8(45),
+                                 MessageBoxKind::Warning);
         return;
     }
     std::string address = FromString(url);
@@ -221,7 +214,8 @@ void BaseDialog::ShowUrl(const String& url, const String& browserCommand) {
 
 void BaseDialog::ViewResult(const String& fileName, const String& viewerCommand) {
     if (fileName.GetLength() == 0) {
-        platform_.ShowMessageBox(nullptr, ProductName(), MessageUtf8(46), MessageBoxKind::Warning);
+        platform_.ShowMessageBox(nullptr, std::string(GetProductName().GetText()), MessageUtf8(46),
+                                 MessageBoxKind::Warning);
         return;
     }
     if (viewerCommand.GetLength() > 0) {

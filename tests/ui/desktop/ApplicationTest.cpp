@@ -48,12 +48,6 @@ protected:
         return texts;
     }
 
-    std::string Read(const std::string& path) const {
-        std::string bytes;
-        ReadWholeFile(path, bytes);
-        return bytes;
-    }
-
     FakePlatform platform;
     TemporaryFolder folder;
     std::string root;

@@ -2,6 +2,7 @@
 
 #include "engine/context/Context.h"
 #include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/desktop/ConversionChecks.h"
 #include "texts/TextTables.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace vpg {
-
-// A short text with a title, a paragraph and a numbered heading.
-inline std::string SampleText(const std::string& title) {
-    return title + "\n" + std::string(title.size(), '=') +
-           "\n\nThe first paragraph of the text, long enough to be a paragraph of\n"
-           "its own and to be justified on the page.\n\n1. Overview\n\nMore text.\n";
-}
-
-// qpdf finds no fault in the file.
-inline bool QpdfAccepts(const std::string& path) {
-    const std::string command = "qpdf --check '" + path + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
 
 // A main dialog on the fake platform that converts real files with the
 // engine, in a temporary folder, with the status window's lines at hand.
@@ -87,12 +75,6 @@ protected:
             count += shown == line ? 1 : 0;
         }
         return count;
-    }
-
-    std::string Read(const std::string& path) const {
-        std::string bytes;
-        ReadWholeFile(path, bytes);
-        return bytes;
     }
 
     FakePlatform platform;

@@ -2,7 +2,7 @@
 // command line, as a user or a file manager starts it.
 
 #include "tests/foundation/TemporaryFolder.h"
-#include "ui/platform/WholeFile.h"
+#include "tests/ui/desktop/ConversionChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +27,6 @@ namespace vpg {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string SampleText(const std::string& title) {
-    return title + "\n" + std::string(title.size(), '=') +
-           "\n\nA paragraph of the document, long enough to be set as a paragraph\n"
-           "of its own on the page.\n";
-}
-
-bool QpdfAccepts(const std::string& path) {
-    return std::system(("qpdf --check '" + path + "' >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Read(const std::string& path) {
-    std::string bytes;
-    ReadWholeFile(path, bytes);
-    return bytes;
-}
 
 // The top-level window whose title is the text, on the test's display.
 Window FindWindowTitled(Display* display, Window under, const std::string& title) {
