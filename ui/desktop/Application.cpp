@@ -166,7 +166,10 @@ void CommandLine::TakeFileSpecification(const String& argument) {
             path->Append("*.txt");
         }
     }
-    const String found = FirstMatch(*dialog_.Context, fullPath);
+    // The window's input specification quotes its names: a name that holds
+    // a double quote cannot be one of them, and is told as not found.
+    const String found =
+        fullPath.ContainsChar('"') ? String() : FirstMatch(*dialog_.Context, fullPath);
     if (found.GetLength() == 0) {
         ShowMessage(FillPlaceholder(MessageUtf8(49), "ffffff", FileNameUtf8(argument.GetText())));
         ++missingFiles;

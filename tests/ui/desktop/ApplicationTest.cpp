@@ -124,6 +124,12 @@ TEST_F(ApplicationTest, AMissingFileIsToldAndCountsAsAFailure) {
                               FillPlaceholder(MessageUtf8(49), "ffffff", root + "gone.txt")});
     EXPECT_TRUE(QpdfAccepts(root + "a.pdf"));
     EXPECT_FALSE(platform.eventLoopRan);
+    // A name with a double quote cannot be part of the window's list.
+    platform.messageBoxes.clear();
+    const std::string quoted = WriteText("a\"b.txt");
+    EXPECT_EQ(Run({"-OVERWRITE", input, quoted}), 1);
+    EXPECT_EQ(Captions(),
+              std::vector<std::string>{FillPlaceholder(MessageUtf8(49), "ffffff", quoted)});
     // Nothing found at all: the main window opens.
     platform.messageBoxes.clear();
     EXPECT_EQ(Run({root + "gone.txt"}), 1);
