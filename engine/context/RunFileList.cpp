@@ -49,12 +49,21 @@ void AppendFoundFiles(Context& context, const String& specification, const Strin
     }
 }
 
-// An existing file whose name holds a wildcard mark is that file alone;
+// A character that the file search reads as part of a pattern.
+bool HasPatternCharacter(const String& specification) {
+    for (char c : {'*', '%', '?', '|'}) {
+        if (specification.ContainsChar(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An existing file whose name holds a pattern character is that file alone;
 // every other specification is searched.
 void ConvertSpecification(Context& context, const String& specification,
                           const String& policyFileName) {
-    if ((specification.ContainsChar('*') || specification.ContainsChar('%')) &&
-        IsRegularFile(specification)) {
+    if (HasPatternCharacter(specification) && IsRegularFile(specification)) {
         ConvertNamedFile(context, specification, policyFileName);
     } else {
         ConvertFilespec(context, specification, policyFileName, String());

@@ -9,8 +9,8 @@ class String;
 // name or wildcard specification, or a folder followed by quoted entries
 // (each a double quote, one separator character, a file name and a double
 // quote), each searched on its own; a name that begins with '/' keeps its
-// own folder. An existing file whose name holds a wildcard mark ('*', '%')
-// is that file alone. 1.
+// own folder. An existing file whose name holds a character of a pattern
+// ('*', '%', '?', '|') is that file alone. 1.
 int RunFileList(const String& specification, const String& policyFileName, Context& context);
 
 // Searches one file specification (with sub-folders when the batch asks for

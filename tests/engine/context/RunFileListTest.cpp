@@ -57,12 +57,14 @@ TEST_F(RunFileListTest, AnEntryFromTheRootKeepsItsOwnFolder) {
     EXPECT_EQ(expected, InputNames());
 }
 
-TEST_F(RunFileListTest, AnExistingFileWithWildcardMarksIsThatFileAlone) {
+TEST_F(RunFileListTest, AnExistingFileWithPatternCharactersIsThatFileAlone) {
     folder.Write("a*.txt", "star\n");
     folder.Write("ab.txt", "b\n");
     folder.Write("100%.txt", "percent\n");
     folder.Write("100x.txt", "x\n");
-    for (const char* name : {"a*.txt", "100%.txt"}) {
+    folder.Write("why?.txt", "question\n");
+    folder.Write("a|b.txt", "bar\n");
+    for (const char* name : {"a*.txt", "100%.txt", "why?.txt", "a|b.txt"}) {
         context.ResetFileLists();
         RunFileList(String((root + name).c_str()), String(), context);
         EXPECT_EQ(std::vector<std::string>{root + name}, InputNames()) << name;

@@ -208,6 +208,17 @@ TEST(CommandLineGuiTest, AnExistingResultIsKeptAndTheMainWindowOpensAfterTwoMess
     EXPECT_EQ(run.StandardError().find("ssert"), std::string::npos) << run.StandardError();
 }
 
+TEST(CommandLineGuiTest, TheToolkitTakesItsOptionsAndNoFileName) {
+    VelupageRun run;
+    // A name in Latin-1, not UTF-8.
+    const std::string input = run.folder.Write("caf\xe9?.txt", SampleText("Caf\xe9"));
+    const std::string display = std::string("--display=") + std::getenv("DISPLAY");
+    EXPECT_EQ(run.Run({display, input}), 0);
+    EXPECT_TRUE(QpdfAccepts(run.folder.GetPath().string() + "/caf\xe9?.pdf"));
+    EXPECT_EQ(Read(run.answers), "");
+    EXPECT_EQ(run.StandardError().find("Failed to parse"), std::string::npos);
+}
+
 TEST(CommandLineGuiTest, FilesFromTwoFoldersAreEachConvertedFromTheirOwn) {
     VelupageRun run;
     const std::string first = run.folder.Write("one/a.txt", SampleText("First"));

@@ -4,6 +4,10 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 namespace vpg {
 
 namespace {
@@ -25,11 +29,62 @@ ToolkitApplication* Application() {
     return static_cast<ToolkitApplication*>(wxTheApp);
 }
 
+// The options of the toolkit's command line, and whether each takes a value
+// (written "--name=value" or as the next word).
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"--display", true},
+    {"--screen", true},
+    {"--name", true},
+    {"--class", true},
+    {"--gtk-module", true},
+    {"--gdk-debug", true},
+    {"--gdk-no-debug", true},
+    {"--gtk-debug", true},
+    {"--gtk-no-debug", true},
+    {"--sync", false},
+    {"--g-fatal-warnings", false},
+};
+
+// The option that the argument is, or null.
+const ToolkitOption* FindToolkitOption(std::string_view argument) {
+    const std::string_view name = argument.substr(0, argument.find('='));
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool StartToolkit(int& argc, char** argv) {
+    // The toolkit sees the program's name and its own options, which leave
+    // argv; no other argument reaches it (it stops at a file name that is
+    // not UTF-8).
+    std::vector<char*> toolkit = {argv[0]};
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const ToolkitOption* option = FindToolkitOption(argv[i]);
+        if (option == nullptr) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        toolkit.push_back(argv[i]);
+        if (option->takesValue && std::strchr(argv[i], '=') == nullptr && i + 1 < argc) {
+            toolkit.push_back(argv[++i]);
+        }
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+    int toolkitCount = static_cast<int>(toolkit.size());
+    toolkit.push_back(nullptr);
     wxApp::SetInstance(new ToolkitApplication);
-    if (!wxEntryStart(argc, argv)) {
+    if (!wxEntryStart(toolkitCount, toolkit.data())) {
         return false;
     }
     return wxTheApp->CallOnInit();
