@@ -109,6 +109,8 @@ TEST_F(PolicyFileTest, TheDialogLoadsWhatIsTypedChosenOrBrowsedAndKeepsTheNameTh
     platform.openDialogAnswers.push_back({good});
     platform.modalScripts.push_back([&](FakeView& view) {
         EXPECT_EQ(view.GetCaption(), "Velupage Policy File");
+        // Moved by a quarter of its size from where it opened.
+        EXPECT_EQ(view.GetPosition(), (Point{100, 75}));
         EXPECT_EQ(view.GetItemCount(PolicyFileDialog::kPolicyCombo), 2);
         // Typed: loaded when the field is left.
         view.Type(PolicyFileDialog::kPolicyCombo, other);
