@@ -1,12 +1,12 @@
 #include "ui/console/ConsoleApplication.h"
 
-#include "engine/context/BatchPreparation.h"
 #include "engine/context/CommandQualifiers.h"
 #include "engine/context/ConvertFile.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/context/Qualifier.h"
 #include "engine/context/QualifierArgument.h"
 #include "engine/context/RunFileList.h"
+#include "engine/context/RunLogFile.h"
 #include "engine/context/RunPolicyFile.h"
 #include "foundation/FileList.h"
 #include "foundation/PathHelpers.h"

@@ -1,10 +1,11 @@
 // BaseDialog's conversion run: the batch policy set that every file starts
 // from, the log file, the batch itself and what follows it.
 
-#include "engine/context/BatchPreparation.h"
 #include "engine/context/Context.h"
 #include "engine/context/OutputSafety.h"
 #include "engine/context/RunFileList.h"
+#include "engine/context/RunLogFile.h"
+#include "engine/context/RunPolicyFile.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFile.h"
 #include "output/pdf/PdfConverter.h"
@@ -27,11 +28,14 @@ void RouteMessagesToStatusWindow(vpg::Context& context) {
     context.logSink.SetInfoCallback(&PostStatusMessage);
 }
 
-// Reads the policy file afresh into a set before a run; a file that cannot
-// be opened is said in the status window, and the set keeps its defaults.
+// Reads the policy file afresh into a set before a run; one that cannot be
+// opened is said in the status window, and the set is left at its
+// defaults. Only a regular file is read: a pipe would wait for a writer.
 void ReloadMasterPolicyFile(FC& policies, vpg::Context& context, const String& name) {
-    // Only a regular file is read: a pipe would wait for a writer.
-    if (!ReloadPolicyFileInto(policies, context, IsRegularFile(name) ? name : String())) {
+    if (!IsRegularFile(name) || !LoadRunPolicyFile(context, policies, name)) {
+        context.ClearDefinitionLists();
+        policies.ResetPolicies(0);
+        policies.familyPolicies.ResetAll();
         TheStatusWindow.AddText((String("ERROR: Can't find master policy file ") + name).GetText());
     }
 }
@@ -82,7 +86,6 @@ int BaseDialog::StartConversion(int flag) {
     // No output of the run may replace it.
     Context->options.policyFileName = policyFileName;
     if (Settings.AlwaysReload && policyFileName.GetLength() > 0) {
-        Context->ClearDefinitionLists();
         ReloadMasterPolicyFile(batch, *Context, policyFileName);
         ReloadMasterPolicyFile(FilePolicies, *Context, policyFileName);
     }
@@ -92,7 +95,11 @@ int BaseDialog::StartConversion(int flag) {
     if (HasUserChanges) {
         batch.CopyPolicies(UserPolicies, 1);
     }
-    LoadBatchSupportFiles(batch, *Context, policyFileName);
+    String policyFolder;
+    String policyName;
+    String policyExtension;
+    SplitPath(policyFileName, policyFolder, policyName, policyExtension);
+    LoadRunSupportFiles(*Context, batch, policyFolder);
     Context->ResetFileLists();
     Context->fileLists.subFolders = IncludesSubFolders() ? 1 : 0;
     ConvertFileList(batch, policyFileName, failed, flag);

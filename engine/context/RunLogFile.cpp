@@ -1,9 +1,9 @@
-#include "engine/context/BatchPreparation.h"
+#include "engine/context/RunLogFile.h"
 
 #include "engine/context/Context.h"
-#include "engine/context/LineFile.h"
 #include "engine/context/OutputSafety.h"
 #include "foundation/PathHelpers.h"
+#include "foundation/TextFile.h"
 #include "policies/FC.h"
 
 #include <cstdio>
@@ -35,46 +35,6 @@ int OpenLogFileNamed(TextFile& file, FC& batch, Context& context, const String& 
 }
 
 } // namespace
-
-int ReloadPolicyFileInto(FC& policies, Context& context, const String& name) {
-    LineFile reader;
-    const int opened = reader.OpenRead(name.GetText());
-    const int location = context.trackers.codeLocation;
-    if (location == NoCodeLocation) {
-        context.trackers.codeLocation = ReaderLocation;
-    }
-    FileState& state = context.fileState;
-    state.analysisState = 1;
-    state.contentsPass = 0;
-    state.htmlLike = 0;
-    state.rtfLike = 0;
-    policies.ResetPolicies(0);
-    context.ClearDefinitionLists();
-    policies.familyPolicies.ResetAll();
-    if (opened) {
-        policies.LoadPolicyFile(reader, nullptr, 0);
-    }
-    reader.CloseAll();
-    context.trackers.codeLocation = location;
-    context.styles.LoadStylesFile(policies);
-    return opened;
-}
-
-void LoadBatchSupportFiles(FC& batch, Context& context, const String& policyFileName) {
-    String folder;
-    String name;
-    String extension;
-    SplitPath(policyFileName, folder, name, extension);
-    const int location = context.trackers.codeLocation;
-    if (location == NoCodeLocation) {
-        context.trackers.codeLocation = OutputLocation;
-    }
-    String errorText;
-    if (!batch.LoadSupportFiles(folder, &errorText)) {
-        batch.Message(errorText.GetText(), 10);
-    }
-    context.trackers.codeLocation = location;
-}
 
 void OpenRunLogFile(TextFile& file, FC& batch, Context& context, const String& outputDirectory,
                     const char* failedText, const char* insteadText) {
