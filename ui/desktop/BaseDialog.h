@@ -138,6 +138,9 @@ public:
     virtual void AddPolicyFileToHistory(const String& name) = 0;
     virtual void SetLanguage(int languageCode) = 0;
     virtual void ShowToolTips(bool on) = 0;
+    // F1 and the Help buttons of the sheets: the main dialog answers with
+    // its help.
+    virtual void ShowHelp() {}
 
     // The user changed policies in the window or the sheets (UserPolicies).
     bool HasUserChanges = false;

@@ -39,4 +39,8 @@ Point QuarterOffset(const Rect& desktop, Point opened, Size size) {
     return position;
 }
 
+Point LowerLeftCorner(const Rect& desktop, Size size) {
+    return {desktop.x + kMargin, desktop.y + desktop.height - size.height - kMargin};
+}
+
 } // namespace vpg

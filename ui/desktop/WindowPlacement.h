@@ -18,4 +18,7 @@ Point LowerRightCorner(const Rect& desktop, Size size);
 // it opened, kept on the desktop (with 30 pixels spare at the bottom).
 Point QuarterOffset(const Rect& desktop, Point opened, Size size);
 
+// Its lower left corner 30 pixels from the desktop's (the analysis sheet).
+Point LowerLeftCorner(const Rect& desktop, Size size);
+
 } // namespace vpg

@@ -15,8 +15,8 @@ class SheetListener {
 public:
     virtual ~SheetListener() = default;
 
-    // OK (1), Cancel (2; also Escape and the close box), Help (9) or Apply
-    // (12321). The sheet stays open until its owner destroys it.
+    // OK (1), Cancel (2; also Escape and the close box), Help (9; also F1) or
+    // Apply (12321). The sheet stays open until its owner destroys it.
     virtual void OnSheetButton(int /*buttonId*/) {}
     // The user clicked another tab; false keeps the current page.
     virtual bool OnPageChanging(int /*fromPage*/, int /*toPage*/) { return true; }

@@ -49,6 +49,9 @@ struct ControlSpec {
     // pixels for a paint surface; 0 takes the control's natural size.
     int width = 0;
     int height = 0;
+    // An edit's most characters (typing and pasting stop there); 0 for no
+    // limit. A text the logic sets is shown whole.
+    int maxLength = 0;
 };
 
 enum class MenuItemKind { Command, CheckItem, Separator, Popup };

@@ -55,6 +55,22 @@ private:
     Size size_;
 };
 
+// At most that many characters of a UTF-8 text, as an edit with a length
+// limit keeps of what is typed or pasted; 0 keeps everything.
+std::string FirstCharacters(std::string_view text, int maxLength) {
+    if (maxLength <= 0) {
+        return std::string(text);
+    }
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && ++characters > maxLength) {
+            return std::string(text.substr(0, i));
+        }
+    }
+    return std::string(text);
+}
+
 } // namespace
 
 FakeView::FakeView(FakePlatform* platform, const WindowSpec& spec, ViewListener& listener,
@@ -150,7 +166,7 @@ void FakeView::Type(int id, std::string_view text) {
     if (control == nullptr || !control->enabled) {
         return;
     }
-    control->text = text;
+    control->text = FirstCharacters(text, control->spec.maxLength);
     focus_ = id;
     listener_->OnControlEvent(id, ControlEvent::TextChanged);
 }

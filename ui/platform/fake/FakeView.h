@@ -48,6 +48,7 @@ public:
 
     // The user's side.
     void Click(int id);
+    // Types the text over the edit's (cut at its length limit).
     void Type(int id, std::string_view text);
     void LeaveControl(int id);
     void ChooseItem(int id, int index);

@@ -80,9 +80,14 @@ wxWindow* WxControlSet::Create(wxWindow* parent, const ControlSpec& spec, int to
         return new wxStaticText(parent, toolkitId, text);
     case ControlKind::GroupBox:
         return new wxStaticBox(parent, toolkitId, text);
-    case ControlKind::Edit:
-        return new wxTextCtrl(parent, toolkitId, text, wxDefaultPosition, wxDefaultSize,
-                              (spec.style & kReadOnly) != 0 ? wxTE_READONLY : 0);
+    case ControlKind::Edit: {
+        auto* edit = new wxTextCtrl(parent, toolkitId, text, wxDefaultPosition, wxDefaultSize,
+                                    (spec.style & kReadOnly) != 0 ? wxTE_READONLY : 0);
+        if (spec.maxLength > 0) {
+            edit->SetMaxLength(static_cast<unsigned long>(spec.maxLength));
+        }
+        return edit;
+    }
     case ControlKind::MultiLineEdit:
         return new wxTextCtrl(parent, toolkitId, text, wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_DONTWRAP |

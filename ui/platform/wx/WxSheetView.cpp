@@ -88,6 +88,16 @@ void WxSheetView::BindEvents() {
         event.Veto();
         relay->listener->OnSheetButton(kCancelButton);
     });
+    // F1 without Shift, Ctrl or Alt is the Help button.
+    const bool hasHelp = buttons_.count(kHelpButton) != 0;
+    dialog_->Bind(wxEVT_CHAR_HOOK, [relay, hasHelp](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_F1 || event.GetModifiers() != wxMOD_NONE || !hasHelp ||
+            relay->listener == nullptr) {
+            event.Skip();
+            return;
+        }
+        relay->listener->OnSheetButton(kHelpButton);
+    });
     notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [relay](wxBookCtrlEvent& event) {
         if (relay->listener != nullptr &&
             !relay->listener->OnPageChanging(event.GetOldSelection(), event.GetSelection())) {

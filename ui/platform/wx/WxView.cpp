@@ -586,8 +586,10 @@ int WxView::RunModal() {
     if (dialog == nullptr) {
         return kCancelButton;
     }
-    // Only the owner waits: the status window and the sheets stay usable.
-    wxWindow* owner = dialog->GetParent();
+    // Only the owner waits: the status window and the sheets stay usable. A
+    // dialog opened from a page waits for the whole sheet, buttons included.
+    wxWindow* owner =
+        dialog->GetParent() != nullptr ? wxGetTopLevelParent(dialog->GetParent()) : nullptr;
     if (owner != nullptr) {
         owner->Disable();
     }
