@@ -19,6 +19,20 @@ void ApplyDialogTexts(DialogTarget& dialog, int dialogId) {
     }
 }
 
+int FindDialogLabelEntry(int dialogId, int controlId) {
+    for (const DialogTextMap& map : kDialogTextMaps) {
+        if (map.dialogId != dialogId) {
+            continue;
+        }
+        for (int i = 0; i < map.count; ++i) {
+            if (map.labels[i].controlId == controlId) {
+                return map.labels[i].entry;
+            }
+        }
+    }
+    return -1;
+}
+
 void ApplySheetTexts(DialogTarget& sheet, int captionEntry) {
     sheet.SetCaption(UiTextUtf8(captionEntry));
     for (const ControlText& button : kStandardSheetButtons) {

@@ -31,6 +31,10 @@ public:
 // as the table holds them: no placeholder is filled.
 void ApplyDialogTexts(DialogTarget& dialog, int dialogId);
 
+// The user-interface entry that labels the control in the dialog's text
+// map; -1 when the map gives it none.
+int FindDialogLabelEntry(int dialogId, int controlId);
+
 // Sets a property sheet's caption to the entry, then labels its standard
 // buttons (OK, Cancel, Help, Apply; one the sheet lacks is skipped).
 void ApplySheetTexts(DialogTarget& sheet, int captionEntry);

@@ -43,6 +43,14 @@ TEST_F(DialogTextsTest, TheMapHoldsEveryDialogPairAndCaption) {
     EXPECT_EQ(22, captions);
 }
 
+TEST_F(DialogTextsTest, AControlsLabelEntryIsFoundInItsOwnDialogsMap) {
+    EXPECT_EQ(61, FindDialogLabelEntry(129, 1246));
+    EXPECT_EQ(607, FindDialogLabelEntry(187, 1023)); // a label there, a check box on 129
+    EXPECT_EQ(68, FindDialogLabelEntry(129, 1023));
+    EXPECT_EQ(-1, FindDialogLabelEntry(171, 1387)); // the note keeps its template text
+    EXPECT_EQ(-1, FindDialogLabelEntry(4242, 1246));
+}
+
 TEST_F(DialogTextsTest, LabelsInMapOrderWithoutFillingPlaceholders) {
     RecordingSheet bullets;
     ApplyDialogTexts(bullets, 129);

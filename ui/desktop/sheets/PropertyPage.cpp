@@ -9,6 +9,7 @@
 #include "ui/desktop/BaseDialog.h"
 #include "ui/desktop/ViewTextTargets.h"
 #include "ui/desktop/sheets/BaseSheet.h"
+#include "ui/desktop/sheets/DialogLabel.h"
 #include "ui/desktop/sheets/RefusalMessage.h"
 
 namespace vpg {
@@ -23,6 +24,10 @@ WindowSpec PropertyPage::BuildSpec() const {
     spec.kind = WindowKind::Page;
     spec.controls = BuildControls();
     return spec;
+}
+
+std::string PropertyPage::Label(int controlId) const {
+    return DialogLabel(dialogId_, controlId);
 }
 
 void PropertyPage::RefreshControls() {

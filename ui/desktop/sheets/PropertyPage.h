@@ -83,6 +83,8 @@ public:
 protected:
     // The page's control table, labels in the current language.
     virtual std::vector<ControlSpec> BuildControls() const = 0;
+    // A control's label in the current language, from the page's text map.
+    std::string Label(int controlId) const;
     // What happened to a control.
     virtual void OnControl(int /*controlId*/, ControlEvent /*event*/) {}
     // The controls outside the exchange: lists, sliders (with a window).

@@ -260,7 +260,16 @@ void FakeView::SetText(int id, std::string_view text) {
 
 std::string FakeView::GetText(int id) const {
     const FakeControl* control = FindControl(id);
-    return control != nullptr ? control->text : std::string();
+    if (control == nullptr) {
+        return std::string();
+    }
+    if (control->spec.kind == ControlKind::DropDownList) { // its chosen item
+        const int chosen = control->selection;
+        return chosen >= 0 && chosen < static_cast<int>(control->items.size())
+                   ? control->items[static_cast<std::size_t>(chosen)]
+                   : std::string();
+    }
+    return control->text;
 }
 
 void FakeView::SetCheck(int id, bool checked) {
