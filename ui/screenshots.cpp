@@ -3,10 +3,15 @@
 // Usage: velupage_screenshots <folder> [English|German|...|Dutch|all]
 
 #include "texts/TextTables.h"
+#include "ui/desktop/BaseDialog.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/PolicyFileDialog.h"
 #include "ui/desktop/SavePoliciesDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/sheets/HeadingDetailsDialog.h"
+#include "ui/desktop/sheets/HeadingLevelsDialog.h"
+#include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/platform/SheetView.h"
 #include "ui/platform/WindowSpec.h"
 #include "ui/platform/wx/WxPlatform.h"
 #include "ui/platform/wx/WxScreenshot.h"
@@ -34,6 +39,95 @@ bool Save(vpg::View& view, const std::filesystem::path& folder, const std::strin
     const bool saved = vpg::SaveScreenshot(view, path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
     return saved;
+}
+
+bool Save(vpg::SheetView& sheet, const std::filesystem::path& folder, const std::string& name) {
+    const std::string path = (folder / (name + ".png")).string();
+    const bool saved = vpg::SaveScreenshot(sheet, path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
+    return saved;
+}
+
+// The main window's side for the sheets' pictures: it holds nothing.
+class PictureOwner : public vpg::BaseDialog {
+public:
+    using BaseDialog::BaseDialog;
+    vpg::String GetOutputFileName() const override { return {}; }
+    void SetOutputFileName(const vpg::String&) override {}
+    vpg::String GetInputFileSpec() const override { return {}; }
+    void SetInputFileSpec(const vpg::String&) override {}
+    vpg::String GetInputFolder() const override { return {}; }
+    void SetInputFolder(const vpg::String&) override {}
+    vpg::String GetOutputDirectory() const override { return {}; }
+    void SetOutputDirectory(const vpg::String&) override {}
+    bool IncludesSubFolders() const override { return false; }
+    void SetIncludeSubFolders(int) override {}
+    int GetConversionType() const override { return 0; }
+    void ResetToDefaults() override {}
+    int GetExtensionChoice() const override { return 0; }
+    void SetExtensionChoice(int) override {}
+    void CopyStateToContext() override {}
+    void PreparePolicySet(vpg::FC&) override {}
+    void TakeChoicesFromPolicies(vpg::FC&) override {}
+    void TakeOverwriteOption(const vpg::ConversionOptions&) override {}
+    void OpenSettingsPage(int) override {}
+    void RefreshAnalysisSheet() override {}
+    void AddInputToHistory(const vpg::String&) override {}
+    bool IsDefaultExtension() const override { return true; }
+    int MayOverwrite() const override { return 0; }
+    void RefreshFromPolicies(vpg::FC&, vpg::FC*) override {}
+    void FillConversionContext(vpg::FC&) override {}
+    void AddPolicyFileToHistory(const vpg::String&) override {}
+    void SetLanguage(int) override {}
+    void ShowToolTips(bool) override {}
+};
+
+// Every page of the analysis sheet, then the two heading dialogs over the
+// headings page.
+int AnalysisSheetPictures(vpg::Platform& platform, int language,
+                          const std::filesystem::path& folder) {
+    PictureOwner owner(platform);
+    owner.CurrentLanguage = language;
+    int failures = 0;
+    const struct {
+        int pageCode;
+        const char* name;
+    } pages[] = {{20, "171-what-to-look-for"},
+                 {2, "140-general-layout"},
+                 {3, "129-bullets"},
+                 {14, "187-file-structure"},
+                 {17, "136-headings"},
+                 {26, "146-pre-formatted-text"},
+                 {38, "163-tables"}};
+    for (const auto& page : pages) {
+        vpg::OpenAnalysisSheet(owner, page.pageCode);
+        failures += Save(*owner.AnalysisSheet->GetView(), folder, page.name) ? 0 : 1;
+    }
+    vpg::HeadingLevels levels;
+    levels.numbered = 1;
+    levels.levelCount = 3;
+    levels.headingStyles[0].prefixWord = "Chapter";
+    levels.headingStyles[0].prefixFlag = 1;
+    levels.headingStyles[1].leadingBrackets = "(";
+    levels.headingStyles[1].trailingBrackets = ")";
+    for (int level = 0; level < levels.levelCount; ++level) {
+        levels.headingStyles[level].indent = 2 * level;
+        levels.headingStyles[level].Format(level, levels.headingTexts[level]);
+    }
+    vpg::HeadingLevelsDialog levelsDialog(*owner.AnalysisSheet,
+                                          &owner.AnalysisSheet->GetView()->GetPage(4), levels);
+    levelsDialog.CreateWindow();
+    levelsDialog.GetView()->ShowWindow(true);
+    failures += Save(*levelsDialog.GetView(), folder, "202-heading-levels") ? 0 : 1;
+    vpg::HeadingDetailsDialog details(platform, levelsDialog.GetView(), levels.headingStyles[0],
+                                      vpg::LanguageCodePage(language));
+    details.CreateWindow();
+    details.GetView()->ShowWindow(true);
+    failures += Save(*details.GetView(), folder, "159-heading-details") ? 0 : 1;
+    details.GetView()->ShowWindow(false);
+    levelsDialog.GetView()->ShowWindow(false);
+    vpg::DestroyAnalysisSheet(owner);
+    return failures;
 }
 
 bool StatusWindowPicture(vpg::Platform& platform, const std::filesystem::path& folder) {
@@ -105,6 +199,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(folder);
             failures += StatusWindowPicture(platform, folder) ? 0 : 1;
             failures += PolicyDialogPictures(platform, folder, language.code) ? 0 : 1;
+            failures += AnalysisSheetPictures(platform, language.code, folder);
         }
     }
     vpg::StopToolkit();

@@ -1,3 +1,4 @@
+#include "tests/ui/gui/GuiTestSupport.h"
 #include "ui/platform/wx/WxToolkit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gui_tests: no display (run them under xvfb-run)\n");
         return 1;
     }
+    vpg::RecordToolkitAssertions();
     const int result = RUN_ALL_TESTS();
     vpg::StopToolkit();
     return result;

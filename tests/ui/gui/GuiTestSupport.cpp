@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,6 +63,34 @@ std::vector<std::string> ClippedControls(wxWindow* window) {
     }
     CollectClipped(window, clipped);
     return clipped;
+}
+
+namespace {
+
+std::vector<std::string>& KeptAssertions() {
+    static std::vector<std::string> assertions;
+    return assertions;
+}
+
+void KeepAssertion(const wxString& file, int line, const wxString& function,
+                   const wxString& condition, const wxString& message) {
+    const std::string text = file.utf8_string() + ":" + std::to_string(line) + " " +
+                             function.utf8_string() + ": " + condition.utf8_string() + " " +
+                             message.utf8_string();
+    std::fprintf(stderr, "wx assertion: %s\n", text.c_str());
+    KeptAssertions().push_back(text);
+}
+
+} // namespace
+
+void RecordToolkitAssertions() {
+    wxSetAssertHandler(KeepAssertion);
+}
+
+std::vector<std::string> TakeToolkitAssertions() {
+    std::vector<std::string> taken;
+    taken.swap(KeptAssertions());
+    return taken;
 }
 
 std::string ScreenshotPath(const std::string& name) {

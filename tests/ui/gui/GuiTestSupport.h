@@ -17,6 +17,12 @@ void Settle();
 // their texts need; empty when everything fits.
 std::vector<std::string> ClippedControls(wxWindow* window);
 
+// From now on the toolkit's assertions are written to standard error and
+// kept, instead of stopping the run with a dialog.
+void RecordToolkitAssertions();
+// The assertions kept since the last call.
+std::vector<std::string> TakeToolkitAssertions();
+
 // Where the window tests put their screenshots.
 std::string ScreenshotPath(const std::string& name);
 

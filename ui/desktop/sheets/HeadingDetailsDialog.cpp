@@ -116,7 +116,7 @@ HeadingDetailsDialog::HeadingDetailsDialog(Platform& platform, View* parent, Hea
 
 HeadingDetailsDialog::~HeadingDetailsDialog() = default;
 
-bool HeadingDetailsDialog::Run() {
+void HeadingDetailsDialog::CreateWindow() {
     WindowSpec spec;
     spec.templateId = kDialogId;
     spec.controls = DetailsControls();
@@ -124,6 +124,10 @@ bool HeadingDetailsDialog::Run() {
     ViewDialogTarget texts(view_.get());
     ApplyDialogTexts(texts, kDialogId);
     exchange_.Refresh(*view_, codePage_);
+}
+
+bool HeadingDetailsDialog::Run() {
+    CreateWindow();
     const bool ok = view_->RunModal() == kOkButton;
     view_.reset();
     return ok;

@@ -24,6 +24,9 @@ public:
 
     // true when the user pressed OK and the style took the dialog's values.
     bool Run();
+    // The window as Run shows it, built but not run (to be looked at).
+    void CreateWindow();
+    View* GetView() const { return view_.get(); }
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

@@ -123,7 +123,7 @@ CodePage HeadingLevelsDialog::TextCodePage() const {
     return LanguageCodePage(sheet_.GetOwner().CurrentLanguage);
 }
 
-bool HeadingLevelsDialog::Run() {
+void HeadingLevelsDialog::CreateWindow() {
     WindowSpec spec;
     spec.templateId = kDialogId;
     spec.controls = LevelsControls();
@@ -137,6 +137,10 @@ bool HeadingLevelsDialog::Run() {
         }
     }
     Refresh();
+}
+
+bool HeadingLevelsDialog::Run() {
+    CreateWindow();
     const bool ok = view_->RunModal() == kOkButton;
     view_.reset();
     if (ok) {

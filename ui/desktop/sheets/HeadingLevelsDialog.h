@@ -23,6 +23,9 @@ public:
 
     // true on OK, the page's levels then holding the edits.
     bool Run();
+    // The window as Run shows it, built but not run (to be looked at).
+    void CreateWindow();
+    View* GetView() const { return view_.get(); }
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

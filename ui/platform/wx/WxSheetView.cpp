@@ -16,6 +16,9 @@ namespace vpg {
 namespace {
 
 constexpr int kBorder = 8;
+// What a tab adds to its title's width, and the notebook to its tabs'.
+constexpr int kTabPadding = 48;
+constexpr int kTabsMargin = 16;
 
 } // namespace
 
@@ -47,6 +50,7 @@ WxSheetView::WxSheetView(const SheetSpec& spec, SheetListener& listener,
     }
     buttons_[kOkButton]->SetDefault();
     buttons_[kApplyButton]->Disable();
+    FitTabs();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(notebook_, 1, wxEXPAND | wxALL, kBorder);
     sizer->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
@@ -118,6 +122,7 @@ View& WxSheetView::GetPage(int index) {
 void WxSheetView::SetPageTitle(int index, std::string_view text) {
     if (index >= 0 && index < GetPageCount()) {
         notebook_->SetPageText(static_cast<std::size_t>(index), FromUtf8(text));
+        FitTabs();
         Refit();
     }
 }
@@ -207,6 +212,15 @@ Size WxSheetView::GetSize() const {
 
 void WxSheetView::Move(Point topLeft) {
     dialog_->Move(topLeft.x, topLeft.y);
+}
+
+void WxSheetView::FitTabs() {
+    // Every tab shows: the toolkit would scroll the tabs that do not fit.
+    int width = kTabsMargin;
+    for (std::size_t i = 0; i < notebook_->GetPageCount(); ++i) {
+        width += notebook_->GetTextExtent(notebook_->GetPageText(i)).x + kTabPadding;
+    }
+    notebook_->SetMinSize(wxSize(width, -1));
 }
 
 void WxSheetView::Refit() {

@@ -56,6 +56,7 @@ public:
 private:
     void BindEvents();
     wxButton* FindButton(int buttonId) const;
+    void FitTabs();
     void Refit();
 
     std::shared_ptr<Relay> relay_;

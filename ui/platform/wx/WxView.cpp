@@ -257,6 +257,9 @@ void WxView::FitToTexts() {
     size.IncTo(least);
     top->SetSize(size);
     top->Layout();
+    // A page keeps its size when its sheet is large enough already: its own
+    // controls are laid out again for their new texts.
+    controlParent_->Layout();
 }
 
 // Controls ------------------------------------------------------------------
@@ -301,6 +304,7 @@ void WxView::SetText(int id, std::string_view text) {
     case ControlKind::RadioButton:
     case ControlKind::PushButton:
         control->window->SetLabel(ToToolkit(*control, text));
+        control->window->InvalidateBestSize(); // and its page's, its sheet's
         FitToTexts();
         break;
     }
@@ -382,8 +386,7 @@ void WxView::AddItem(int id, std::string_view text) {
         ++quiet_;
         items->Append(ToToolkit(*control, text));
         --quiet_;
-        // A list's natural size follows its items.
-        FitToTexts();
+        FitToChoices(*control);
     }
 }
 
@@ -394,8 +397,17 @@ void WxView::InsertItem(int id, int index, std::string_view text) {
         ++quiet_;
         items->Insert(ToToolkit(*control, text), static_cast<unsigned>(index));
         --quiet_;
-        FitToTexts();
+        FitToChoices(*control);
     }
+}
+
+void WxView::FitToChoices(const WxControl& control) {
+    // A list's natural size follows its items: a drop-down list is as wide
+    // as its widest item, which it shows whole.
+    if (control.spec.kind == ControlKind::DropDownList) {
+        control.window->InvalidateBestSize();
+    }
+    FitToTexts();
 }
 
 void WxView::DeleteItem(int id, int index) {

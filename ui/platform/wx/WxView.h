@@ -96,6 +96,8 @@ private:
     wxTopLevelWindow* TopLevel() const;
     // Lets the window grow when a new text needs more room.
     void FitToTexts();
+    // The same after a drop-down list's items changed.
+    void FitToChoices(const WxControl& control);
     bool IsFileNames(const WxControl& control) const {
         return (control.spec.style & kFileNames) != 0;
     }
