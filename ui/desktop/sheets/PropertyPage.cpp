@@ -124,6 +124,7 @@ bool PropertyPage::Take(TakeMode mode) {
     }
     const std::vector<Refusal> refusals = exchange.Take(*view_);
     if (refusals.empty()) {
+        lastReported_ = Refusal{}; // a value refused again later is told again
         return true;
     }
     const Refusal& first = refusals.front();

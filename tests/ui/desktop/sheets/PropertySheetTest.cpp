@@ -292,6 +292,16 @@ TEST_F(PropertySheetTest, ARefusedValueIsReportedOnceKeepsItsValueAndHoldsThePag
         Page(0).LeaveControl(kTabSize);
         EXPECT_EQ(sheet.sample.tabSize, std::stoi(accepted));
     }
+    // Once a good value was taken, the same bad value is told again.
+    platform.messageBoxes.clear();
+    Page(0).Type(kTabSize, "81");
+    Page(0).LeaveControl(kTabSize);
+    Page(0).Type(kTabSize, "40");
+    Page(0).LeaveControl(kTabSize);
+    Page(0).Type(kTabSize, "81");
+    Page(0).LeaveControl(kTabSize);
+    EXPECT_EQ(platform.messageBoxes.size(), 2u);
+    Page(0).Type(kTabSize, "40");
     View().PressButton(kOkButton);
     EXPECT_FALSE(sheet.HasWindow());
     EXPECT_EQ(owner.UserPolicies.tabSize.GetValue(), 40);
