@@ -16,9 +16,9 @@ namespace vpg {
 namespace {
 
 constexpr int kBorder = 8;
-// What a tab adds to its title's width, and the notebook to its tabs'.
-constexpr int kTabPadding = 48;
-constexpr int kTabsMargin = 16;
+// What a tab takes beyond its title: the theme's padding and frame, with room
+// to spare.
+constexpr int kTabPadding = 36;
 
 } // namespace
 
@@ -50,10 +50,10 @@ WxSheetView::WxSheetView(const SheetSpec& spec, SheetListener& listener,
     }
     buttons_[kOkButton]->SetDefault();
     buttons_[kApplyButton]->Disable();
-    FitTabs();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(notebook_, 1, wxEXPAND | wxALL, kBorder);
     sizer->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+    tabsRoom_ = sizer->Add(TabsWidth() + 2 * kBorder, 0);
     dialog->SetSizerAndFit(sizer);
     BindEvents();
 }
@@ -122,7 +122,6 @@ View& WxSheetView::GetPage(int index) {
 void WxSheetView::SetPageTitle(int index, std::string_view text) {
     if (index >= 0 && index < GetPageCount()) {
         notebook_->SetPageText(static_cast<std::size_t>(index), FromUtf8(text));
-        FitTabs();
         Refit();
     }
 }
@@ -214,16 +213,16 @@ void WxSheetView::Move(Point topLeft) {
     dialog_->Move(topLeft.x, topLeft.y);
 }
 
-void WxSheetView::FitTabs() {
-    // Every tab shows: the toolkit would scroll the tabs that do not fit.
-    int width = kTabsMargin;
+int WxSheetView::TabsWidth() const {
+    int width = 0;
     for (std::size_t i = 0; i < notebook_->GetPageCount(); ++i) {
         width += notebook_->GetTextExtent(notebook_->GetPageText(i)).x + kTabPadding;
     }
-    notebook_->SetMinSize(wxSize(width, -1));
+    return width;
 }
 
 void WxSheetView::Refit() {
+    tabsRoom_->AssignSpacer(wxSize(TabsWidth() + 2 * kBorder, 0));
     wxSizer* sizer = dialog_->GetSizer();
     const wxSize least = dialog_->ClientToWindowSize(sizer->GetMinSize());
     dialog_->SetMinSize(least);

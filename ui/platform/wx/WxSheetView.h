@@ -12,6 +12,7 @@
 class wxButton;
 class wxDialog;
 class wxNotebook;
+class wxSizerItem;
 
 namespace vpg {
 
@@ -56,12 +57,15 @@ public:
 private:
     void BindEvents();
     wxButton* FindButton(int buttonId) const;
-    void FitTabs();
     void Refit();
+    // The room all tab titles take side by side.
+    int TabsWidth() const;
 
     std::shared_ptr<Relay> relay_;
     wxWeakRef<wxDialog> dialog_;
     wxNotebook* notebook_ = nullptr;
+    // An empty item as wide as the tabs, so that no tab scrolls out of sight.
+    wxSizerItem* tabsRoom_ = nullptr;
     std::vector<std::unique_ptr<WxView>> pages_;
     std::map<int, wxButton*> buttons_;
     bool activatedOnce_ = false;
