@@ -17,7 +17,9 @@ BaseSheet::BaseSheet(BaseDialog& owner, SheetKind kind, std::string caption,
       rememberedTop_(rememberedTop) {}
 
 BaseSheet::~BaseSheet() {
-    DestroyWindow();
+    // The pages, members of the derived sheet, are gone already: only the
+    // window goes (its destruction tells them nothing).
+    view_.reset();
 }
 
 void BaseSheet::AddPage(PropertyPage& page) {

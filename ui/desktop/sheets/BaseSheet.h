@@ -61,7 +61,8 @@ public:
 
     bool HasWindow() const { return view_ != nullptr; }
     SheetView* GetView() const { return view_.get(); }
-    // Closes the window without remembering anything (the owner's end).
+    // Closes the window without remembering anything (the owner's end; a
+    // derived sheet's destructor, while its pages live).
     void DestroyWindow();
 
     FC* target = nullptr;    // receives the stored changes

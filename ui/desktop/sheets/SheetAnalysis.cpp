@@ -22,6 +22,10 @@ SheetAnalysis::SheetAnalysis(BaseDialog& owner, std::string caption)
     SetStoreOrder({&analysis, &lookFor, &bullets, &heading, &fileStruct, &preFormat, &tabAnal});
 }
 
+SheetAnalysis::~SheetAnalysis() {
+    DestroyWindow();
+}
+
 void OpenAnalysisSheet(BaseDialog& owner, int pageCode) {
     RebuildSheetPolicies(owner, true);
     if (owner.AnalysisSheet == nullptr) {

@@ -20,6 +20,7 @@ namespace vpg {
 class SheetAnalysis : public BaseSheet {
 public:
     explicit SheetAnalysis(BaseDialog& owner, std::string caption = "Analysis Policies");
+    ~SheetAnalysis() override;
 
     // In their order as members: loading, updating and switching tool tips
     // follow it.
