@@ -21,8 +21,9 @@
 namespace vpg {
 
 // A policy file that sets much of what the analysis pages show, far from
-// the defaults: seven bullet characters (the set keeps six), a TAB size
-// below the page's range, a heading count above what a set holds.
+// the defaults, with values that a set does not keep as written: seven
+// bullet characters (the set keeps six), a TAB size below the page's range,
+// a table factor beyond its range, a heading count above what a set holds.
 inline constexpr const char* kBusyPolicyFile = "TAB size : 1\n"
                                                "Min chapter size : 3\n"
                                                "Look for quoted text : No\n"

@@ -78,7 +78,7 @@ TEST_F(AnalysisSheetTest, TheHiddenTableControlsAreLoadedAndStored) {
     EXPECT_EQ(Page(38).GetText(9107), "3, 10,20,30");
     EXPECT_EQ(Page(38).GetText(1784), "120");
     EXPECT_EQ(Page(38).GetSliderPosition(1494), 2);
-    EXPECT_EQ(Page(38).GetSliderPosition(1489), 10); // 20 is beyond the slider
+    EXPECT_EQ(Page(38).GetSliderPosition(1489), 5); // the file's 20 is refused
 
     // Reached without being seen: still stored.
     Page(38).Type(9107, "2, 5,40");
@@ -93,6 +93,15 @@ TEST_F(AnalysisSheetTest, TheHiddenTableControlsAreLoadedAndStored) {
     EXPECT_FALSE(table.expectSparseTables.IsSet());
     EXPECT_FALSE(table.tableExtendingFactor.IsSet());
     EXPECT_EQ(Passes(), "A--");
+
+    // A factor beyond the slider's ten shows at its end and stays unless moved.
+    FC beyond;
+    beyond.pGetDefaultTabPolicy()->tableExtendingFactor.SetValue(20);
+    Open(38);
+    Sheet().LoadPolicies(beyond, nullptr);
+    EXPECT_EQ(Page(38).GetSliderPosition(1489), 10);
+    Press(kOkButton);
+    EXPECT_FALSE(table.tableExtendingFactor.IsSet());
 }
 
 } // namespace
