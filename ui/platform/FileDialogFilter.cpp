@@ -65,4 +65,17 @@ std::string ConvertFileDialogFilter(std::string_view filter) {
     return result;
 }
 
+std::string LastFilterItem(std::string_view filter) {
+    std::vector<std::string> items;
+    for (std::string& item : SplitAt(filter, '|')) {
+        if (!item.empty()) {
+            items.push_back(std::move(item));
+        }
+    }
+    if (items.size() < 2) {
+        return std::string(filter);
+    }
+    return items[items.size() - 2] + "|" + items.back() + "|";
+}
+
 } // namespace vpg

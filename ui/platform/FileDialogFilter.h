@@ -11,4 +11,9 @@ namespace vpg {
 // each letter of a pattern matched in either case ("*.[lL][oO][gG]").
 std::string ConvertFileDialogFilter(std::string_view filter);
 
+// The last description and pattern of a filter in the dialogs' form, with
+// its closing "|" ("All files (*.*)|*.*|"); the whole filter when it has
+// fewer than two items.
+std::string LastFilterItem(std::string_view filter);
+
 } // namespace vpg

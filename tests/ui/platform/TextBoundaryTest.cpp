@@ -44,5 +44,21 @@ TEST(FileDialogFilterTest, TheDialogsFiltersBecomeTheToolkitsWithoutCase) {
     }
 }
 
+TEST(FileDialogFilterTest, TheLastItemOfAFilterIsKeptWithItsClosingBar) {
+    const struct {
+        const char* filter;
+        const char* last;
+    } cases[] = {
+        {"Program files (*.exe)|*.exe|All files (*.*)|*.*|", "All files (*.*)|*.*|"},
+        {"Include files (*.inc)|*.inc|All files (*.*)|*.*||", "All files (*.*)|*.*|"},
+        {"All files (*.*)|*.*", "All files (*.*)|*.*|"},
+        {"Orphan description|", "Orphan description|"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LastFilterItem(c.filter), c.last) << c.filter;
+    }
+}
+
 } // namespace
 } // namespace vpg

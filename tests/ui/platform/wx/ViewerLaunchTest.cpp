@@ -1,6 +1,7 @@
 #include "tests/ui/desktop/TestDialog.h"
 #include "tests/ui/platform/wx/FakeDesktop.h"
 #include "texts/TextTables.h"
+#include "ui/platform/CommandWords.h"
 #include "ui/platform/WholeFile.h"
 #include "ui/platform/wx/WxPlatform.h"
 
@@ -58,6 +59,19 @@ TEST_F(ViewerLaunchTest, TheUsersViewerGetsTheFileAsItsLastArgument) {
     const std::string command = "'" + script + "' --reuse";
     dialog_->ViewPdfResult(String("/out/a b.pdf"), String(command.c_str()));
     EXPECT_EQ(desktop_.Recorded(), "--reuse|/out/a b.pdf|");
+}
+
+TEST_F(ViewerLaunchTest, AChosenProgramIsOneWordOfItsCommandWhateverItsName) {
+    for (const std::string name : {"bin/my viewer", "bin/it's \"quoted\"", "bin/back\\slash\ttab",
+                                   "bin/caf\xc3\xa9 \xe2\x82\xac"}) {
+        const std::string script =
+            desktop_.WriteProgram(name, "printf '%s|' \"$@\" > '" + desktop_.GetRecord() + "'\n");
+        const std::string command = QuoteCommandWord(script) + " --reuse";
+        const LaunchResult result = platform_->StartProgram(command, "/out/a b.pdf");
+        ASSERT_TRUE(result.started) << name << " " << result.errorNumber;
+        EXPECT_EQ(desktop_.Recorded(), "--reuse|/out/a b.pdf|") << name;
+        std::filesystem::remove(desktop_.GetRecord());
+    }
 }
 
 } // namespace
