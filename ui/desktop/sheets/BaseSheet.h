@@ -49,9 +49,9 @@ public:
     // when something was written (and never cleared here).
     virtual void StorePolicies(FC& storeTarget);
     // Every changed mark of every page back to clear; the sheet's own stays.
-    void ClearChanges();
+    virtual void ClearChanges();
     // The page with that code, when one has it.
-    void SelectPage(int pageCode);
+    virtual void SelectPage(int pageCode);
     // Labels, tab titles, caption and buttons in the current language, and
     // the pages' tool-tip texts (with a window).
     virtual void ApplyLanguage(int languageCode);

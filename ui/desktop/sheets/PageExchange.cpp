@@ -2,7 +2,9 @@
 
 #include "ui/platform/View.h"
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace vpg {
 
@@ -29,6 +31,46 @@ std::string RangeMessage(int minimum, int maximum) {
 
 std::string LengthMessage(int maxLength) {
     return "Please enter no more than " + std::to_string(maxLength) + " characters.";
+}
+
+std::string NotARealMessage() {
+    return "Please enter a number.";
+}
+
+std::string RealRangeMessage(double minimum, double maximum) {
+    return "Please enter a number between " + FormatReal(minimum) + " and " + FormatReal(maximum) +
+           ".";
+}
+
+std::string FormatReal(double value) {
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, result.ptr);
+}
+
+bool ParseRealNumber(const std::string& text, double& value) {
+    const char* start = text.data();
+    const char* end = start + text.size();
+    while (start < end && IsBlank(*start)) {
+        ++start;
+    }
+    if (start < end && *start == '+') {
+        ++start;
+    }
+    double number = 0;
+    const auto result = std::from_chars(start, end, number, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(number)) {
+        return false;
+    }
+    // Only blanks may follow: "2,5" is no 2.
+    for (const char* rest = result.ptr; rest < end; ++rest) {
+        if (!IsBlank(*rest)) {
+            return false;
+        }
+    }
+    value = number;
+    return true;
 }
 
 bool ParseWholeNumber(const std::string& text, bool isSigned, int& value) {
@@ -90,6 +132,25 @@ void PageExchange::Number(int id, int& value, bool isSigned, int minimum, int ma
     fields_.back().maximum = maximum;
 }
 
+void PageExchange::Number(int id, int& value, bool isSigned, NumberCheck check) {
+    Number(id, value, isSigned);
+    fields_.back().numberCheck = std::move(check);
+}
+
+void PageExchange::Real(int id, double& value, RealCheck check) {
+    Field field;
+    field.kind = Kind::Real;
+    field.id = id;
+    field.real = &value;
+    field.realCheck = std::move(check);
+    fields_.push_back(field);
+}
+
+void PageExchange::FileName(int id, String& value) {
+    Text(id, value);
+    fields_.back().fileName = true;
+}
+
 void PageExchange::Text(int id, String& value, int maxLength) {
     Field field;
     field.kind = Kind::Text;
@@ -128,9 +189,17 @@ void PageExchange::Refresh(View& view, CodePage eightBitCodePage) {
             view.SetText(field.id, field.shownText);
             field.seenText = field.shownText;
             break;
+        case Kind::Real:
+            field.shownReal = *field.real;
+            field.shownText = FormatReal(*field.real);
+            view.SetText(field.id, field.shownText);
+            field.seenText = field.shownText;
+            break;
         case Kind::Text:
             field.shownBytes = *field.text;
-            field.shownText = MixedTextToUtf8(BytesOf(*field.text), eightBitCodePage);
+            field.shownText = field.fileName
+                                  ? BytesOf(*field.text)
+                                  : MixedTextToUtf8(BytesOf(*field.text), eightBitCodePage);
             view.SetText(field.id, field.shownText);
             field.seenText = field.shownText;
             break;
@@ -155,6 +224,9 @@ std::vector<Refusal> PageExchange::Take(View& view) {
             break;
         case Kind::Number:
             TakeNumber(view, field, refusals);
+            break;
+        case Kind::Real:
+            TakeReal(view, field, refusals);
             break;
         case Kind::Text:
             TakeText(view, field, refusals);
@@ -188,8 +260,29 @@ void PageExchange::TakeNumber(View& view, Field& field, std::vector<Refusal>& re
         refusals.push_back({field.id, text, NotANumberMessage(field.isSigned)});
     } else if (field.ranged && (value < field.minimum || value > field.maximum)) {
         refusals.push_back({field.id, text, RangeMessage(field.minimum, field.maximum)});
+    } else if (std::string message = field.numberCheck ? field.numberCheck(value) : "";
+               !message.empty()) {
+        refusals.push_back({field.id, text, message});
     } else {
         *field.number = value;
+    }
+}
+
+void PageExchange::TakeReal(View& view, Field& field, std::vector<Refusal>& refusals) {
+    const std::string text = view.GetText(field.id);
+    field.seenText = text;
+    if (text == field.shownText) {
+        *field.real = field.shownReal;
+        return;
+    }
+    double value = 0;
+    if (!ParseRealNumber(text, value)) {
+        refusals.push_back({field.id, text, NotARealMessage()});
+    } else if (std::string message = field.realCheck ? field.realCheck(value) : "";
+               !message.empty()) {
+        refusals.push_back({field.id, text, message});
+    } else {
+        *field.real = value;
     }
 }
 
@@ -208,7 +301,7 @@ void PageExchange::TakeText(View& view, Field& field, std::vector<Refusal>& refu
 std::vector<int> PageExchange::PendingEdits(const View& view) const {
     std::vector<int> pending;
     for (const Field& field : fields_) {
-        if ((field.kind == Kind::Number || field.kind == Kind::Text) &&
+        if ((field.kind == Kind::Number || field.kind == Kind::Real || field.kind == Kind::Text) &&
             view.GetText(field.id) != field.seenText) {
             pending.push_back(field.id);
         }
