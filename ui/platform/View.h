@@ -87,6 +87,10 @@ public:
     // An empty text removes the tip.
     virtual void SetToolTip(int id, std::string_view text) = 0;
     virtual std::string GetToolTip(int id) const = 0;
+    // Edits and combo boxes: a grey text shown while the field is empty
+    // (file-system bytes in controls of file names); empty for none.
+    virtual void SetHint(int id, std::string_view text) = 0;
+    virtual std::string GetHint(int id) const = 0;
 
     // Multi-line edits: scrolls the end of the text into view.
     virtual void ScrollToEnd(int id) = 0;

@@ -139,6 +139,11 @@ TEST(WindowsGuiTest, EveryKindOfControlTakesAndGivesItsValues) {
     EXPECT_FALSE(view->GetCheck(kRadioA));
     EXPECT_EQ(view->GetSliderPosition(kSlider), 7);
     EXPECT_EQ(view->GetToolTip(kButton), "Does something");
+    view->SetHint(kCombo, "caf\xc3\xa9");
+    view->SetHint(kFileEdit, oddName);
+    EXPECT_EQ(view->GetHint(kCombo), "caf\xc3\xa9");
+    EXPECT_EQ(view->GetHint(kFileEdit), oddName);
+    EXPECT_EQ(view->GetHint(kCheck), "");
     view->SetToolTip(kButton, "");
     EXPECT_EQ(view->GetToolTip(kButton), "");
     view->EnableControl(kButton, false);

@@ -404,6 +404,17 @@ std::string FakeView::GetToolTip(int id) const {
     return control != nullptr ? control->toolTip : std::string();
 }
 
+void FakeView::SetHint(int id, std::string_view text) {
+    if (FakeControl* control = FindControl(id)) {
+        control->hint = text;
+    }
+}
+
+std::string FakeView::GetHint(int id) const {
+    const FakeControl* control = FindControl(id);
+    return control != nullptr ? control->hint : std::string();
+}
+
 void FakeView::ScrollToEnd(int id) {
     if (FakeControl* control = FindControl(id)) {
         ++control->scrolledToEnd;

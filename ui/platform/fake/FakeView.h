@@ -25,6 +25,7 @@ struct FakeControl {
     bool enabled = true;
     bool shown = true;
     std::string toolTip;
+    std::string hint;
     int scrolledToEnd = 0; // ScrollToEnd calls
     int invalidated = 0;   // InvalidateSurface calls
 };
@@ -100,6 +101,8 @@ public:
     void FocusControl(int id) override;
     void SetToolTip(int id, std::string_view text) override;
     std::string GetToolTip(int id) const override;
+    void SetHint(int id, std::string_view text) override;
+    std::string GetHint(int id) const override;
     void ScrollToEnd(int id) override;
     void InvalidateSurface(int id) override;
     void SetCaption(std::string_view text) override;

@@ -519,6 +519,34 @@ std::string WxView::GetToolTip(int id) const {
     return window != nullptr ? ToUtf8(window->GetToolTipText()) : std::string();
 }
 
+// The text entry of an edit or a combo box; null for other controls.
+wxTextEntry* WxView::TextEntryOf(int id) const {
+    const WxControl* control = controls_.Find(id);
+    if (control == nullptr) {
+        return nullptr;
+    }
+    switch (control->spec.kind) {
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+        return static_cast<wxTextCtrl*>(control->window);
+    case ControlKind::ComboBox:
+        return static_cast<wxComboBox*>(control->window);
+    default:
+        return nullptr;
+    }
+}
+
+void WxView::SetHint(int id, std::string_view text) {
+    if (wxTextEntry* entry = TextEntryOf(id)) {
+        entry->SetHint(ToToolkit(*controls_.Find(id), text));
+    }
+}
+
+std::string WxView::GetHint(int id) const {
+    const wxTextEntry* entry = TextEntryOf(id);
+    return entry != nullptr ? FromToolkit(*controls_.Find(id), entry->GetHint()) : std::string();
+}
+
 void WxView::ScrollToEnd(int id) {
     const WxControl* control = controls_.Find(id);
     if (control != nullptr && control->spec.kind == ControlKind::MultiLineEdit) {

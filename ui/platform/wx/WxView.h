@@ -13,6 +13,7 @@
 
 class wxCommandEvent;
 class wxGUIEventLoop;
+class wxTextEntry;
 class wxTimer;
 class wxTopLevelWindow;
 
@@ -58,6 +59,8 @@ public:
     void FocusControl(int id) override;
     void SetToolTip(int id, std::string_view text) override;
     std::string GetToolTip(int id) const override;
+    void SetHint(int id, std::string_view text) override;
+    std::string GetHint(int id) const override;
     void ScrollToEnd(int id) override;
     void InvalidateSurface(int id) override;
     void SetCaption(std::string_view text) override;
@@ -103,6 +106,7 @@ private:
     }
     wxString ToToolkit(const WxControl& control, std::string_view text) const;
     std::string FromToolkit(const WxControl& control, const wxString& text) const;
+    wxTextEntry* TextEntryOf(int id) const;
 
     std::shared_ptr<Relay> relay_;
     wxWeakRef<wxWindow> window_;
