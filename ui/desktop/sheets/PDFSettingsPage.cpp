@@ -1,6 +1,7 @@
 #include "ui/desktop/sheets/PDFSettingsPage.h"
 
 #include "policies/FC.h"
+#include "policies/IntPolicyRangeData.h"
 #include "ui/desktop/sheets/BaseSheet.h"
 #include "ui/desktop/sheets/DocumentSettingsControls.h"
 #include "ui/desktop/sheets/RefusalMessage.h"
@@ -13,8 +14,12 @@ namespace {
 
 constexpr int kMinimumFontSizePolicy = 240;   // [PDF typesetting] "Minimum font size"
 constexpr int kAdditionalLeadingPolicy = 241; // [PDF typesetting] "Additional leading"
-constexpr int kSmallestFontSize = 1;
-constexpr int kLargestFontSize = 42;
+
+// The values a policy file may give the policy (1 to 42 for the minimum font
+// size).
+const IntPolicyRange& RangeOf(const char* policyName) {
+    return *FindIntPolicyRange(String(policyName));
+}
 
 // The margins in the order the page takes them.
 constexpr MarginSide kExchangeOrder[] = {kBottomMargin, kRightMargin, kLeftMargin, kTopMargin};
@@ -49,8 +54,9 @@ PDFSettingsPage::PDFSettingsPage() : PropertyPage(kDocumentSettingsDialog, kOpen
     exchange.Selection(kPaperSizeList, paperSize);
     exchange.Real(kTopMarginEdit, topMargin,
                   [this](double value) { return MarginRefusal(kTopMargin, value); });
-    exchange.Number(kMinimumFontSizeEdit, minimumFontSize, true, kSmallestFontSize,
-                    kLargestFontSize);
+    const IntPolicyRange& fontSizes = RangeOf("Minimum font size");
+    exchange.Number(kMinimumFontSizeEdit, minimumFontSize, true, fontSizes.minimum,
+                    fontSizes.maximum);
     exchange.Number(kAdditionalLeadingEdit, additionalLeading, true,
                     [this](int value) { return LeadingRefusal(value); });
 }
@@ -186,11 +192,15 @@ std::string PDFSettingsPage::LeadingRefusal(int value) const {
     if (!LeavesTextRoom(page)) {
         return std::string(); // the margins are refused
     }
-    const LeadingRange range = AllowedLeading(page);
-    if (value >= range.lowest && value <= range.highest) {
+    // Within what a policy file may hold too, so that saved policies read back.
+    const IntPolicyRange& policy = RangeOf("Additional leading");
+    const LeadingRange room = AllowedLeading(page);
+    const int lowest = std::max(room.lowest, policy.minimum);
+    const int highest = std::min(room.highest, policy.maximum);
+    if (value >= lowest && value <= highest) {
         return std::string();
     }
-    return RangeMessage(range.lowest, range.highest);
+    return RangeMessage(lowest, highest);
 }
 
 bool PDFSettingsPage::PageShapeChanged() const {

@@ -226,6 +226,19 @@ TEST_F(DocumentSettingsSheetTest, ApplyStoresTheMarkedValuesAndOkOnlyAfterAChang
     EXPECT_EQ(PageView().GetText(kMinimumFontSizeEdit), "5");
 }
 
+TEST_F(DocumentSettingsSheetTest, TheLeadingStaysWithinWhatAPolicyFileMayHold) {
+    Open();
+    PageView().ChooseItem(kPaperSizeList, 6); // Tabloid: 1224 points high
+    Enter(0, kTopMarginEdit, "0");
+    Enter(0, kBottomMarginEdit, "0");
+    Enter(0, kAdditionalLeadingEdit, "1100");
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].text, "Please enter an integer between -13 and 1000.");
+    Enter(0, kAdditionalLeadingEdit, "1000");
+    Press(kOkButton);
+    EXPECT_EQ(owner.UserPolicies.familyPolicies.Section(kTypesetting).GetInt(241), 1000);
+}
+
 TEST_F(DocumentSettingsSheetTest, TheLeadingFollowsTheBodyFontOfTheShownSet) {
     owner.FilePolicies.defaultFont.SetText("Times New Roman, Regular, 30");
     owner.FilePolicies.defaultFont.SetSetFlag(1);
