@@ -141,6 +141,9 @@ public:
     // F1 and the Help buttons of the sheets: the main dialog answers with
     // its help.
     virtual void ShowHelp() {}
+    // The check mark of a command of the main window's menu, when it has one
+    // (the viewers page keeps "Automatically display results" in step).
+    virtual void CheckMenuItem(int /*commandId*/, bool /*checked*/) {}
 
     // The user changed policies in the window or the sheets (UserPolicies).
     bool HasUserChanges = false;

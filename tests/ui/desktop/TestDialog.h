@@ -2,6 +2,7 @@
 
 #include "ui/desktop/BaseDialog.h"
 
+#include <map>
 #include <vector>
 
 namespace vpg {
@@ -42,12 +43,14 @@ public:
     void AddPolicyFileToHistory(const String&) override {}
     void SetLanguage(int languageCode) override { CurrentLanguage = languageCode; }
     void ShowToolTips(bool) override {}
+    void CheckMenuItem(int commandId, bool checked) override { menuChecks[commandId] = checked; }
 
     String outputFileName;
     String inputSpecification;
     String inputFolder;
     String outputDirectory;
     std::vector<int> settingsPagesOpened;
+    std::map<int, bool> menuChecks;
 };
 
 } // namespace vpg

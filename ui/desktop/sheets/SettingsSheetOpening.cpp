@@ -2,6 +2,7 @@
 
 #include "ui/desktop/BaseDialog.h"
 #include "ui/desktop/sheets/DocumentSettingsSheet.h"
+#include "ui/desktop/sheets/ProgramSettingsSheet.h"
 #include "ui/desktop/sheets/SheetPolicies.h"
 #include "ui/desktop/sheets/TextSubstitutionSheet.h"
 
@@ -31,11 +32,24 @@ void OpenTextSubstitution(BaseDialog& owner) {
         .Open(owner.SheetPolicies, nullptr, &owner.UserPolicies, TextSubsPage::kPageCode);
 }
 
+void OpenProgramSettings(BaseDialog& owner, int pageCode, bool withUserChanges) {
+    RebuildSheetPolicies(owner, withUserChanges);
+    SheetOf(owner, owner.SettingsSheet)
+        .Open(owner.SheetPolicies, nullptr, &owner.UserPolicies, pageCode);
+}
+
+void OpenProgramSettingsPage(BaseDialog& owner, int pageCode) {
+    SheetOf(owner, owner.SettingsSheet)
+        .Open(owner.UserPolicies, nullptr, &owner.UserPolicies, pageCode);
+}
+
 void DeleteSettingsSheets(BaseDialog& owner) {
     delete owner.OutputSheet;
     owner.OutputSheet = nullptr;
     delete owner.ConfigSheet;
     owner.ConfigSheet = nullptr;
+    delete owner.SettingsSheet;
+    owner.SettingsSheet = nullptr;
 }
 
 } // namespace vpg

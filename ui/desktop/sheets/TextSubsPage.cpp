@@ -114,6 +114,7 @@ void TextSubsPage::RecordFile() {
         AddToComboHistory(view, kTextCommandFileCombo, kHistoryEntries,
                           Owner().Settings.SubstitutionFileHistory.data(), fileName);
         RefreshControls();
+        Owner().UpdateData(false);
     }
     MarkModified(true);
     TakeValues();
