@@ -8,9 +8,13 @@
 #include "ui/desktop/PolicyFileDialog.h"
 #include "ui/desktop/SavePoliciesDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/sheets/DocumentSettingsSheet.h"
 #include "ui/desktop/sheets/HeadingDetailsDialog.h"
 #include "ui/desktop/sheets/HeadingLevelsDialog.h"
+#include "ui/desktop/sheets/ProgramSettingsSheet.h"
+#include "ui/desktop/sheets/SettingsSheetOpening.h"
 #include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/desktop/sheets/TextSubstitutionSheet.h"
 #include "ui/platform/SheetView.h"
 #include "ui/platform/WindowSpec.h"
 #include "ui/platform/wx/WxPlatform.h"
@@ -169,6 +173,34 @@ bool PolicyDialogPictures(vpg::Platform& platform, const std::filesystem::path& 
     return ModalDialogPicture(savePolicies, folder, "145-save-policies") && first;
 }
 
+// The document settings, text substitution and program settings sheets,
+// page by page.
+int SettingsSheetPictures(vpg::Platform& platform, int language,
+                          const std::filesystem::path& folder) {
+    PictureOwner owner(platform);
+    owner.CurrentLanguage = language;
+    owner.Settings.SubstitutionFileHistory[0].Assign("/home/user/commands/manuals.inc");
+    int failures = 0;
+    vpg::OpenDocumentSettings(owner);
+    failures += Save(*owner.OutputSheet->GetView(), folder, "239-document-settings") ? 0 : 1;
+    vpg::OpenTextSubstitution(owner);
+    failures += Save(*owner.ConfigSheet->GetView(), folder, "228-text-substitution") ? 0 : 1;
+    const struct {
+        int pageCode;
+        const char* name;
+    } pages[] = {{32, "179-documentation"},
+                 {31, "176-drag-and-drop"},
+                 {35, "180-messages"},
+                 {36, "178-policy-files"},
+                 {34, "177-viewers"}};
+    for (const auto& page : pages) {
+        vpg::OpenProgramSettings(owner, page.pageCode, true);
+        failures += Save(*owner.SettingsSheet->GetView(), folder, page.name) ? 0 : 1;
+    }
+    vpg::DeleteSettingsSheets(owner);
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +232,7 @@ int main(int argc, char** argv) {
             failures += StatusWindowPicture(platform, folder) ? 0 : 1;
             failures += PolicyDialogPictures(platform, folder, language.code) ? 0 : 1;
             failures += AnalysisSheetPictures(platform, language.code, folder);
+            failures += SettingsSheetPictures(platform, language.code, folder);
         }
     }
     vpg::StopToolkit();
