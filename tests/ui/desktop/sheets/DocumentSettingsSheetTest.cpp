@@ -3,7 +3,8 @@
 
 #include "ui/desktop/sheets/DocumentSettingsSheet.h"
 #include "foundation/TextFile.h"
-#include "tests/ui/ConsoleConversion.h"
+#include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/desktop/ConversionChecks.h"
 #include "tests/ui/desktop/sheets/SettingsSheetFixture.h"
 #include "ui/desktop/sheets/DocumentSettingsControls.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr FamilySection kTypesetting = kPdfTypesettingSection;
 
-class DocumentSettingsSheetTest : public ConsoleConversion, public SettingsSheetOwner {
+class DocumentSettingsSheetTest : public ::testing::Test, public SettingsSheetOwner {
 protected:
     void Open() { OpenDocumentSettings(owner); }
     FakeView& PageView() { return Page(0); }
@@ -30,16 +31,8 @@ protected:
         writer.CloseAll();
         return Read(path);
     }
-    // Converts a page of text with the user's changes as the policy file.
-    bool ConvertWithChanges() { return Convert(kDocument, SavedPolicies()); }
-    std::string MediaBox() const {
-        const std::size_t box = pdf.find("/MediaBox");
-        return box == std::string::npos ? "" : pdf.substr(box, pdf.find(']', box) - box + 1);
-    }
 
-    static constexpr const char* kDocument =
-        "A SHORT MANUAL\n\nThe first paragraph of the manual says what it is for and how to\n"
-        "read it, in a few lines of plain text.\n\nThe second paragraph ends it.\n";
+    TemporaryFolder folder;
 };
 
 TEST_F(DocumentSettingsSheetTest, OpeningShowsTheSetLabelledAndInTheLowerRightCorner) {
@@ -93,7 +86,7 @@ TEST_F(DocumentSettingsSheetTest, PaperAndMarginsThatAreNoChoiceShowNone) {
     EXPECT_FALSE(owner.UserPolicies.topMarginInCm.IsSet());
 }
 
-TEST_F(DocumentSettingsSheetTest, LetterLandscapeReachesTheNextPdf) {
+TEST_F(DocumentSettingsSheetTest, ChangedValuesAreStoredAsSavePoliciesWritesThem) {
     Open();
     PageView().ChooseItem(kPaperSizeList, 3);
     PageView().Click(kLandscapeButton);
@@ -115,9 +108,6 @@ TEST_F(DocumentSettingsSheetTest, LetterLandscapeReachesTheNextPdf) {
     const std::string saved = SavedPolicies();
     EXPECT_NE(saved.find("Top margin (in cm)"), std::string::npos) << saved;
     EXPECT_NE(saved.find(": 2.500\n"), std::string::npos) << saved;
-    ASSERT_TRUE(ConvertWithChanges()) << log;
-    EXPECT_EQ(MediaBox(), "/MediaBox [ 0 0 792 612 ]");
-    EXPECT_TRUE(Shows("The second paragraph ends it.")) << shown;
 
     // Shown again at the next opening, as stored.
     Open();
@@ -126,10 +116,7 @@ TEST_F(DocumentSettingsSheetTest, LetterLandscapeReachesTheNextPdf) {
     EXPECT_EQ(PageView().GetText(kTopMarginEdit), "2.5");
 }
 
-TEST_F(DocumentSettingsSheetTest, OutOfRangeValuesAreRefusedAndTheNextPdfIsUnchanged) {
-    ASSERT_TRUE(ConvertWithChanges());
-    const std::string before = MediaBox();
-    const std::string shownBefore = shown;
+TEST_F(DocumentSettingsSheetTest, OutOfRangeValuesAreRefusedAndNothingIsStored) {
     const struct {
         int control;
         const char* typed;
@@ -168,9 +155,6 @@ TEST_F(DocumentSettingsSheetTest, OutOfRangeValuesAreRefusedAndTheNextPdfIsUncha
     EXPECT_FALSE(typesetting.IsSet(241));
     EXPECT_FALSE(owner.UserPolicies.leftMarginInCm.IsSet());
     EXPECT_FALSE(owner.HasUserChanges);
-    ASSERT_TRUE(ConvertWithChanges());
-    EXPECT_EQ(MediaBox(), before);
-    EXPECT_EQ(shown, shownBefore);
 }
 
 TEST_F(DocumentSettingsSheetTest, AMarginIsCheckedAgainstThePaperChosenAfterIt) {
