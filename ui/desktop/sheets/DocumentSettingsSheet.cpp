@@ -10,6 +10,10 @@ Sheet::Sheet(BaseDialog& owner)
     AddPage(page);
 }
 
+Sheet::~Sheet() {
+    DestroyWindow();
+}
+
 Point Sheet::DefaultPosition(const Rect& desktop, Size size) const {
     return LowerRightCorner(desktop, size);
 }

@@ -11,6 +11,7 @@ namespace vpg {
 class Sheet : public BaseSheet {
 public:
     explicit Sheet(BaseDialog& owner);
+    ~Sheet() override;
 
     PDFSettingsPage page;
 

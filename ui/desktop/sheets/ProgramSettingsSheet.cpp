@@ -18,6 +18,10 @@ SheetSettings::SheetSettings(BaseDialog& owner)
     SetStoreOrder(order);
 }
 
+SheetSettings::~SheetSettings() {
+    DestroyWindow();
+}
+
 void SheetSettings::SelectPage(int pageCode) {
     switch (pageCode) {
     case SettingsDragPage::kPageCode:

@@ -18,6 +18,7 @@ namespace vpg {
 class SheetSettings : public BaseSheet {
 public:
     explicit SheetSettings(BaseDialog& owner);
+    ~SheetSettings() override;
 
     // 31 Drag'n'Drop, 32 Documentation, 35 Messages, 36 Policy files; any
     // other code the Viewers page.

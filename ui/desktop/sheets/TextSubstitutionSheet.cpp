@@ -9,4 +9,8 @@ SheetConfig::SheetConfig(BaseDialog& owner)
     AddPage(page);
 }
 
+SheetConfig::~SheetConfig() {
+    DestroyWindow();
+}
+
 } // namespace vpg

@@ -11,6 +11,7 @@ namespace vpg {
 class SheetConfig : public BaseSheet {
 public:
     explicit SheetConfig(BaseDialog& owner);
+    ~SheetConfig() override;
 
     TextSubsPage page;
 };
