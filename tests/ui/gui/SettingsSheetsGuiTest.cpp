@@ -18,6 +18,7 @@
 #include "ui/platform/wx/WxSheetView.h"
 
 #include <gtest/gtest.h>
+#include <wx/debug.h>
 #include <wx/dialog.h>
 
 #include <functional>
@@ -43,19 +44,34 @@ std::vector<std::string> WrongLabels(View& page, int dialogId) {
     return wrong;
 }
 
-// Shows every page of the sheet in turn and checks it.
-void CheckEveryPage(BaseSheet& sheet, SheetKind kind, const std::string& language) {
+// The toolkit's assertions while a test runs, instead of a dialog.
+std::vector<std::string> assertions;
+
+void RecordAssertion(const wxString& file, int line, const wxString&, const wxString& condition,
+                     const wxString& message) {
+    assertions.push_back(file.utf8_string() + ":" + std::to_string(line) + " " +
+                         condition.utf8_string() + " " + message.utf8_string());
+}
+
+// Shows every page of the sheet in turn and checks it: every control of its
+// table there, labelled as its text map says, nothing clipped.
+void CheckEveryPage(BaseSheet& sheet, SheetKind kind, const std::vector<PropertyPage*>& pages,
+                    const std::string& language) {
     ASSERT_TRUE(sheet.HasWindow());
     SheetView& view = *sheet.GetView();
     auto* dialog = dynamic_cast<WxSheetView&>(view).GetDialog();
     const SheetTexts& texts = GetSheetTexts(kind);
     EXPECT_EQ(view.GetCaption(), UiTextUtf8(texts.captionEntry));
+    ASSERT_EQ(static_cast<int>(pages.size()), texts.tabCount);
     for (int tab = 0; tab < texts.tabCount; ++tab) {
         const int dialogId = texts.tabs[tab].pageDialogId;
         SCOPED_TRACE(std::to_string(dialogId) + " " + language);
         view.SelectPage(tab);
         Settle();
         EXPECT_EQ(view.GetPageTitle(tab), UiTextUtf8(texts.tabs[tab].titleEntry));
+        for (const ControlSpec& control : pages[tab]->BuildSpec().controls) {
+            EXPECT_TRUE(view.GetPage(tab).HasControl(control.id)) << control.id;
+        }
         const std::vector<std::string> wrong = WrongLabels(view.GetPage(tab), dialogId);
         EXPECT_TRUE(wrong.empty()) << wrong.front();
         const std::vector<std::string> clipped = ClippedControls(dialog);
@@ -70,20 +86,29 @@ TEST(SettingsSheetsGuiTest, EveryPageHasItsControlsLabelledAndUnclippedInEveryLa
     WxPlatform platform(home.SettingsPath());
     TestDialog owner(platform);
     owner.LoadProgramSettings();
+    assertions.clear();
+    const wxAssertHandler_t previous = wxSetAssertHandler(RecordAssertion);
     for (int language = 1; language <= 9; ++language) {
         SetTextLanguage(language);
         owner.CurrentLanguage = language;
         const std::string name = kLanguageNames[language - 1];
         OpenDocumentSettings(owner);
-        CheckEveryPage(*owner.OutputSheet, SheetKind::Document, name);
+        CheckEveryPage(*owner.OutputSheet, SheetKind::Document, {&owner.OutputSheet->page}, name);
         owner.OutputSheet->DestroyWindow();
         OpenTextSubstitution(owner);
-        CheckEveryPage(*owner.ConfigSheet, SheetKind::Configuration, name);
+        CheckEveryPage(*owner.ConfigSheet, SheetKind::Configuration, {&owner.ConfigSheet->page},
+                       name);
         owner.ConfigSheet->DestroyWindow();
         OpenProgramSettings(owner, 32, true);
-        CheckEveryPage(*owner.SettingsSheet, SheetKind::Settings, name);
-        owner.SettingsSheet->DestroyWindow();
+        SheetSettings& settings = *owner.SettingsSheet;
+        CheckEveryPage(settings, SheetKind::Settings,
+                       {&settings.docoPage, &settings.dragPage, &settings.messagesPage,
+                        &settings.policyPage, &settings.viewerPage},
+                       name);
+        settings.DestroyWindow();
     }
+    wxSetAssertHandler(previous);
+    EXPECT_TRUE(assertions.empty()) << assertions.front();
     SetTextLanguage(1);
     DeleteSettingsSheets(owner);
 }
