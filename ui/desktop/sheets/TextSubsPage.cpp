@@ -38,9 +38,7 @@ int TextSubsPage::StorePolicies(FC& target) {
     target.textCommandFile.SetText(fileName);
     target.textCommandFile.SetSetFlag(1);
     String folder;
-    String name;
-    String extension;
-    SplitPath(fileName, folder, name, extension);
+    GetFolderPartOf(fileName, folder);
     target.LoadSupportFiles(folder, nullptr);
     RecordFile();
     return 1;
