@@ -197,7 +197,7 @@ int SettingsSheetPictures(vpg::Platform& platform, int language,
         vpg::OpenProgramSettings(owner, page.pageCode, true);
         failures += Save(*owner.SettingsSheet->GetView(), folder, page.name) ? 0 : 1;
     }
-    vpg::DeleteSettingsSheets(owner);
+    vpg::DestroySettingsSheets(owner);
     return failures;
 }
 

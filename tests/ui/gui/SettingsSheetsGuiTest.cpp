@@ -110,7 +110,7 @@ TEST(SettingsSheetsGuiTest, EveryPageHasItsControlsLabelledAndUnclippedInEveryLa
     wxSetAssertHandler(previous);
     EXPECT_TRUE(assertions.empty()) << assertions.front();
     SetTextLanguage(1);
-    DeleteSettingsSheets(owner);
+    DestroySettingsSheets(owner);
 }
 
 } // namespace

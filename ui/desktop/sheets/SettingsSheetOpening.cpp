@@ -43,7 +43,7 @@ void OpenProgramSettingsPage(BaseDialog& owner, int pageCode) {
         .Open(owner.UserPolicies, nullptr, &owner.UserPolicies, pageCode);
 }
 
-void DeleteSettingsSheets(BaseDialog& owner) {
+void DestroySettingsSheets(BaseDialog& owner) {
     delete owner.OutputSheet;
     owner.OutputSheet = nullptr;
     delete owner.ConfigSheet;

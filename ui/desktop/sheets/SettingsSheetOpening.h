@@ -7,7 +7,7 @@ class BaseDialog;
 // The main dialog's commands that open the document settings, text
 // substitution and program settings sheets. Each sheet is created on first
 // use and kept in its owner (OutputSheet, ConfigSheet, SettingsSheet) until
-// DeleteSettingsSheets; every opening fills it again, and its changes are
+// DestroySettingsSheets; every opening fills it again, and its changes are
 // stored into the owner's UserPolicies.
 
 // "PDF output options": the document settings, showing the rebuilt
@@ -24,6 +24,6 @@ void OpenProgramSettings(BaseDialog& owner, int pageCode, bool withUserChanges);
 void OpenProgramSettingsPage(BaseDialog& owner, int pageCode);
 
 // The owner's end: the three sheets and their windows.
-void DeleteSettingsSheets(BaseDialog& owner);
+void DestroySettingsSheets(BaseDialog& owner);
 
 } // namespace vpg

@@ -22,7 +22,7 @@ public:
         context.contentsPass = 0;
         context.outputPass = 0;
     }
-    ~SettingsSheetOwner() { DeleteSettingsSheets(owner); }
+    ~SettingsSheetOwner() { DestroySettingsSheets(owner); }
 
     FakeSheetView& View() { return *platform.GetNewestSheet(); }
     FakeView& Page(int index) { return View().GetFakePage(index); }

@@ -25,7 +25,7 @@ protected:
         dialog->MayOverwriteFiles = 1;
     }
     void TearDown() override {
-        DeleteSettingsSheets(*dialog);
+        DestroySettingsSheets(*dialog);
         ConversionFixture::TearDown();
         unsetenv("SOURCE_DATE_EPOCH");
     }
