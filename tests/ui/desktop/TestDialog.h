@@ -44,6 +44,7 @@ public:
     void SetLanguage(int languageCode) override { CurrentLanguage = languageCode; }
     void ShowToolTips(bool) override {}
     void CheckMenuItem(int commandId, bool checked) override { menuChecks[commandId] = checked; }
+    void UpdateData(bool fromControls) override { dataExchanges.push_back(fromControls); }
 
     String outputFileName;
     String inputSpecification;
@@ -51,6 +52,7 @@ public:
     String outputDirectory;
     std::vector<int> settingsPagesOpened;
     std::map<int, bool> menuChecks;
+    std::vector<bool> dataExchanges; // UpdateData's argument, call by call
 };
 
 } // namespace vpg

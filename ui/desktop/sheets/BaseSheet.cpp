@@ -40,6 +40,7 @@ const std::vector<PropertyPage*>& BaseSheet::StoreOrder() const {
 }
 
 void BaseSheet::Open(FC& shown, FC* secondary, FC* storeTarget, int pageCode) {
+    owner_.UpdateData(true);
     target = storeTarget;
     owner_.FillConversionContext(shown);
     LoadPolicies(shown, secondary);

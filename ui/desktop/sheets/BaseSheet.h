@@ -40,7 +40,8 @@ public:
 
     BaseDialog& GetOwner() const { return owner_; }
 
-    // The owner's opening steps from the target on.
+    // The owner's opening steps: its window's values taken, then the target
+    // set, the shown set filled and loaded, the window shown on the page.
     void Open(FC& shown, FC* secondary, FC* storeTarget, int pageCode);
     // Loads the pages (unmarked values only) and, with a window, updates
     // and refreshes their controls.

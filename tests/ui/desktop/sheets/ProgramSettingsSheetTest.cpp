@@ -36,7 +36,10 @@ TEST_F(ProgramSettingsSheetTest, EachCodeOpensItsPageAndAnyOtherTheViewers) {
                  {36, kPolicyFiles, 36}, {34, kViewers, 34},       {33, kViewers, 34},
                  {5, kViewers, 34}};
     for (const auto& c : cases) {
+        owner.dataExchanges.clear();
         Open(c.code);
+        // The main window's values are taken first.
+        EXPECT_EQ(owner.dataExchanges, std::vector<bool>{true});
         EXPECT_EQ(View().GetCurrentPage(), c.tab) << c.code;
         EXPECT_EQ(owner.SettingsSheet->currentPageCode, c.recorded) << c.code;
         Press(kCancelButton);
