@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/desktop/TipControl.h"
+#include "ui/platform/View.h"
+
+#include <memory>
+
+namespace vpg {
+
+class BaseDialog;
+struct WindowSpec;
+
+// "Tip of the Day": one tip at a time, the buttons "<<" and ">>" to step
+// through the tips (round and round), and "Show on startup", which takes
+// effect at once. The number of the tip shown last is kept in the settings,
+// so that the next opening goes on from there.
+class TipsDialog : public ViewListener {
+public:
+    static constexpr int kTemplateId = 233;
+    static constexpr int kTipArea = 1766;
+    static constexpr int kShowOnStartup = 1767;
+    static constexpr int kPreviousButton = 1768;
+    static constexpr int kNextButton = 1769;
+    static constexpr int kCloseButton = 2;
+
+    explicit TipsDialog(BaseDialog& owner);
+    ~TipsDialog() override;
+
+    // Shows the dialog until it is closed; the code of the button that closed it.
+    int DoModal(View* parent);
+
+    // Steps to the next or the previous tip and shows it. A stored tip
+    // number outside the tips counts as 0 (the next tip is the first).
+    void ShowNextTip();
+    void ShowPreviousTip();
+    const TipControl& GetTipControl() const { return tip_; }
+
+    // ViewListener
+    void OnControlEvent(int controlId, ControlEvent event) override;
+    void OnClose() override;
+    void OnPaint(int controlId, Painter& painter) override;
+
+private:
+    void OnInitDialog();
+    void ShowTip();
+
+    BaseDialog& owner_;
+    TipControl tip_;
+    std::unique_ptr<View> view_;
+};
+
+// The tips dialog's window, labelled in the current language.
+WindowSpec TipsDialogSpec();
+
+} // namespace vpg
