@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/String.h"
+#include "ui/platform/View.h"
+
+#include <memory>
+
+namespace vpg {
+
+class BaseDialog;
+struct WindowSpec;
+
+// "Choose your language", shown at the first start: a radio button per
+// language (Russian disabled) and one for a language file. OK applies the
+// choice; a language file is only noted in the settings, for the main
+// dialog to read. Its texts are English in every language.
+class LanguageDialog : public ViewListener {
+public:
+    static constexpr int kTemplateId = 196;
+    static constexpr int kFirstLanguageButton = 1514;
+    static constexpr int kRussianButton = 1580;
+    static constexpr int kLanguageFileButton = 1220;
+    static constexpr int kFileNameField = 1519;
+    // The choice that stands for a language file.
+    static constexpr int kLanguageFileChoice = 9;
+
+    explicit LanguageDialog(BaseDialog& owner);
+    ~LanguageDialog() override;
+
+    int DoModal(View* parent);
+
+    int GetChoice() const { return choice_; }
+    const String& GetFileName() const { return fileName_; }
+
+    // ViewListener
+    void OnControlEvent(int controlId, ControlEvent event) override;
+    void OnClose() override;
+
+private:
+    void TakeChoiceFromControls();
+    void ShowChoice();
+    void ChooseLanguageFile();
+    void OnOK();
+
+    BaseDialog& owner_;
+    int choice_ = 0;
+    String fileName_;
+    std::unique_ptr<View> view_;
+};
+
+// The chooser's window.
+WindowSpec LanguageDialogSpec();
+
+// The radio button of a choice, and the language code it stands for (-1
+// for the language file and for a choice outside the buttons).
+int LanguageButtonOfChoice(int choice);
+int LanguageCodeOfChoice(int choice);
+
+} // namespace vpg
