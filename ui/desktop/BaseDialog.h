@@ -101,6 +101,10 @@ public:
     void ViewPdfResult(const String& fileName, const String& viewerCommand);
     void ViewRtfResult(const String& fileName, const String& viewerCommand);
     int DefaultDocumentationPath(String& path) const;
+    // The local manual (the documentation setting, else the installed one) in
+    // the browser; a manual that is not there is reported and the
+    // documentation page of the settings opens. Help, F1 and the Help buttons.
+    void ShowLocalDocumentation();
 
     // The main window's side, in this order.
     virtual String GetOutputFileName() const = 0;

@@ -10,12 +10,14 @@
 
 #include <climits>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vpg {
 
 namespace {
 
+constexpr int kDocumentationPage = 32;
 constexpr int kViewersPage = 33;
 
 // Set while a look-up runs: a second one (from a message box of the first)
@@ -79,6 +81,11 @@ const char* LanguageLetters(int language) {
 
 std::string FromString(const String& text) {
     return std::string(text.GetText(), static_cast<std::size_t>(text.GetLength()));
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -248,21 +255,45 @@ void BaseDialog::ViewRtfResult(const String& fileName, const String& viewerComma
 }
 
 int BaseDialog::DefaultDocumentationPath(String& path) const {
-    // Installed beside the program: <prefix>/bin/velupage reads
-    // <prefix>/share/doc/velupage/.
+    // Beside the program (as in the build folder), else where it is
+    // installed: <prefix>/bin/velupage reads <prefix>/share/doc/velupage/.
     char program[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
     if (length <= 0) {
         return 0;
     }
-    std::string prefix(program, static_cast<std::size_t>(length));
-    prefix = prefix.substr(0, prefix.rfind('/'));
-    prefix = prefix.substr(0, prefix.rfind('/'));
     String location;
     String fileName;
     GetDocumentationLocation(location, fileName);
-    path.Assign((prefix + "/share/doc/velupage/" + fileName.GetText()).c_str());
+    std::string folder(program, static_cast<std::size_t>(length));
+    folder = folder.substr(0, folder.rfind('/'));
+    std::string manual = folder + "/" + fileName.GetText();
+    if (!IsRegularFile(manual)) {
+        const std::string prefix = folder.substr(0, folder.rfind('/'));
+        manual = prefix + "/share/doc/velupage/" + fileName.GetText();
+    }
+    path.Assign(manual.c_str());
     return 1;
+}
+
+void BaseDialog::ShowLocalDocumentation() {
+    String path = Settings.HtmlDocumentation;
+    if (path.GetLength() == 0) {
+        DefaultDocumentationPath(path);
+    }
+    if (!IsRegularFile(FromString(path))) {
+        platform_.ShowMessageBox(
+            nullptr, MessageUtf8(16),
+            FillPlaceholder(MessageUtf8(55), "hhhhhh", FileNameUtf8(FromString(path))),
+            MessageBoxKind::Warning);
+        OpenSettingsPage(kDocumentationPage);
+        return;
+    }
+    String command;
+    FindBrowserCommand(command);
+    String url;
+    LocalFileUrl(path, url);
+    ShowUrl(url, command);
 }
 
 } // namespace vpg

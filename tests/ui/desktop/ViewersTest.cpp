@@ -1,3 +1,4 @@
+#include "tests/foundation/TemporaryFolder.h"
 #include "tests/ui/desktop/TestDialog.h"
 #include "texts/TextTables.h"
 #include "ui/platform/fake/FakePlatform.h"
@@ -199,6 +200,31 @@ TEST_F(ViewersTest, TheLocalDocumentationLiesBesideTheProgram) {
     ASSERT_EQ(dialog->DefaultDocumentationPath(path), 1);
     const std::string text = path.GetText();
     EXPECT_EQ(text.substr(text.size() - 33), "/share/doc/velupage/velupage.html");
+}
+
+TEST_F(ViewersTest, HelpOpensTheLocalManualOrTheDocumentationPageWhenItIsMissing) {
+    TemporaryFolder folder;
+    const std::string manual = folder.Write("my manual.html", "<html></html>");
+    dialog->Settings.HtmlDocumentation.Assign(manual.c_str());
+    dialog->Settings.BrowserCommand.Assign("firefox");
+    dialog->Settings.UseDde = 0;
+    dialog->ShowLocalDocumentation();
+    ASSERT_EQ(platform.launches.size(), 1u);
+    EXPECT_EQ(platform.launches[0].command, "firefox");
+    EXPECT_EQ(platform.launches[0].argument,
+              "file://" + folder.GetPath().string() + "/my%20manual.html");
+    EXPECT_TRUE(platform.messageBoxes.empty());
+
+    // A path longer than the first platform allowed is kept whole.
+    const std::string missing = folder.GetPath().string() + "/" + std::string(300, 'm') + ".html";
+    dialog->Settings.HtmlDocumentation.Assign(missing.c_str());
+    dialog->ShowLocalDocumentation();
+    EXPECT_EQ(platform.launches.size(), 1u);
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].caption, "File location error");
+    EXPECT_EQ(platform.messageBoxes[0].text,
+              "Can't find requested file \"" + missing + "\"  Change via the Settings Menu");
+    EXPECT_EQ(dialog->settingsPagesOpened, std::vector<int>{32});
 }
 
 } // namespace
