@@ -25,6 +25,8 @@ public:
     ~AboutDialog() override;
 
     int DoModal(View* parent);
+    // The window while DoModal runs, else null.
+    View* GetView() const { return view_.get(); }
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

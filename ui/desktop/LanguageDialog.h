@@ -28,6 +28,8 @@ public:
     ~LanguageDialog() override;
 
     int DoModal(View* parent);
+    // The window while DoModal runs, else null.
+    View* GetView() const { return view_.get(); }
 
     int GetChoice() const { return choice_; }
     const String& GetFileName() const { return fileName_; }

@@ -15,16 +15,16 @@ WindowSpec LanguageFileDialogSpec() {
     WindowSpec spec;
     spec.templateId = D::kTemplateId;
     spec.caption = UiTextUtf8(700);
+    // OK and Cancel stand on the right, beside the export button and the group.
     spec.controls = {
-        {D::kExportButton, ControlKind::PushButton, UiTextUtf8(701), 0, 0, 2},
-        {D::kSkinGroup, ControlKind::GroupBox, UiTextUtf8(702), 1, 0, 2, 1, 0, kStretch},
+        {D::kExportButton, ControlKind::PushButton, UiTextUtf8(701), 0, 0},
+        {D::kSkinGroup, ControlKind::GroupBox, UiTextUtf8(702), 1, 0, 1, 2, 0, kStretch},
         {D::kUseFileCheck, ControlKind::CheckBox, UiTextUtf8(703), 0, 0, 2, 1, D::kSkinGroup},
         {D::kFileNameField, ControlKind::Edit, "", 1, 0, 1, 1, D::kSkinGroup, kStretch | kFileNames,
          40},
         {D::kBrowseButton, ControlKind::PushButton, UiTextUtf8(40), 1, 1, 1, 1, D::kSkinGroup},
-        {kOkButton, ControlKind::PushButton, UiTextUtf8(705), 2, 0, 1, 1, 0,
-         kDefaultButton | kAlignRight | kStretch},
-        {kCancelButton, ControlKind::PushButton, UiTextUtf8(704), 2, 1},
+        {kOkButton, ControlKind::PushButton, UiTextUtf8(705), 0, 1, 1, 1, 0, kDefaultButton},
+        {kCancelButton, ControlKind::PushButton, UiTextUtf8(704), 1, 1},
     };
     return spec;
 }

@@ -27,6 +27,8 @@ public:
     ~LanguageFileDialog() override;
 
     int DoModal(View* parent);
+    // The window while DoModal runs, else null.
+    View* GetView() const { return view_.get(); }
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

@@ -14,7 +14,7 @@ WindowSpec TipsDialogSpec() {
     spec.templateId = TipsDialog::kTemplateId;
     spec.caption = UiTextUtf8(265);
     spec.controls = {
-        {TipsDialog::kTipArea, ControlKind::PaintSurface, "", 0, 0, 4, 1, 0, kStretch, 540, 212},
+        {TipsDialog::kTipArea, ControlKind::PaintSurface, "", 0, 0, 4, 1, 0, kStretch, 460, 212},
         {TipsDialog::kShowOnStartup, ControlKind::CheckBox, UiTextUtf8(266), 1, 0, 1, 1, 0,
          kStretch},
         {TipsDialog::kPreviousButton, ControlKind::PushButton, "<<", 1, 1},

@@ -28,6 +28,8 @@ public:
 
     // Shows the dialog until it is closed; the code of the button that closed it.
     int DoModal(View* parent);
+    // The window while DoModal runs, else null.
+    View* GetView() const { return view_.get(); }
 
     // Steps to the next or the previous tip and shows it. A stored tip
     // number outside the tips counts as 0 (the next tip is the first).

@@ -22,6 +22,8 @@ public:
     ~TranslationsDialog() override;
 
     int DoModal(Platform& platform, View* parent);
+    // The window while DoModal runs, else null.
+    View* GetView() const { return view_.get(); }
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

@@ -91,21 +91,21 @@ TEST(TipControlTest, PaintsTheBandTitleRuleAndLines) {
     dialog.DoModal(nullptr);
     ASSERT_GE(painted.size(), 8u);
     const std::vector<std::string> expected = {
-        "Fill 0 0 540 212 255 255 255",
+        "Fill 0 0 460 212 255 255 255",
         "Fill 0 0 50 212 132 130 132",
         "Icon 9 6",
-        "Fill 50 30 490 3 132 130 132",
+        "Fill 50 30 410 3 132 130 132",
         "Background 255 255 255",
         "Font roman 22 bold",
         "Text 55 5 Did you know...",
         "Font swiss 16",
     };
     EXPECT_EQ(std::vector<std::string>(painted.begin(), painted.begin() + 8), expected);
-    EXPECT_EQ(painted[8], "ClippedText 55 38 0 0 535 212 You can get context-sensitive help at "
+    EXPECT_EQ(painted[8], "ClippedText 55 38 0 0 455 212 You can get context-sensitive help at "
                           "any time by ");
-    EXPECT_EQ(painted[9], "ClippedText 55 54 0 0 535 212 pressing F1 ");
+    EXPECT_EQ(painted[9], "ClippedText 55 54 0 0 455 212 pressing F1 ");
     EXPECT_EQ(painted.size(), 11u); // empty lines are not drawn
-    EXPECT_EQ(painted.back(), "ClippedText 55 166 0 0 535 212 (tip 4/41)");
+    EXPECT_EQ(painted.back(), "ClippedText 55 166 0 0 455 212 (tip 4/41)");
 }
 
 class TipsDialogTest : public ::testing::Test {

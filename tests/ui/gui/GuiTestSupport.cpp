@@ -1,5 +1,9 @@
 #include "tests/ui/gui/GuiTestSupport.h"
 
+#include "texts/DialogTextMapData.h"
+#include "texts/TextsUtf8.h"
+#include "ui/platform/View.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +96,35 @@ std::vector<std::string> TakeToolkitAssertions() {
     std::vector<std::string> taken;
     taken.swap(KeptAssertions());
     return taken;
+
+std::vector<std::string> MislabelledControls(View& view, int dialogId,
+                                             const std::vector<int>& filledByTheDialog) {
+    std::vector<std::string> wrong;
+    for (const DialogTextMap& map : kDialogTextMaps) {
+        if (map.dialogId != dialogId) {
+            continue;
+        }
+        for (int i = 0; i < map.count; ++i) {
+            const ControlText& label = map.labels[i];
+            if (std::find(filledByTheDialog.begin(), filledByTheDialog.end(), label.controlId) !=
+                filledByTheDialog.end()) {
+                continue;
+            }
+            if (!view.HasControl(label.controlId)) {
+                wrong.push_back(std::to_string(label.controlId) + " is missing");
+            } else if (view.GetText(label.controlId) != UiTextUtf8(label.entry)) {
+                wrong.push_back(std::to_string(label.controlId) + " shows \"" +
+                                view.GetText(label.controlId) + "\"");
+            }
+        }
+    }
+    return wrong;
+}
+
+const char* LanguageName(int code) {
+    static const char* const kNames[] = {"English", "German",  "Spanish", "French", "Portuguese",
+                                         "Italian", "Swedish", "Russian", "Dutch"};
+    return code >= 1 && code <= 9 ? kNames[code - 1] : "Other";
 }
 
 std::string ScreenshotPath(const std::string& name) {

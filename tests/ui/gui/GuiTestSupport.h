@@ -9,6 +9,8 @@
 
 namespace vpg {
 
+class View;
+
 // Lets the toolkit map, size and paint what was just shown.
 void Settle();
 
@@ -22,6 +24,15 @@ std::vector<std::string> ClippedControls(wxWindow* window);
 void RecordToolkitAssertions();
 // The assertions kept since the last call.
 std::vector<std::string> TakeToolkitAssertions();
+
+// The labels a window shows in the current language, from the dialog text
+// map of its template: a description of each control whose text differs
+// (controls the dialog fills itself left out); empty when all match.
+std::vector<std::string> MislabelledControls(View& view, int dialogId,
+                                             const std::vector<int>& filledByTheDialog = {});
+
+// The nine languages by code (1 English ... 9 Dutch), for screenshot names.
+const char* LanguageName(int code);
 
 // Where the window tests put their screenshots.
 std::string ScreenshotPath(const std::string& name);
