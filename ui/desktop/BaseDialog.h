@@ -67,8 +67,9 @@ public:
                       const String& input, const String& inputSpecification,
                       const String& outputName, OutputConverter& converter,
                       StringList* clipboardList, int flag);
-    // The analysis pass alone on the input, when policies or files changed.
-    void ReanalyseFile(const String& inputSpecification);
+    // The analysis pass alone on the input, when policies or files changed;
+    // 1 when it ran through, 0 when it was refused or failed.
+    int ReanalyseFile(const String& inputSpecification);
 
     // The policy file: the window's choices into the set and its messages
     // to the status window; CurrentPolicyFile loaded into FilePolicies (1
@@ -76,7 +77,7 @@ public:
     // policies saved to a file through dialog 145.
     void PrepareAndRouteMessages(FC& policies);
     int LoadPolicyFile(int quiet);
-    void ReloadPolicyFile();
+    int ReloadPolicyFile();
     void RunSavePoliciesDialog();
 
     // The output name of an input specification: its file name with ".pdf"

@@ -188,10 +188,6 @@ void MainDialog::SetExtensionChoice(int choice) {
     UpdateData(false);
 }
 
-void MainDialog::OpenSettingsPage(int) {
-    // The program settings sheet opens here once it exists.
-}
-
 void MainDialog::RefreshAnalysisSheet() {
     // Only an open analysis sheet is refreshed; none exists yet.
 }
@@ -210,10 +206,6 @@ void MainDialog::AddPolicyFileToHistory(const String& name) {
                           name);
     }
     UpdateData(false);
-}
-
-void MainDialog::ShowToolTips(bool) {
-    // The main window's tool tips are switched here once it has them.
 }
 
 } // namespace vpg

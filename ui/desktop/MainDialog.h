@@ -1,9 +1,13 @@
 #pragma once
 
+#include "texts/SheetTextData.h"
 #include "ui/desktop/BaseDialog.h"
+#include "ui/desktop/DialogToolTips.h"
 #include "ui/platform/View.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vpg {
 
@@ -63,6 +67,37 @@ public:
 
     // Shows the window and runs the program's events until it closes.
     int DoModal();
+    // The window's first start (the histories, the policy file, the
+    // language, the first-start chooser, the check marks, the remembered
+    // choices) and what every showing does (the policy file loaded again,
+    // the tool tips).
+    void OnInitDialog();
+    void OnShowWindow();
+    // File > Exit and the close box: the remembered choices kept, the
+    // window closed and the program ended.
+    void CloseWindow();
+    // The histories read back, the question whether to save the user's
+    // policy changes, and, with "Remember settings" on, the six last choices.
+    void SavePreviousSettings();
+    // The last choices back (only when the window opened without files from
+    // the command line, except the sub-folder switch).
+    void RestorePreviousSettings();
+    // The check marks of the Settings popup, from the settings.
+    void CheckSettingsMenuItems();
+
+    // The input and output choices. BrowseForInput is true when files were chosen.
+    bool BrowseForInput();
+    void OnConvert();
+    void OnDropFiles(const std::vector<std::string>& paths);
+    void BrowseForOutputFolder();
+    void BrowseForPolicyFile();
+    void SetOutputDirectoryWithHistory(const String& folder);
+
+    // The commands of the menu and the buttons.
+    void ViewLastResult();
+    // Fills SheetPolicies (the analysis results, the policy file, the
+    // user's changes unless told not to) and opens the sheet on the page.
+    void OpenPolicySheet(SheetKind kind, int pageCode, bool withUserChanges = true);
 
     // The caption: the input's file name (or the first of a list, followed
     // by "...") and the product's name.
@@ -104,7 +139,12 @@ public:
     void ShowToolTips(bool on) override;
 
     // ViewListener
+    void OnControlEvent(int controlId, ControlEvent event) override;
+    void OnMenuCommand(int commandId) override;
     void OnClose() override;
+    void OnShown(bool shown) override;
+    void OnFilesDropped(const std::vector<std::string>& paths) override;
+    void OnHelp() override;
 
     // The window's values, in the order of its data exchange.
     String OutputDirectory;       // combo 1012
@@ -129,11 +169,36 @@ public:
     bool OutputNameRestored = false;
     bool OutputDirectoryRestored = false;
     String InputFolder; // of the current input, ending with '/' once browsed or dropped
+    // The main window's tool tips, created when it is first shown.
+    ToolTipControl ToolTip;
 
 protected:
     std::unique_ptr<View> view_;
 
 private:
+    void OnInputFocusLost();
+    void OnInputListClosed();
+    void OnOutputFolderFocusLost();
+    void OnOutputFolderListClosed();
+    void OnPolicyFocusLost();
+    void OnPolicySelected();
+    void OnExtensionClicked();
+    void OnSimpleConversionClicked();
+    void OnResetClicked();
+    void OnSettingsToggle(int commandId);
+    void OnLanguageCommand(int commandId);
+    void OnPolicyFileCommand(int commandId);
+    void ReloadPolicies();
+    void Reanalyse();
+    void ToggleStatusWindow();
+    void ShowWebPage(int commandId);
+    void ShowTips();
+    // Shows the sheet of that kind on the page, creating it on first use.
+    void ShowPolicySheet(SheetKind kind, int pageCode);
+    // Loads CurrentPolicyFile as the policy text names it; on failure the
+    // text goes back to previous.
+    void LoadPolicyText(const String& previous);
+
     std::unique_ptr<vpg::Context> ownedContext_;
 };
 

@@ -26,16 +26,18 @@ constexpr LanguageItem kLanguageItems[] = {
     {5, 32844, "Portuguese"}, {6, 32848, "Italian"}, {-1, 32846, "Other"},
 };
 
-// The Settings popup's check items and the settings they show.
-void CheckSettingsItems(View& view, const ProgramSettings& settings) {
-    view.CheckMenuItem(32853, settings.ToolTipsOn != 0);
-    view.CheckMenuItem(32854, settings.StatusWindowOn != 0);
-    view.CheckMenuItem(32855, settings.AutoViewResults != 0);
-    view.CheckMenuItem(9020, settings.RememberSettings != 0);
-    view.CheckMenuItem(9111, settings.ShowTipsOnStartup != 0);
-}
-
 } // namespace
+
+void MainDialog::CheckSettingsMenuItems() {
+    if (view_ == nullptr) {
+        return;
+    }
+    view_->CheckMenuItem(32853, Settings.ToolTipsOn != 0);
+    view_->CheckMenuItem(32854, Settings.StatusWindowOn != 0);
+    view_->CheckMenuItem(32855, Settings.AutoViewResults != 0);
+    view_->CheckMenuItem(9020, Settings.RememberSettings != 0);
+    view_->CheckMenuItem(9111, Settings.ShowTipsOnStartup != 0);
+}
 
 void MainDialog::SetLanguage(int languageCode) {
     if (view_ != nullptr && languageCode != -1 && languageCode == CurrentLanguage) {
@@ -49,8 +51,8 @@ void MainDialog::SetLanguage(int languageCode) {
         return;
     }
     CurrentLanguage = languageCode;
-    ViewDialogTarget dialog(view_.get());
-    ApplyDialogTexts(dialog, kTemplateId);
+    // The labels whatever the tool-tip setting; the tips only while it is on.
+    RelabelDialog(view_.get(), kTemplateId, ToolTip, Settings.ToolTipsOn != 0);
     ViewMenuTarget menu(view_.get());
     ApplyMenuTexts(menu);
     UpdateTitle();
@@ -58,7 +60,7 @@ void MainDialog::SetLanguage(int languageCode) {
     ApplyDialogTexts(status, StatusWindow::kTemplateId);
     FillConversionTypeList();
     if (view_->HasMenu()) {
-        CheckSettingsItems(*view_, Settings);
+        CheckSettingsMenuItems();
         if (languageCode != -1) {
             Settings.UseLanguageFile = 0;
         }

@@ -1,5 +1,7 @@
 #include "ui/desktop/MainDialogLayout.h"
 
+#include "ui/desktop/MainDialog.h"
+
 #include "texts/MenuTextMapData.h"
 #include "texts/TextsUtf8.h"
 #include "ui/platform/WindowSpec.h"
@@ -102,54 +104,63 @@ std::vector<MenuItemSpec> MainMenuSpec() {
 }
 
 WindowSpec MainDialogSpec() {
+    using D = MainDialog;
     WindowSpec spec;
-    spec.templateId = kMainDialogTemplate;
+    spec.templateId = D::kTemplateId;
     spec.kind = WindowKind::MainWindow;
     spec.resizable = true;
     spec.menu = MainMenuSpec();
     const unsigned files = kFileNames | kStretch;
     spec.controls = {
-        {kInputGroup, ControlKind::GroupBox, UiTextUtf8(47), 0, 0, 2, 1, 0, kStretch},
-        {kInputLabel, ControlKind::Label, UiTextUtf8(28), 0, 0, 1, 1, kInputGroup},
-        {kInputCombo, ControlKind::ComboBox, "", 0, 1, 2, 1, kInputGroup, files, 40},
-        {kBrowseInputButton, ControlKind::PushButton, UiTextUtf8(30), 0, 3, 1, 1, kInputGroup},
-        {kSubFoldersCheck, ControlKind::CheckBox, UiTextUtf8(29), 1, 1, 3, 1, kInputGroup},
-        {kInputTypeLabel, ControlKind::Label, UiTextUtf8(55), 2, 0, 1, 1, kInputGroup},
-        {kInputTypeList, ControlKind::DropDownList, "", 2, 1, 1, 1, kInputGroup, kStretch},
-        {kDelimiterLabel, ControlKind::Label, UiTextUtf8(57), 2, 2, 1, 1, kInputGroup, kAlignRight},
-        {kDelimiterEdit, ControlKind::Edit, "", 2, 3, 1, 1, kInputGroup, 0, 4},
+        {D::kInputGroup, ControlKind::GroupBox, UiTextUtf8(47), 0, 0, 2, 1, 0, kStretch},
+        {D::kInputLabel, ControlKind::Label, UiTextUtf8(28), 0, 0, 1, 1, D::kInputGroup},
+        {D::kInputCombo, ControlKind::ComboBox, "", 0, 1, 2, 1, D::kInputGroup, files, 40},
+        {D::kBrowseInputButton, ControlKind::PushButton, UiTextUtf8(30), 0, 3, 1, 1,
+         D::kInputGroup},
+        {D::kSubFoldersCheck, ControlKind::CheckBox, UiTextUtf8(29), 1, 1, 3, 1, D::kInputGroup},
+        {D::kInputTypeLabel, ControlKind::Label, UiTextUtf8(55), 2, 0, 1, 1, D::kInputGroup},
+        {D::kInputTypeList, ControlKind::DropDownList, "", 2, 1, 1, 1, D::kInputGroup, kStretch},
+        {D::kDelimiterLabel, ControlKind::Label, UiTextUtf8(57), 2, 2, 1, 1, D::kInputGroup,
+         kAlignRight},
+        {D::kDelimiterEdit, ControlKind::Edit, "", 2, 3, 1, 1, D::kInputGroup, 0, 4},
 
-        {kConversionGroup, ControlKind::GroupBox, UiTextUtf8(49), 1, 0, 2, 1, 0, kStretch},
-        {kConversionTypeLabel, ControlKind::Label, UiTextUtf8(42), 0, 0, 1, 1, kConversionGroup},
-        {kConversionTypeList, ControlKind::DropDownList, "", 0, 1, 1, 1, kConversionGroup,
+        {D::kConversionGroup, ControlKind::GroupBox, UiTextUtf8(49), 1, 0, 2, 1, 0, kStretch},
+        {D::kConversionTypeLabel, ControlKind::Label, UiTextUtf8(42), 0, 0, 1, 1,
+         D::kConversionGroup},
+        {D::kConversionTypeList, ControlKind::DropDownList, "", 0, 1, 1, 1, D::kConversionGroup,
          kStretch},
 
-        {kOutputGroup, ControlKind::GroupBox, UiTextUtf8(48), 2, 0, 2, 1, 0, kStretch},
-        {kOutputNameLabel, ControlKind::Label, UiTextUtf8(37), 0, 0, 1, 1, kOutputGroup},
-        {kOutputNameEdit, ControlKind::Edit, "", 0, 1, 1, 1, kOutputGroup, files, 30},
-        {kDefaultExtensionRadio, ControlKind::RadioButton, UiTextUtf8(35), 0, 2, 1, 1, kOutputGroup,
-         kGroupStart},
-        {kShortExtensionRadio, ControlKind::RadioButton, UiTextUtf8(36), 0, 3, 1, 1, kOutputGroup},
-        {kOutputFolderGroup, ControlKind::GroupBox, UiTextUtf8(32), 1, 0, 4, 1, kOutputGroup,
-         kStretch},
-        {kOutputToSourceCheck, ControlKind::CheckBox, UiTextUtf8(51), 0, 0, 2, 1,
-         kOutputFolderGroup},
-        {kOutputFolderCombo, ControlKind::ComboBox, "", 1, 0, 1, 1, kOutputFolderGroup, files, 40},
-        {kBrowseOutputButton, ControlKind::PushButton, UiTextUtf8(40), 1, 1, 1, 1,
-         kOutputFolderGroup},
-        {kOutputTreeCheck, ControlKind::CheckBox, UiTextUtf8(50), 2, 0, 2, 1, kOutputFolderGroup},
-        {kOverwriteCheck, ControlKind::CheckBox, UiTextUtf8(52), 2, 0, 4, 1, kOutputGroup},
+        {D::kOutputGroup, ControlKind::GroupBox, UiTextUtf8(48), 2, 0, 2, 1, 0, kStretch},
+        {D::kOutputFileLabel, ControlKind::Label, UiTextUtf8(37), 0, 0, 1, 1, D::kOutputGroup},
+        {D::kOutputFileEdit, ControlKind::Edit, "", 0, 1, 1, 1, D::kOutputGroup, files, 30},
+        {D::kLongExtensionRadio, ControlKind::RadioButton, UiTextUtf8(35), 0, 2, 1, 1,
+         D::kOutputGroup, kGroupStart},
+        {D::kShortExtensionRadio, ControlKind::RadioButton, UiTextUtf8(36), 0, 3, 1, 1,
+         D::kOutputGroup},
+        {D::kOutputDirectoryGroup, ControlKind::GroupBox, UiTextUtf8(32), 1, 0, 4, 1,
+         D::kOutputGroup, kStretch},
+        {D::kOutputToSourceCheck, ControlKind::CheckBox, UiTextUtf8(51), 0, 0, 2, 1,
+         D::kOutputDirectoryGroup},
+        {D::kOutputDirectoryCombo, ControlKind::ComboBox, "", 1, 0, 1, 1, D::kOutputDirectoryGroup,
+         files, 40},
+        {D::kBrowseOutputButton, ControlKind::PushButton, UiTextUtf8(40), 1, 1, 1, 1,
+         D::kOutputDirectoryGroup},
+        {D::kTreeCheck, ControlKind::CheckBox, UiTextUtf8(50), 2, 0, 2, 1,
+         D::kOutputDirectoryGroup},
+        {D::kMayOverwriteCheck, ControlKind::CheckBox, UiTextUtf8(52), 2, 0, 4, 1, D::kOutputGroup},
 
-        {kPolicyGroup, ControlKind::GroupBox, UiTextUtf8(26), 3, 0, 2, 1, 0, kStretch},
-        {kPolicyLabel, ControlKind::Label, UiTextUtf8(301), 0, 0, 1, 1, kPolicyGroup},
-        {kPolicyCombo, ControlKind::ComboBox, "", 0, 1, 1, 1, kPolicyGroup, files, 30},
-        {kBrowsePolicyButton, ControlKind::PushButton, UiTextUtf8(40), 0, 2, 1, 1, kPolicyGroup},
-        {kResetButton, ControlKind::PushButton, UiTextUtf8(25), 0, 3, 1, 1, kPolicyGroup},
-        {kSimpleConversionCheck, ControlKind::CheckBox, UiTextUtf8(38), 1, 1, 3, 1, kPolicyGroup},
+        {D::kPolicyGroup, ControlKind::GroupBox, UiTextUtf8(26), 3, 0, 2, 1, 0, kStretch},
+        {D::kPolicyLabel, ControlKind::Label, UiTextUtf8(301), 0, 0, 1, 1, D::kPolicyGroup},
+        {D::kPolicyCombo, ControlKind::ComboBox, "", 0, 1, 1, 1, D::kPolicyGroup, files, 30},
+        {D::kBrowsePolicyButton, ControlKind::PushButton, UiTextUtf8(40), 0, 2, 1, 1,
+         D::kPolicyGroup},
+        {D::kResetButton, ControlKind::PushButton, UiTextUtf8(25), 0, 3, 1, 1, D::kPolicyGroup},
+        {D::kSimpleConversionCheck, ControlKind::CheckBox, UiTextUtf8(38), 1, 1, 3, 1,
+         D::kPolicyGroup},
 
-        {kConvertButton, ControlKind::PushButton, UiTextUtf8(34), 4, 0, 1, 1, 0,
+        {D::kConvertButton, ControlKind::PushButton, UiTextUtf8(34), 4, 0, 1, 1, 0,
          kAlignRight | kStretch},
-        {kViewResultsButton, ControlKind::PushButton, UiTextUtf8(39), 4, 1},
+        {D::kViewResultsButton, ControlKind::PushButton, UiTextUtf8(39), 4, 1},
     };
     return spec;
 }

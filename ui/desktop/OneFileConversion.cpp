@@ -94,32 +94,35 @@ int BaseDialog::RunConversion(FC& filePolicies, FC& overridePolicies, FC& analys
                        nullptr, clipboardList, flag);
 }
 
-void BaseDialog::ReanalyseFile(const String& inputSpecification) {
+int BaseDialog::ReanalyseFile(const String& inputSpecification) {
     UpdateData(true);
     WaitCursor waitCursor(platform_);
     // Reads only: with the output pass off, nothing is written.
     PdfConverter reader(OutputPassPolicies);
     if (inputSpecification.GetLength() == 0) {
         ShowMessage(1, 26);
-        return;
+        return 0;
     }
     PrepareAndRouteMessages(OutputPassPolicies);
     if (!Context->analysisPass) {
         ShowMessage(2, 27);
-        return;
+        return 0;
     }
     Context->contentsPass = 0;
     Context->outputPass = 0;
     OverridePolicies.CopyPolicies(UserPolicies, 1);
-    if (RunConversion(FilePolicies, OverridePolicies, AnalysisPassPolicies, ContentsPassPolicies,
+    const int analysed =
+        RunConversion(FilePolicies, OverridePolicies, AnalysisPassPolicies, ContentsPassPolicies,
                       OutputPassPolicies, *Context, inputSpecification, inputSpecification,
-                      String(), reader, nullptr, 0)) {
+                      String(), reader, nullptr, 0);
+    if (analysed) {
         LastResultFile = Context->fileState.firstOutputFileName;
         String derived;
         DeriveOutputName(LastResultFile, derived);
         RefreshFromPolicies(OutputPassPolicies, &OverridePolicies);
     }
     Context->analysisPass = 0;
+    return analysed;
 }
 
 } // namespace vpg

@@ -89,20 +89,21 @@ int BaseDialog::LoadPolicyFile(int quiet) {
     return 1;
 }
 
-void BaseDialog::ReloadPolicyFile() {
+int BaseDialog::ReloadPolicyFile() {
     if (CurrentPolicyFile.GetLength() == 0) {
-        return;
+        return 0;
     }
     WaitCursor waitCursor(platform_);
     LineFile reader;
     if (!OpenPolicyFile(reader, CurrentPolicyFile)) {
         TheStatusWindow.AddText(
             (String("ERROR: Can't find policy file ") + CurrentPolicyFile).GetText());
-        return;
+        return 0;
     }
     FilePolicies.ResetPolicies(0);
     ReadPolicyFile(FilePolicies, reader, 1);
     RefreshFromPolicies(FilePolicies, nullptr);
+    return 1;
 }
 
 } // namespace vpg

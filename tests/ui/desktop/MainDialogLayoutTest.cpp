@@ -3,6 +3,7 @@
 #include "texts/MenuTexts.h"
 #include "texts/TextTables.h"
 #include "texts/ToolTips.h"
+#include "ui/desktop/MainDialog.h"
 #include "ui/desktop/ViewTextTargets.h"
 #include "ui/platform/WindowSpec.h"
 #include "ui/platform/fake/FakePlatform.h"
@@ -39,11 +40,11 @@ TEST(MainDialogLayoutTest, EveryLabelledAndTippedControlIsThere) {
             EXPECT_TRUE(HasControl(spec, control.group)) << control.id;
         }
     }
-    for (const int id : ToolTipControls(kMainDialogTemplate)) {
+    for (const int id : ToolTipControls(MainDialog::kTemplateId)) {
         EXPECT_TRUE(HasControl(spec, id)) << id;
     }
     for (const DialogTextMap& map : kDialogTextMaps) {
-        if (map.dialogId != kMainDialogTemplate) {
+        if (map.dialogId != MainDialog::kTemplateId) {
             continue;
         }
         for (int i = 0; i < map.count; ++i) {
@@ -51,7 +52,8 @@ TEST(MainDialogLayoutTest, EveryLabelledAndTippedControlIsThere) {
         }
     }
     // The paths and file names keep their bytes.
-    for (const int id : {kInputCombo, kOutputFolderCombo, kPolicyCombo, kOutputNameEdit}) {
+    for (const int id : {MainDialog::kInputCombo, MainDialog::kOutputDirectoryCombo,
+                         MainDialog::kPolicyCombo, MainDialog::kOutputFileEdit}) {
         const auto control = std::find_if(spec.controls.begin(), spec.controls.end(),
                                           [id](const ControlSpec& c) { return c.id == id; });
         EXPECT_NE(control->style & kFileNames, 0u) << id;
