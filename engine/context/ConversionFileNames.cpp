@@ -41,6 +41,14 @@ void MakeTreeOutputFolder(const String& inputFolder, const String& inputSpecific
         CutAtDoubleQuote(folder);
         CutAtDoubleQuote(extension);
     }
+    // A file of a list that keeps a folder of its own, outside the
+    // specification's folder, has no place in the tree: it goes to the
+    // chosen output folder, else beside itself.
+    if (!inputFolder.StartsWith(folder.GetText(), 1)) {
+        outputFolder = inputFolder;
+        ApplyOutputFolderChoices(policies, options, outputFolder);
+        return;
+    }
     outputFolder = folder;
     ApplyOutputFolderChoices(policies, options, outputFolder);
     String below(inputFolder);

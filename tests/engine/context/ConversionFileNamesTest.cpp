@@ -84,6 +84,21 @@ TEST_F(ConversionFileNamesTest, TheTreeIsRepeatedBelowTheOutputFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(root + "/out/sub"));
 }
 
+TEST_F(ConversionFileNamesTest, AListedFileFromAnotherFolderHasNoPlaceInTheTree) {
+    TemporaryFolder folder;
+    const std::string root = folder.GetPath().string();
+    context.options.tree = 1;
+    const std::string list = root + "/docs/\"/a.txt\" \"/" + root + "/other/b.txt\"";
+    Names names = Make((root + "/other/b.txt").c_str(), list.c_str(), "");
+    EXPECT_EQ(root + "/other/", names.outputFolder.GetText());
+    EXPECT_EQ(root + "/docs/",
+              Make((root + "/docs/a.txt").c_str(), list.c_str(), "").outputFolder.GetText());
+    context.options.output.folder = (root + "/out/").c_str();
+    EXPECT_EQ(root + "/out/",
+              Make((root + "/other/b.txt").c_str(), list.c_str(), "").outputFolder.GetText());
+    EXPECT_FALSE(std::filesystem::exists(root + "/out" + root));
+}
+
 TEST(ResolveOutputFileNameTest, NamesMadeInTheOutputFolderKeepIt) {
     struct Case {
         const char *folder, *name, *expected;
