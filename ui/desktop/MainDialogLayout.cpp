@@ -132,12 +132,13 @@ WindowSpec MainDialogSpec() {
 
         {D::kOutputGroup, ControlKind::GroupBox, UiTextUtf8(48), 2, 0, 2, 1, 0, kStretch},
         {D::kOutputFileLabel, ControlKind::Label, UiTextUtf8(37), 0, 0, 1, 1, D::kOutputGroup},
-        {D::kOutputFileEdit, ControlKind::Edit, "", 0, 1, 1, 1, D::kOutputGroup, files, 30},
-        {D::kLongExtensionRadio, ControlKind::RadioButton, UiTextUtf8(35), 0, 2, 1, 1,
+        {D::kOutputFileEdit, ControlKind::Edit, "", 0, 1, 3, 1, D::kOutputGroup, files, 30},
+        // The extension buttons serve other editions; they stay hidden.
+        {D::kLongExtensionRadio, ControlKind::RadioButton, UiTextUtf8(35), 1, 1, 1, 1,
          D::kOutputGroup, kGroupStart},
-        {D::kShortExtensionRadio, ControlKind::RadioButton, UiTextUtf8(36), 0, 3, 1, 1,
+        {D::kShortExtensionRadio, ControlKind::RadioButton, UiTextUtf8(36), 1, 2, 1, 1,
          D::kOutputGroup},
-        {D::kOutputDirectoryGroup, ControlKind::GroupBox, UiTextUtf8(32), 1, 0, 4, 1,
+        {D::kOutputDirectoryGroup, ControlKind::GroupBox, UiTextUtf8(32), 2, 0, 4, 1,
          D::kOutputGroup, kStretch},
         {D::kOutputToSourceCheck, ControlKind::CheckBox, UiTextUtf8(51), 0, 0, 2, 1,
          D::kOutputDirectoryGroup},
@@ -147,7 +148,7 @@ WindowSpec MainDialogSpec() {
          D::kOutputDirectoryGroup},
         {D::kTreeCheck, ControlKind::CheckBox, UiTextUtf8(50), 2, 0, 2, 1,
          D::kOutputDirectoryGroup},
-        {D::kMayOverwriteCheck, ControlKind::CheckBox, UiTextUtf8(52), 2, 0, 4, 1, D::kOutputGroup},
+        {D::kMayOverwriteCheck, ControlKind::CheckBox, UiTextUtf8(52), 3, 0, 4, 1, D::kOutputGroup},
 
         {D::kPolicyGroup, ControlKind::GroupBox, UiTextUtf8(26), 3, 0, 2, 1, 0, kStretch},
         {D::kPolicyLabel, ControlKind::Label, UiTextUtf8(301), 0, 0, 1, 1, D::kPolicyGroup},
@@ -158,9 +159,9 @@ WindowSpec MainDialogSpec() {
         {D::kSimpleConversionCheck, ControlKind::CheckBox, UiTextUtf8(38), 1, 1, 3, 1,
          D::kPolicyGroup},
 
-        {D::kConvertButton, ControlKind::PushButton, UiTextUtf8(34), 4, 0, 1, 1, 0,
+        {D::kViewResultsButton, ControlKind::PushButton, UiTextUtf8(39), 4, 0},
+        {D::kConvertButton, ControlKind::PushButton, UiTextUtf8(34), 4, 1, 1, 1, 0,
          kAlignRight | kStretch},
-        {D::kViewResultsButton, ControlKind::PushButton, UiTextUtf8(39), 4, 1},
     };
     return spec;
 }

@@ -4,7 +4,7 @@
 
 #include "engine/context/Context.h"
 #include "engine/context/ProductConstants.h"
-#include "texts/TextTable.h"
+#include "texts/TextTables.h"
 #include "texts/TextsUtf8.h"
 #include "ui/desktop/ComboHistory.h"
 #include "ui/desktop/LanguageDialog.h"
@@ -59,6 +59,8 @@ int LanguageCodeOfName(const String& name) {
 } // namespace
 
 int MainDialog::DoModal() {
+    // Built in English, as its start begins; every menu item has a label then.
+    SetTextLanguage(kLanguageEnglish);
     WindowSpec spec = MainDialogSpec();
     spec.caption = GetProductName().GetText();
     view_ = GetPlatform().CreateView(spec, *this, nullptr);

@@ -51,15 +51,17 @@ bool ViewMenuTarget::HasPopup(std::span<const int> path) const {
     return view_ != nullptr && view_->HasPopup(PathOf(path));
 }
 
+// A menu item without a label cannot be shown: an empty text (one a
+// language file emptied) leaves the item as it was.
 void ViewMenuTarget::SetPopupLabel(std::span<const int> path, const std::string& label) {
-    if (view_ != nullptr) {
+    if (view_ != nullptr && !label.empty()) {
         view_->SetPopupText(PathOf(path), label);
     }
 }
 
 void ViewMenuTarget::SetCommandLabel(std::span<const int> path, int commandId,
                                      const std::string& label) {
-    if (view_ != nullptr) {
+    if (view_ != nullptr && !label.empty()) {
         view_->SetMenuItemText(PathOf(path), commandId, label);
     }
 }

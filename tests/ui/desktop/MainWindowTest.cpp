@@ -81,7 +81,8 @@ TEST_F(MainWindowTest, TheSavedLanguageNameChoosesTheLanguageAndItsCheckMark) {
 }
 
 TEST_F(MainWindowTest, ALanguageFileAtTheStartGivesTheTextsOrIsReportedOnce) {
-    const std::string file = folder.Write("mine.lng", "28 : Files of mine\r\n5001 : Go!\r\n");
+    const std::string file =
+        folder.Write("mine.lng", "28 : Files of mine\r\n5001 : Go!\r\n10010 :\r\n");
     dialog->Settings.LanguageName.Assign("Other");
     dialog->Settings.UseLanguageFile = 1;
     dialog->Settings.LanguageFile.Assign(file.c_str());
@@ -89,6 +90,7 @@ TEST_F(MainWindowTest, ALanguageFileAtTheStartGivesTheTextsOrIsReportedOnce) {
         EXPECT_EQ(main.GetText(MainDialog::kInputLabel), "Files of mine");
         EXPECT_EQ(main.GetToolTip(MainDialog::kConvertButton), "Go");
         EXPECT_EQ(CheckedLanguageItems(main), std::vector<int>{32846});
+        EXPECT_EQ(main.GetPopupText({0}), "&File"); // an emptied label is not taken
     });
     EXPECT_EQ(dialog->CurrentLanguage, -1);
     EXPECT_TRUE(platform.messageBoxes.empty());

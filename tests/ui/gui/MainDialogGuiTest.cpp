@@ -1,0 +1,133 @@
+#include "tests/ui/gui/GuiTestSupport.h"
+#include "texts/MenuTextMapData.h"
+#include "texts/TextTables.h"
+#include "texts/TextsUtf8.h"
+#include "ui/desktop/MainDialog.h"
+#include "ui/desktop/StatusWindow.h"
+#include "ui/platform/wx/WxPlatform.h"
+#include "ui/platform/wx/WxScreenshot.h"
+#include "ui/platform/wx/WxView.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dnd.h>
+#include <wx/frame.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace vpg {
+namespace {
+
+// The menu items whose labels the menu texts give, and how they read.
+std::vector<std::string> MislabelledMenuItems(View& view) {
+    std::vector<std::string> wrong;
+    for (const MenuTextRow& row : kMenuTextRows) {
+        if (row.submenus) {
+            continue;
+        }
+        const std::vector<int> path(row.path, row.path + row.depth);
+        for (int i = 0; i < row.count; ++i) {
+            const int id = row.items[i].idOrPosition;
+            const std::string shown = view.GetMenuItemText(path, id);
+            if (!shown.empty() && shown != MenuTextUtf8(row.items[i].textIndex)) {
+                wrong.push_back(std::to_string(id) + " shows \"" + shown + "\"");
+            }
+        }
+    }
+    return wrong;
+}
+
+class MainDialogGuiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform = std::make_unique<WxPlatform>(home.SettingsPath());
+        TheStatusWindow.Create(*platform);
+    }
+    void TearDown() override {
+        TheStatusWindow.owner = nullptr;
+        TheStatusWindow.DestroyWindow();
+        platform.reset();
+        SetTextLanguage(1);
+    }
+
+    // Opens the main dialog in a language, runs the check once it shows,
+    // and closes it with its close box.
+    void RunMainDialog(const char* language,
+                       const std::function<void(MainDialog&, WxView&)>& check) {
+        MainDialog dialog(*platform);
+        TheStatusWindow.owner = &dialog;
+        dialog.Settings.LanguageChosen = 1;
+        dialog.Settings.ShowTipsOnStartup = 0;
+        dialog.Settings.LanguageName.Assign(language);
+        bool checked = false;
+        wxTheApp->CallAfter([&] {
+            Settle();
+            auto* view = dynamic_cast<WxView*>(dialog.GetView());
+            ASSERT_NE(view, nullptr);
+            check(dialog, *view);
+            checked = true;
+            view->GetWindow()->Close();
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(checked) << language;
+        TheStatusWindow.owner = nullptr;
+    }
+
+    TestHome home;
+    std::unique_ptr<WxPlatform> platform;
+};
+
+TEST_F(MainDialogGuiTest, TheMainDialogFitsAndIsLabelledInEveryLanguage) {
+    for (int language = 1; language <= 9; ++language) {
+        const char* name = LanguageName(language);
+        RunMainDialog(name, [&](MainDialog& dialog, WxView& view) {
+            EXPECT_EQ(dialog.CurrentLanguage, language);
+            EXPECT_EQ(view.GetCaption(), "Velupage");
+            for (const int id : {MainDialog::kInputCombo, MainDialog::kConvertButton,
+                                 MainDialog::kPolicyCombo, MainDialog::kMayOverwriteCheck}) {
+                EXPECT_TRUE(view.IsControlShown(id)) << id;
+            }
+            const std::vector<std::string> wrong = MislabelledControls(view, 102);
+            EXPECT_TRUE(wrong.empty()) << name << ": " << wrong.front();
+            const std::vector<std::string> menu = MislabelledMenuItems(view);
+            EXPECT_TRUE(menu.empty()) << name << ": " << menu.front();
+            EXPECT_EQ(view.GetItemText(MainDialog::kInputTypeList, 4), MessageUtf8(98));
+            EXPECT_EQ(view.GetToolTip(MainDialog::kConvertButton), ToolTipUtf8(1015));
+            // With the delimiter shown, too.
+            view.SetSelection(MainDialog::kInputTypeList, 4);
+            dialog.UpdateData(true);
+            dialog.UpdateControlStates();
+            Settle();
+            EXPECT_TRUE(view.IsControlShown(MainDialog::kDelimiterEdit));
+            const std::vector<std::string> clipped = ClippedControls(view.GetWindow());
+            EXPECT_TRUE(clipped.empty()) << name << ": " << clipped.front();
+            EXPECT_TRUE(SaveScreenshot(view, ScreenshotPath(std::string("102-main-") + name)));
+        });
+    }
+}
+
+TEST_F(MainDialogGuiTest, FilesDroppedFromTwoFoldersAreConvertedEachFromItsOwn) {
+    const TemporaryFolder& folder = home.GetFolder();
+    const std::string text = "A title\n=======\n\nA paragraph of text.\n";
+    const std::string first = folder.Write("one/first.txt", text);
+    const std::string second = folder.Write("two words/second.txt", text);
+    RunMainDialog("English", [&](MainDialog& dialog, WxView& view) {
+        dialog.Settings.AutoViewResults = 0;
+        auto* frame = dynamic_cast<wxFrame*>(view.GetWindow());
+        ASSERT_NE(frame, nullptr);
+        auto* target = dynamic_cast<wxFileDropTarget*>(frame->GetDropTarget());
+        ASSERT_NE(target, nullptr);
+        wxArrayString names;
+        names.Add(wxString::FromUTF8(first));
+        names.Add(wxString::FromUTF8(second));
+        EXPECT_TRUE(target->OnDropFiles(10, 10, names));
+        Settle();
+    });
+    EXPECT_TRUE(std::filesystem::exists(folder.GetPath() / "one/first.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder.GetPath() / "two words/second.pdf"));
+}
+
+} // namespace
+} // namespace vpg
