@@ -3,11 +3,16 @@
 // Usage: velupage_screenshots <folder> [English|German|...|Dutch|all]
 
 #include "texts/TextTables.h"
+#include "ui/desktop/AboutDialog.h"
 #include "ui/desktop/BaseDialog.h"
+#include "ui/desktop/LanguageDialog.h"
+#include "ui/desktop/LanguageFileDialog.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/PolicyFileDialog.h"
 #include "ui/desktop/SavePoliciesDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/TipsDialog.h"
+#include "ui/desktop/TranslationsDialog.h"
 #include "ui/desktop/sheets/DocumentSettingsSheet.h"
 #include "ui/desktop/sheets/HeadingDetailsDialog.h"
 #include "ui/desktop/sheets/HeadingLevelsDialog.h"
@@ -25,6 +30,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -146,6 +152,62 @@ bool StatusWindowPicture(vpg::Platform& platform, const std::filesystem::path& f
     return saved;
 }
 
+// Runs a modal dialog, saves its picture once it shows, and closes it.
+bool ModalPicture(const std::function<void()>& run, const std::function<vpg::View*()>& view,
+                  const std::filesystem::path& folder, const std::string& name) {
+    bool saved = false;
+    wxTheApp->CallAfter([&] {
+        if (vpg::View* shown = view()) {
+            saved = Save(*shown, folder, name);
+            shown->EndModal(vpg::kCancelButton);
+        }
+    });
+    run();
+    return saved;
+}
+
+// The main window in the language, then the dialogs it opens.
+int MainWindowPictures(vpg::Platform& platform, const Language& language,
+                       const std::filesystem::path& folder) {
+    vpg::MainDialog dialog(platform);
+    dialog.Settings.LanguageChosen = 1;
+    dialog.Settings.ShowTipsOnStartup = 0;
+    dialog.Settings.LanguageName.Assign(language.name);
+    bool saved = false;
+    wxTheApp->CallAfter([&] {
+        saved = Save(*dialog.GetView(), folder, "102-main");
+        dialog.CloseWindow();
+    });
+    dialog.DoModal();
+    int failures = saved ? 0 : 1;
+    vpg::AboutDialog about(dialog);
+    failures += ModalPicture([&] { about.DoModal(nullptr); }, [&] { return about.GetView(); },
+                             folder, "100-about")
+                    ? 0
+                    : 1;
+    vpg::TranslationsDialog translations(&dialog);
+    failures += ModalPicture([&] { translations.DoModal(platform, nullptr); },
+                             [&] { return translations.GetView(); }, folder, "191-translations")
+                    ? 0
+                    : 1;
+    vpg::LanguageFileDialog languageFiles(dialog);
+    failures += ModalPicture([&] { languageFiles.DoModal(nullptr); },
+                             [&] { return languageFiles.GetView(); }, folder, "195-language-files")
+                    ? 0
+                    : 1;
+    vpg::LanguageDialog chooser(dialog);
+    failures += ModalPicture([&] { chooser.DoModal(nullptr); }, [&] { return chooser.GetView(); },
+                             folder, "196-choose-language")
+                    ? 0
+                    : 1;
+    vpg::TipsDialog tips(dialog);
+    failures += ModalPicture([&] { tips.DoModal(nullptr); }, [&] { return tips.GetView(); }, folder,
+                             "233-tips")
+                    ? 0
+                    : 1;
+    return failures;
+}
+
 // A modal dialog's picture, taken while it runs; then it is cancelled.
 template <typename Dialog>
 bool ModalDialogPicture(Dialog& dialog, const std::filesystem::path& folder,
@@ -230,6 +292,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path folder = top / language.name;
             std::filesystem::create_directories(folder);
             failures += StatusWindowPicture(platform, folder) ? 0 : 1;
+            failures += MainWindowPictures(platform, language, folder);
             failures += PolicyDialogPictures(platform, folder, language.code) ? 0 : 1;
             failures += AnalysisSheetPictures(platform, language.code, folder);
             failures += SettingsSheetPictures(platform, language.code, folder);
