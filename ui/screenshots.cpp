@@ -30,7 +30,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace {
@@ -152,17 +151,18 @@ bool StatusWindowPicture(vpg::Platform& platform, const std::filesystem::path& f
     return saved;
 }
 
-// Runs a modal dialog, saves its picture once it shows, and closes it.
-bool ModalPicture(const std::function<void()>& run, const std::function<vpg::View*()>& view,
-                  const std::filesystem::path& folder, const std::string& name) {
+// A modal dialog's picture, taken while it runs; then it is cancelled.
+template <typename Dialog>
+bool ModalDialogPicture(Dialog& dialog, const std::filesystem::path& folder,
+                        const std::string& name) {
     bool saved = false;
     wxTheApp->CallAfter([&] {
-        if (vpg::View* shown = view()) {
-            saved = Save(*shown, folder, name);
-            shown->EndModal(vpg::kCancelButton);
+        if (vpg::View* view = dialog.GetView()) {
+            saved = Save(*view, folder, name);
+            view->EndModal(vpg::kCancelButton);
         }
     });
-    run();
+    dialog.DoModal();
     return saved;
 }
 
@@ -180,47 +180,17 @@ int MainWindowPictures(vpg::Platform& platform, const Language& language,
     });
     dialog.DoModal();
     int failures = saved ? 0 : 1;
-    vpg::AboutDialog about(dialog);
-    failures += ModalPicture([&] { about.DoModal(nullptr); }, [&] { return about.GetView(); },
-                             folder, "100-about")
-                    ? 0
-                    : 1;
-    vpg::TranslationsDialog translations(&dialog);
-    failures += ModalPicture([&] { translations.DoModal(platform, nullptr); },
-                             [&] { return translations.GetView(); }, folder, "191-translations")
-                    ? 0
-                    : 1;
-    vpg::LanguageFileDialog languageFiles(dialog);
-    failures += ModalPicture([&] { languageFiles.DoModal(nullptr); },
-                             [&] { return languageFiles.GetView(); }, folder, "195-language-files")
-                    ? 0
-                    : 1;
-    vpg::LanguageDialog chooser(dialog);
-    failures += ModalPicture([&] { chooser.DoModal(nullptr); }, [&] { return chooser.GetView(); },
-                             folder, "196-choose-language")
-                    ? 0
-                    : 1;
-    vpg::TipsDialog tips(dialog);
-    failures += ModalPicture([&] { tips.DoModal(nullptr); }, [&] { return tips.GetView(); }, folder,
-                             "233-tips")
-                    ? 0
-                    : 1;
+    vpg::AboutDialog about(dialog, nullptr);
+    failures += ModalDialogPicture(about, folder, "100-about") ? 0 : 1;
+    vpg::TranslationsDialog translations(&dialog, platform, nullptr);
+    failures += ModalDialogPicture(translations, folder, "191-translations") ? 0 : 1;
+    vpg::LanguageFileDialog languageFiles(dialog, nullptr);
+    failures += ModalDialogPicture(languageFiles, folder, "195-language-files") ? 0 : 1;
+    vpg::LanguageDialog chooser(dialog, nullptr);
+    failures += ModalDialogPicture(chooser, folder, "196-choose-language") ? 0 : 1;
+    vpg::TipsDialog tips(dialog, nullptr);
+    failures += ModalDialogPicture(tips, folder, "233-tips") ? 0 : 1;
     return failures;
-}
-
-// A modal dialog's picture, taken while it runs; then it is cancelled.
-template <typename Dialog>
-bool ModalDialogPicture(Dialog& dialog, const std::filesystem::path& folder,
-                        const std::string& name) {
-    bool saved = false;
-    wxTheApp->CallAfter([&] {
-        if (vpg::View* view = dialog.GetView()) {
-            saved = Save(*view, folder, name);
-            view->EndModal(vpg::kCancelButton);
-        }
-    });
-    dialog.DoModal();
-    return saved;
 }
 
 bool PolicyDialogPictures(vpg::Platform& platform, const std::filesystem::path& folder,

@@ -77,16 +77,13 @@ std::string AboutVersionLine(int language) {
            ToUtf8(monthName.GetText(), LanguageCodePage(language)) + " " + std::to_string(year);
 }
 
-AboutDialog::AboutDialog(BaseDialog& owner) : owner_(owner) {}
+AboutDialog::AboutDialog(BaseDialog& owner, View* parent)
+    : ModalDialog(owner.GetPlatform(), parent), owner_(owner) {}
 
 AboutDialog::~AboutDialog() = default;
 
-int AboutDialog::DoModal(View* parent) {
-    view_ = owner_.GetPlatform().CreateView(AboutDialogSpec(), *this, parent);
-    OnInitDialog();
-    const int code = view_->RunModal();
-    view_.reset();
-    return code;
+WindowSpec AboutDialog::BuildWindowSpec() const {
+    return AboutDialogSpec();
 }
 
 void AboutDialog::OnInitDialog() {
@@ -105,7 +102,7 @@ void AboutDialog::OnInitDialog() {
     view_->SetText(kVersionLine, AboutVersionLine(languageShown_));
 }
 
-void AboutDialog::OnControlEvent(int controlId, ControlEvent event) {
+void AboutDialog::OnDialogControl(int controlId, ControlEvent event) {
     if (event != ControlEvent::Clicked) {
         return;
     }
@@ -119,16 +116,9 @@ void AboutDialog::OnControlEvent(int controlId, ControlEvent event) {
     case kMailButton:
         WriteMail();
         break;
-    case kOkButton:
-        view_->EndModal(kOkButton);
-        break;
     default:
         break;
     }
-}
-
-void AboutDialog::OnClose() {
-    view_->EndModal(kCancelButton);
 }
 
 void AboutDialog::OnPaint(int controlId, Painter& painter) {
@@ -152,13 +142,11 @@ void AboutDialog::WriteMail() {
     const std::string mailbox = UiTextUtf8(12);
     bool started = false;
     if (command.GetLength() > 0 && IsMailbox(mailbox)) {
-        started = owner_.GetPlatform()
-                      .OpenWithDefaultApplication("mailto:" + mailbox + kMailSubject)
-                      .started;
+        started = platform_.OpenWithDefaultApplication("mailto:" + mailbox + kMailSubject).started;
     }
     if (!started) {
-        owner_.GetPlatform().ShowMessageBox(view_.get(), MessageUtf8(19), MessageUtf8(58),
-                                            MessageBoxKind::Warning);
+        platform_.ShowMessageBox(view_.get(), MessageUtf8(19), MessageUtf8(58),
+                                 MessageBoxKind::Warning);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/platform/View.h"
+#include "ui/desktop/ModalDialog.h"
 
-#include <memory>
 #include <string>
 
 namespace vpg {
@@ -12,7 +11,7 @@ struct WindowSpec;
 
 // "About Velupage": the product's name, version and build month, and links
 // to its home page, its on-line documentation and the maker's mailbox.
-class AboutDialog : public ViewListener {
+class AboutDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 100;
     static constexpr int kVersionLine = 1197;
@@ -21,26 +20,23 @@ public:
     static constexpr int kMailButton = 1281;
     static constexpr int kIconArea = 1396;
 
-    explicit AboutDialog(BaseDialog& owner);
+    AboutDialog(BaseDialog& owner, View* parent);
     ~AboutDialog() override;
 
-    int DoModal(View* parent);
-    // The window while DoModal runs, else null.
-    View* GetView() const { return view_.get(); }
-
     // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
     void OnPaint(int controlId, Painter& painter) override;
 
+protected:
+    WindowSpec BuildWindowSpec() const override;
+    void OnInitDialog() override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
+
 private:
-    void OnInitDialog();
     void OpenPage(const std::string& address);
     void WriteMail();
 
     BaseDialog& owner_;
     int languageShown_ = -1;
-    std::unique_ptr<View> view_;
 };
 
 // The About box's window, labelled in the current language.

@@ -66,17 +66,18 @@ WindowSpec LanguageDialogSpec() {
     return spec;
 }
 
-LanguageDialog::LanguageDialog(BaseDialog& owner) : owner_(owner) {}
+LanguageDialog::LanguageDialog(BaseDialog& owner, View* parent)
+    : ModalDialog(owner.GetPlatform(), parent), owner_(owner) {}
 
 LanguageDialog::~LanguageDialog() = default;
 
-int LanguageDialog::DoModal(View* parent) {
-    view_ = owner_.GetPlatform().CreateView(LanguageDialogSpec(), *this, parent);
+WindowSpec LanguageDialog::BuildWindowSpec() const {
+    return LanguageDialogSpec();
+}
+
+void LanguageDialog::OnInitDialog() {
     view_->EnableControl(kRussianButton, false);
     ShowChoice();
-    const int code = view_->RunModal();
-    view_.reset();
-    return code;
 }
 
 void LanguageDialog::TakeChoiceFromControls() {
@@ -123,21 +124,15 @@ void LanguageDialog::OnOK() {
     view_->EndModal(kOkButton);
 }
 
-void LanguageDialog::OnControlEvent(int controlId, ControlEvent event) {
+void LanguageDialog::OnDialogControl(int controlId, ControlEvent event) {
     if (event != ControlEvent::Clicked) {
         return;
     }
-    if (controlId == kOkButton) {
-        OnOK();
-    } else if (controlId == kLanguageFileButton) {
+    if (controlId == kLanguageFileButton) {
         ChooseLanguageFile();
     } else if (controlId != kFileNameField) {
         TakeChoiceFromControls();
     }
-}
-
-void LanguageDialog::OnClose() {
-    view_->EndModal(kCancelButton);
 }
 
 } // namespace vpg

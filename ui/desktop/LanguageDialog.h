@@ -1,9 +1,7 @@
 #pragma once
 
 #include "foundation/String.h"
-#include "ui/platform/View.h"
-
-#include <memory>
+#include "ui/desktop/ModalDialog.h"
 
 namespace vpg {
 
@@ -14,7 +12,7 @@ struct WindowSpec;
 // language (Russian disabled) and one for a language file. OK applies the
 // choice; a language file is only noted in the settings, for the main
 // dialog to read. Its texts are English in every language.
-class LanguageDialog : public ViewListener {
+class LanguageDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 196;
     static constexpr int kFirstLanguageButton = 1514;
@@ -24,30 +22,26 @@ public:
     // The choice that stands for a language file.
     static constexpr int kLanguageFileChoice = 9;
 
-    explicit LanguageDialog(BaseDialog& owner);
+    LanguageDialog(BaseDialog& owner, View* parent);
     ~LanguageDialog() override;
-
-    int DoModal(View* parent);
-    // The window while DoModal runs, else null.
-    View* GetView() const { return view_.get(); }
 
     int GetChoice() const { return choice_; }
     const String& GetFileName() const { return fileName_; }
 
-    // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
+protected:
+    WindowSpec BuildWindowSpec() const override;
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
 
 private:
     void TakeChoiceFromControls();
     void ShowChoice();
     void ChooseLanguageFile();
-    void OnOK();
 
     BaseDialog& owner_;
     int choice_ = 0;
     String fileName_;
-    std::unique_ptr<View> view_;
 };
 
 // The chooser's window.

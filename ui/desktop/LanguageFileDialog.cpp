@@ -29,21 +29,21 @@ WindowSpec LanguageFileDialogSpec() {
     return spec;
 }
 
-LanguageFileDialog::LanguageFileDialog(BaseDialog& owner)
-    : owner_(owner), fileName_(owner.Settings.LanguageFile),
-      useFile_(owner.Settings.UseLanguageFile) {}
+LanguageFileDialog::LanguageFileDialog(BaseDialog& owner, View* parent)
+    : ModalDialog(owner.GetPlatform(), parent), owner_(owner),
+      fileName_(owner.Settings.LanguageFile), useFile_(owner.Settings.UseLanguageFile) {}
 
 LanguageFileDialog::~LanguageFileDialog() = default;
 
-int LanguageFileDialog::DoModal(View* parent) {
-    view_ = owner_.GetPlatform().CreateView(LanguageFileDialogSpec(), *this, parent);
+WindowSpec LanguageFileDialog::BuildWindowSpec() const {
+    return LanguageFileDialogSpec();
+}
+
+void LanguageFileDialog::OnInitDialog() {
     UpdateData(false);
     EnableFileControls();
     ViewDialogTarget target(view_.get());
     ApplyDialogTexts(target, kTemplateId);
-    const int code = view_->RunModal();
-    view_.reset();
-    return code;
 }
 
 void LanguageFileDialog::UpdateData(bool fromControls) {
@@ -80,7 +80,7 @@ void LanguageFileDialog::OnOK() {
     view_->EndModal(kOkButton);
 }
 
-void LanguageFileDialog::OnControlEvent(int controlId, ControlEvent event) {
+void LanguageFileDialog::OnDialogControl(int controlId, ControlEvent event) {
     if (event != ControlEvent::Clicked) {
         return;
     }
@@ -95,19 +95,9 @@ void LanguageFileDialog::OnControlEvent(int controlId, ControlEvent event) {
     case kBrowseButton:
         OnBrowse();
         break;
-    case kOkButton:
-        OnOK();
-        break;
-    case kCancelButton:
-        view_->EndModal(kCancelButton);
-        break;
     default:
         break;
     }
-}
-
-void LanguageFileDialog::OnClose() {
-    view_->EndModal(kCancelButton);
 }
 
 } // namespace vpg

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "foundation/String.h"
-#include "ui/platform/View.h"
-
-#include <memory>
+#include "ui/desktop/ModalDialog.h"
 
 namespace vpg {
 
@@ -13,7 +11,7 @@ struct WindowSpec;
 // "Import/Export Language Files": writes the texts of the current language
 // to a language file, and chooses whether the program's texts come from a
 // language file (read at once by OK, and at every start).
-class LanguageFileDialog : public ViewListener {
+class LanguageFileDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 195;
     static constexpr int kExportButton = 1504;
@@ -23,27 +21,23 @@ public:
     static constexpr int kBrowseButton = 1502;
 
     // Takes the switch and the file name from the owner's settings.
-    explicit LanguageFileDialog(BaseDialog& owner);
+    LanguageFileDialog(BaseDialog& owner, View* parent);
     ~LanguageFileDialog() override;
 
-    int DoModal(View* parent);
-    // The window while DoModal runs, else null.
-    View* GetView() const { return view_.get(); }
-
-    // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
+protected:
+    WindowSpec BuildWindowSpec() const override;
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
 
 private:
     void UpdateData(bool fromControls);
     void EnableFileControls();
     void OnBrowse();
-    void OnOK();
 
     BaseDialog& owner_;
     String fileName_;
     int useFile_ = 0;
-    std::unique_ptr<View> view_;
 };
 
 // The dialog's window, labelled in the current language.

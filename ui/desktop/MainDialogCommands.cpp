@@ -298,8 +298,8 @@ void MainDialog::OnMenuCommand(int commandId) {
         ShowLocalDocumentation();
         break;
     case kAboutCommand: {
-        AboutDialog about(*this);
-        about.DoModal(view_.get());
+        AboutDialog about(*this, view_.get());
+        about.DoModal();
         break;
     }
     default:
@@ -383,8 +383,8 @@ void MainDialog::OnSettingsToggle(int commandId) {
 }
 
 void MainDialog::ShowTips() {
-    TipsDialog tips(*this);
-    tips.DoModal(view_.get());
+    TipsDialog tips(*this, view_.get());
+    tips.DoModal();
     view_->CheckMenuItem(kTipsCommand, Settings.ShowTipsOnStartup != 0);
 }
 
@@ -393,12 +393,12 @@ void MainDialog::OnLanguageCommand(int commandId) {
     if (commandId == kEnglishCommand) {
         SetLanguage(kLanguageEnglish);
     } else if (commandId == kLanguageFileCommand) {
-        LanguageFileDialog dialog(*this);
-        dialog.DoModal(view_.get());
+        LanguageFileDialog dialog(*this, view_.get());
+        dialog.DoModal();
     } else if (code >= 0 || commandId == kOtherLanguageCommand) {
         SetLanguage(code >= 0 ? code : kLanguageEnglish);
-        TranslationsDialog translations(this);
-        translations.DoModal(GetPlatform(), view_.get());
+        TranslationsDialog translations(this, GetPlatform(), view_.get());
+        translations.DoModal();
     }
 }
 

@@ -106,8 +106,8 @@ void MainDialog::OnInitDialog() {
     Settings.UseLanguageFile = code == kLanguageOther ? 1 : 0;
     bool chooserShown = false;
     if (!Settings.LanguageChosen) {
-        LanguageDialog chooser(*this);
-        chooser.DoModal(view_.get());
+        LanguageDialog chooser(*this, view_.get());
+        chooser.DoModal();
         Settings.LanguageChosen = 1;
         chooserShown = true;
     }

@@ -25,16 +25,13 @@ WindowSpec TipsDialogSpec() {
     return spec;
 }
 
-TipsDialog::TipsDialog(BaseDialog& owner) : owner_(owner) {}
+TipsDialog::TipsDialog(BaseDialog& owner, View* parent)
+    : ModalDialog(owner.GetPlatform(), parent), owner_(owner) {}
 
 TipsDialog::~TipsDialog() = default;
 
-int TipsDialog::DoModal(View* parent) {
-    view_ = owner_.GetPlatform().CreateView(TipsDialogSpec(), *this, parent);
-    OnInitDialog();
-    const int code = view_->RunModal();
-    view_.reset();
-    return code;
+WindowSpec TipsDialog::BuildWindowSpec() const {
+    return TipsDialogSpec();
 }
 
 void TipsDialog::OnInitDialog() {
@@ -77,7 +74,7 @@ void TipsDialog::ShowTip() {
     }
 }
 
-void TipsDialog::OnControlEvent(int controlId, ControlEvent event) {
+void TipsDialog::OnDialogControl(int controlId, ControlEvent event) {
     if (event != ControlEvent::Clicked) {
         return;
     }
@@ -91,16 +88,9 @@ void TipsDialog::OnControlEvent(int controlId, ControlEvent event) {
     case kNextButton:
         ShowNextTip();
         break;
-    case kCloseButton:
-        view_->EndModal(kCloseButton);
-        break;
     default:
         break;
     }
-}
-
-void TipsDialog::OnClose() {
-    view_->EndModal(kCloseButton);
 }
 
 void TipsDialog::OnPaint(int controlId, Painter& painter) {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "ui/desktop/ModalDialog.h"
 #include "ui/desktop/TipControl.h"
-#include "ui/platform/View.h"
-
-#include <memory>
 
 namespace vpg {
 
@@ -14,7 +12,7 @@ struct WindowSpec;
 // through the tips (round and round), and "Show on startup", which takes
 // effect at once. The number of the tip shown last is kept in the settings,
 // so that the next opening goes on from there.
-class TipsDialog : public ViewListener {
+class TipsDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 233;
     static constexpr int kTipArea = 1766;
@@ -23,13 +21,8 @@ public:
     static constexpr int kNextButton = 1769;
     static constexpr int kCloseButton = 2;
 
-    explicit TipsDialog(BaseDialog& owner);
+    TipsDialog(BaseDialog& owner, View* parent);
     ~TipsDialog() override;
-
-    // Shows the dialog until it is closed; the code of the button that closed it.
-    int DoModal(View* parent);
-    // The window while DoModal runs, else null.
-    View* GetView() const { return view_.get(); }
 
     // Steps to the next or the previous tip and shows it. A stored tip
     // number outside the tips counts as 0 (the next tip is the first).
@@ -38,17 +31,18 @@ public:
     const TipControl& GetTipControl() const { return tip_; }
 
     // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
     void OnPaint(int controlId, Painter& painter) override;
 
+protected:
+    WindowSpec BuildWindowSpec() const override;
+    void OnInitDialog() override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
+
 private:
-    void OnInitDialog();
     void ShowTip();
 
     BaseDialog& owner_;
     TipControl tip_;
-    std::unique_ptr<View> view_;
 };
 
 // The tips dialog's window, labelled in the current language.

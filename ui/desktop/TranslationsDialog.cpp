@@ -37,15 +37,13 @@ WindowSpec TranslationsDialogSpec() {
     return spec;
 }
 
-TranslationsDialog::TranslationsDialog(BaseDialog* owner) : owner_(owner) {}
+TranslationsDialog::TranslationsDialog(BaseDialog* owner, Platform& platform, View* parent)
+    : ModalDialog(platform, parent), owner_(owner) {}
 
 TranslationsDialog::~TranslationsDialog() = default;
 
-int TranslationsDialog::DoModal(Platform& platform, View* parent) {
-    view_ = platform.CreateView(TranslationsDialogSpec(), *this, parent);
-    const int code = view_->RunModal();
-    view_.reset();
-    return code;
+WindowSpec TranslationsDialog::BuildWindowSpec() const {
+    return TranslationsDialogSpec();
 }
 
 void TranslationsDialog::OnShown(bool shown) {
@@ -57,15 +55,8 @@ void TranslationsDialog::OnShown(bool shown) {
     ApplyDialogTexts(target, kTemplateId);
 }
 
-void TranslationsDialog::OnControlEvent(int controlId, ControlEvent event) {
-    if (event != ControlEvent::Clicked) {
-        return;
-    }
-    if (controlId == kOkButton) {
-        view_->EndModal(kOkButton);
-        return;
-    }
-    if (controlId != kPageButton || owner_ == nullptr) {
+void TranslationsDialog::OnDialogControl(int controlId, ControlEvent event) {
+    if (event != ControlEvent::Clicked || controlId != kPageButton || owner_ == nullptr) {
         return;
     }
     // The address is a text of the tables: a language file may have changed it.
@@ -74,10 +65,6 @@ void TranslationsDialog::OnControlEvent(int controlId, ControlEvent event) {
     if (IsOpenableAddress(address) && owner_->FindBrowserCommand(command)) {
         owner_->ShowUrl(String(address.c_str()), command);
     }
-}
-
-void TranslationsDialog::OnClose() {
-    view_->EndModal(kCancelButton);
 }
 
 } // namespace vpg

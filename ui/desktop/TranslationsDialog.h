@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ui/platform/View.h"
-
-#include <memory>
+#include "ui/desktop/ModalDialog.h"
 
 namespace vpg {
 
@@ -12,28 +10,25 @@ struct WindowSpec;
 
 // "Translations": who translates the program, how to help, and a link to
 // the maker's translations page.
-class TranslationsDialog : public ViewListener {
+class TranslationsDialog : public ModalDialog {
 public:
     static constexpr int kTemplateId = 191;
     static constexpr int kPageButton = 1447;
 
     // The owner may be none: the page then does not open.
-    explicit TranslationsDialog(BaseDialog* owner);
+    TranslationsDialog(BaseDialog* owner, Platform& platform, View* parent);
     ~TranslationsDialog() override;
 
-    int DoModal(Platform& platform, View* parent);
-    // The window while DoModal runs, else null.
-    View* GetView() const { return view_.get(); }
-
     // ViewListener
-    void OnControlEvent(int controlId, ControlEvent event) override;
-    void OnClose() override;
     void OnShown(bool shown) override;
+
+protected:
+    WindowSpec BuildWindowSpec() const override;
+    void OnDialogControl(int controlId, ControlEvent event) override;
 
 private:
     BaseDialog* owner_;
     int languageShown_ = -1;
-    std::unique_ptr<View> view_;
 };
 
 // The translations dialog's window, labelled in the current language.

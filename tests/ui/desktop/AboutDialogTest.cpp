@@ -51,7 +51,7 @@ TEST_F(AboutDialogTest, ShowsTheProductVersionAndMonthInTheCurrentLanguage) {
     };
     for (const auto& c : cases) {
         Switch(c.language);
-        AboutDialog dialog(*owner);
+        AboutDialog dialog(*owner, nullptr);
         platform.modalScripts.push_back([&](FakeView& view) {
             if (c.caption != nullptr) {
                 EXPECT_EQ(view.GetCaption(), c.caption);
@@ -65,19 +65,19 @@ TEST_F(AboutDialogTest, ShowsTheProductVersionAndMonthInTheCurrentLanguage) {
             EXPECT_EQ(view.GetText(AboutDialog::kMailButton), "velupage@velupage.org");
             view.Click(kOkButton);
         });
-        EXPECT_EQ(dialog.DoModal(nullptr), kOkButton);
+        EXPECT_EQ(dialog.DoModal(), kOkButton);
     }
 }
 
 TEST_F(AboutDialogTest, TheLinksOpenTheHomePageTheManualAndAMailToTheMaker) {
     platform.defaultApplications["mailto:"] = "thunderbird";
-    AboutDialog dialog(*owner);
+    AboutDialog dialog(*owner, nullptr);
     platform.modalScripts.push_back([](FakeView& view) {
         view.Click(AboutDialog::kHomePageButton);
         view.Click(AboutDialog::kDocumentationButton);
         view.Click(AboutDialog::kMailButton);
     });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     ASSERT_EQ(platform.launches.size(), 3u);
     EXPECT_EQ(platform.launches[0].command, "firefox");
     EXPECT_EQ(platform.launches[0].argument,
@@ -92,9 +92,9 @@ TEST_F(AboutDialogTest, TheLinksOpenTheHomePageTheManualAndAMailToTheMaker) {
 
 TEST_F(AboutDialogTest, WithoutAMailProgramOrWithAnOddMailboxNoMailStarts) {
     // No mail program: the look-up's own report, then the About box's.
-    AboutDialog dialog(*owner);
+    AboutDialog dialog(*owner, nullptr);
     platform.modalScripts.push_back([](FakeView& view) { view.Click(AboutDialog::kMailButton); });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     EXPECT_TRUE(platform.launches.empty());
     ASSERT_EQ(platform.messageBoxes.size(), 2u);
     EXPECT_EQ(platform.messageBoxes[0].text,
@@ -109,7 +109,7 @@ TEST_F(AboutDialogTest, WithoutAMailProgramOrWithAnOddMailboxNoMailStarts) {
     platform.defaultApplications["mailto:"] = "thunderbird";
     GlobalTextTables().ui.SetEntry(12, "x@y.org?attach=/etc/passwd", CodePage::Windows1252);
     platform.modalScripts.push_back([](FakeView& view) { view.Click(AboutDialog::kMailButton); });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     EXPECT_TRUE(platform.launches.empty());
     ASSERT_EQ(platform.messageBoxes.size(), 1u);
     EXPECT_EQ(platform.messageBoxes[0].caption, "Email error");
@@ -117,14 +117,14 @@ TEST_F(AboutDialogTest, WithoutAMailProgramOrWithAnOddMailboxNoMailStarts) {
 
 TEST_F(AboutDialogTest, TranslationsOpensItsPageOnlyWhenItIsAWebAddress) {
     Switch(4);
-    TranslationsDialog dialog(owner.get());
+    TranslationsDialog dialog(owner.get(), platform, nullptr);
     platform.modalScripts.push_back([](FakeView& view) {
         EXPECT_EQ(view.GetCaption(), "Traductions");
         EXPECT_EQ(view.GetText(1448), "Courriel : velupage@velupage.org");
         view.Click(TranslationsDialog::kPageButton);
         view.Click(kOkButton);
     });
-    EXPECT_EQ(dialog.DoModal(platform, nullptr), kOkButton);
+    EXPECT_EQ(dialog.DoModal(), kOkButton);
     ASSERT_EQ(platform.launches.size(), 1u);
     EXPECT_EQ(platform.launches[0].argument, "https://www.velupage.org/translations/");
 
@@ -133,17 +133,17 @@ TEST_F(AboutDialogTest, TranslationsOpensItsPageOnlyWhenItIsAWebAddress) {
         GlobalTextTables().ui.SetEntry(680, address, CodePage::Windows1252);
         platform.modalScripts.push_back(
             [](FakeView& view) { view.Click(TranslationsDialog::kPageButton); });
-        dialog.DoModal(platform, nullptr);
+        dialog.DoModal();
     }
     EXPECT_EQ(platform.launches.size(), 1u);
 
     // Without an owner the page does not open.
-    TranslationsDialog alone(nullptr);
+    TranslationsDialog alone(nullptr, platform, nullptr);
     GlobalTextTables().ui.SetEntry(680, "https://www.velupage.org/translations/",
                                    CodePage::Windows1252);
     platform.modalScripts.push_back(
         [](FakeView& view) { view.Click(TranslationsDialog::kPageButton); });
-    alone.DoModal(platform, nullptr);
+    alone.DoModal();
     EXPECT_EQ(platform.launches.size(), 1u);
 }
 

@@ -169,7 +169,10 @@ TEST_F(ApplicationTest, TheSavedLanguageIsTakenByItsName) {
     const struct {
         const char* name;
         int code;
-    } cases[] = {{"German", 2}, {"Russian", 8}, {"Other", 1}, {"english", 1}, {"Klingon", 1}};
+    } cases[] = {{"German", 2}, {"Russian", 8}, {"Other", -1}, {"english", 1}, {"Klingon", 1}};
+    // A language chosen before: the main window starts in it ("Other" reads
+    // the language file, here none, which it reports).
+    platform.settings.file["/Languages/SelectedLanguage"] = "Yes";
     for (const auto& c : cases) {
         platform.settings.file["/Languages/Language"] = c.name;
         platform.eventLoopScript = [&] {

@@ -41,7 +41,7 @@ TEST_F(LanguageDialogTest, OkAppliesTheLanguageOfTheChosenButton) {
                  {1577, 6}, {1579, 7}, {1578, 4}, {1518, 9}};
     for (const auto& c : cases) {
         owner->CurrentLanguage = 0;
-        LanguageDialog dialog(*owner);
+        LanguageDialog dialog(*owner, nullptr);
         platform.modalScripts.push_back([&](FakeView& view) {
             EXPECT_EQ(view.GetCaption(), "Choose your language");
             EXPECT_TRUE(view.GetCheck(1514)); // English until the user picks
@@ -49,14 +49,14 @@ TEST_F(LanguageDialogTest, OkAppliesTheLanguageOfTheChosenButton) {
             view.Click(c.button);
             view.Click(kOkButton);
         });
-        EXPECT_EQ(dialog.DoModal(nullptr), kOkButton);
+        EXPECT_EQ(dialog.DoModal(), kOkButton);
         EXPECT_EQ(owner->CurrentLanguage, c.language) << c.button;
         EXPECT_EQ(owner->Settings.UseLanguageFile, 0);
     }
 }
 
 TEST_F(LanguageDialogTest, TheLanguageFileButtonBrowsesAndACancelledBrowseKeepsTheChoice) {
-    LanguageDialog dialog(*owner);
+    LanguageDialog dialog(*owner, nullptr);
     const std::string file = folder.Write("mine.lng", "28 : Mine\n");
     platform.openDialogAnswers.push_back({}); // cancelled
     platform.openDialogAnswers.push_back({file});
@@ -71,7 +71,7 @@ TEST_F(LanguageDialogTest, TheLanguageFileButtonBrowsesAndACancelledBrowseKeepsT
         EXPECT_EQ(view.GetText(LanguageDialog::kFileNameField), file);
         view.Click(kOkButton);
     });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     ASSERT_EQ(platform.fileDialogs.size(), 2u);
     EXPECT_EQ(platform.fileDialogs[0].request.filter,
               "Language files (*.lng)|*.lng|All files (*.*)|*.*|");
@@ -83,13 +83,13 @@ TEST_F(LanguageDialogTest, TheLanguageFileButtonBrowsesAndACancelledBrowseKeepsT
 }
 
 TEST_F(LanguageDialogTest, EscapeChangesNothing) {
-    LanguageDialog dialog(*owner);
+    LanguageDialog dialog(*owner, nullptr);
     owner->CurrentLanguage = 0;
     platform.modalScripts.push_back([](FakeView& view) {
         view.Click(1515);
         view.PressCloseBox();
     });
-    EXPECT_EQ(dialog.DoModal(nullptr), kCancelButton);
+    EXPECT_EQ(dialog.DoModal(), kCancelButton);
     EXPECT_EQ(owner->CurrentLanguage, 0);
     EXPECT_EQ(owner->Settings.UseLanguageFile, 0);
 }
@@ -98,7 +98,7 @@ TEST_F(LanguageDialogTest, TheLanguageFileDialogReadsTheFileOnOkAndStoresItsChoi
     const std::string file = folder.Write("skin.lng", "!- mine\r\n28  : Files wanted\r\n"
                                                       "junk line\r\n10011 : &Go\r\n");
     owner->Settings.LanguageFile.Assign("/old/one.lng");
-    LanguageFileDialog dialog(*owner);
+    LanguageFileDialog dialog(*owner, nullptr);
     platform.openDialogAnswers.push_back({file});
     platform.modalScripts.push_back([&](FakeView& view) {
         EXPECT_EQ(view.GetCaption(), "Import/Export Language Files");
@@ -111,7 +111,7 @@ TEST_F(LanguageDialogTest, TheLanguageFileDialogReadsTheFileOnOkAndStoresItsChoi
         EXPECT_EQ(view.GetText(LanguageFileDialog::kFileNameField), file);
         view.Click(kOkButton);
     });
-    EXPECT_EQ(dialog.DoModal(nullptr), kOkButton);
+    EXPECT_EQ(dialog.DoModal(), kOkButton);
     EXPECT_EQ(platform.fileDialogs.at(0).request.folder, "/old/");
     EXPECT_STREQ(GetUiText(28), "Files wanted");
     EXPECT_STREQ(GetMenuText(11), "&Go");
@@ -125,7 +125,7 @@ TEST_F(LanguageDialogTest, TheLanguageFileDialogReadsTheFileOnOkAndStoresItsChoi
 
 TEST_F(LanguageDialogTest, AFileThatCannotBeReadChangesNothingAndTheDialogStays) {
     const std::string missing = (folder.GetPath() / "missing.lng").string();
-    LanguageFileDialog dialog(*owner);
+    LanguageFileDialog dialog(*owner, nullptr);
     platform.modalScripts.push_back([&](FakeView& view) {
         view.Click(LanguageFileDialog::kUseFileCheck);
         view.Type(LanguageFileDialog::kFileNameField, missing);
@@ -133,7 +133,7 @@ TEST_F(LanguageDialogTest, AFileThatCannotBeReadChangesNothingAndTheDialogStays)
         EXPECT_TRUE(view.IsModal());
         view.Click(kCancelButton);
     });
-    EXPECT_EQ(dialog.DoModal(nullptr), kCancelButton);
+    EXPECT_EQ(dialog.DoModal(), kCancelButton);
     ASSERT_EQ(platform.messageBoxes.size(), 1u);
     EXPECT_EQ(platform.messageBoxes[0].caption, "Input File Error");
     EXPECT_EQ(platform.messageBoxes[0].text, "Unable to locate file \"" + missing + "\"");
@@ -144,12 +144,12 @@ TEST_F(LanguageDialogTest, AFileThatCannotBeReadChangesNothingAndTheDialogStays)
     // With the switch off, OK stores the switch and the name without reading.
     owner->Settings.UseLanguageFile = 1;
     owner->Settings.LanguageFile.Assign(missing.c_str());
-    LanguageFileDialog off(*owner);
+    LanguageFileDialog off(*owner, nullptr);
     platform.modalScripts.push_back([&](FakeView& view) {
         view.Click(LanguageFileDialog::kUseFileCheck);
         view.Click(kOkButton);
     });
-    EXPECT_EQ(off.DoModal(nullptr), kOkButton);
+    EXPECT_EQ(off.DoModal(), kOkButton);
     EXPECT_EQ(platform.messageBoxes.size(), 1u);
     EXPECT_EQ(owner->CurrentLanguage, 1);
     EXPECT_EQ(owner->Settings.UseLanguageFile, 0);
@@ -160,13 +160,13 @@ TEST_F(LanguageDialogTest, ExportWritesTheCurrentTextsAndReportsAFileItCannotWri
     const std::string chosen = (folder.GetPath() / "english").string();
     platform.saveDialogAnswers.push_back(chosen);
     platform.saveDialogAnswers.push_back((folder.GetPath() / "no/such/folder/x.lng").string());
-    LanguageFileDialog dialog(*owner);
+    LanguageFileDialog dialog(*owner, nullptr);
     platform.modalScripts.push_back([](FakeView& view) {
         view.Click(LanguageFileDialog::kExportButton);
         view.Click(LanguageFileDialog::kExportButton);
         view.Click(kCancelButton);
     });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     std::string written;
     ASSERT_EQ(ReadWholeFile(chosen + ".lng", written), 0);
     EXPECT_EQ(written.rfind("!\r\n!- [All] About box\r\n!\r\n3  : About ZZPRODZZ\r\n", 0), 0u);

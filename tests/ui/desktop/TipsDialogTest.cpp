@@ -84,11 +84,11 @@ TEST(TipControlTest, PaintsTheBandTitleRuleAndLines) {
     TestDialog owner(platform);
     owner.LoadProgramSettings();
     owner.Settings.LastTipNumber = 3; // shows tip 4
-    TipsDialog dialog(owner);
+    TipsDialog dialog(owner, nullptr);
     std::vector<std::string> painted;
     platform.modalScripts.push_back(
         [&](FakeView& view) { painted = view.Paint(TipsDialog::kTipArea); });
-    dialog.DoModal(nullptr);
+    dialog.DoModal();
     ASSERT_GE(painted.size(), 8u);
     const std::vector<std::string> expected = {
         "Fill 0 0 460 212 255 255 255",
@@ -119,7 +119,7 @@ protected:
     // Opens the dialog, runs the script on it and returns the tip number
     // and the text of its first line as it was when the script ended.
     std::string Open(const std::function<void(FakeView&)>& script = {}) {
-        TipsDialog dialog(*owner);
+        TipsDialog dialog(*owner, nullptr);
         std::string shown;
         platform.modalScripts.push_back([&](FakeView& view) {
             if (script) {
@@ -128,7 +128,7 @@ protected:
             shown = std::to_string(owner->Settings.LastTipNumber) + " " +
                     dialog.GetTipControl().GetLine(0);
         });
-        dialog.DoModal(nullptr);
+        dialog.DoModal();
         return shown;
     }
 
@@ -166,7 +166,7 @@ TEST_F(TipsDialogTest, TheButtonsStepBothWaysAndWrapAround) {
               "12 ");
     // Tip 7 names the maker's support forum.
     owner->Settings.LastTipNumber = 6;
-    TipsDialog dialog(*owner);
+    TipsDialog dialog(*owner, nullptr);
     dialog.ShowNextTip();
     EXPECT_NE(kTipTexts[6], nullptr);
     EXPECT_EQ(
@@ -187,8 +187,8 @@ TEST_F(TipsDialogTest, ShowOnStartupTakesEffectAtOnceAndTheTextsFollowTheLanguag
         EXPECT_EQ(owner->Settings.ShowTipsOnStartup, 0);
         view.Click(TipsDialog::kCloseButton);
     });
-    TipsDialog dialog(*owner);
-    closedWith = dialog.DoModal(nullptr);
+    TipsDialog dialog(*owner, nullptr);
+    closedWith = dialog.DoModal();
     EXPECT_EQ(closedWith, TipsDialog::kCloseButton);
     EXPECT_EQ(owner->Settings.ShowTipsOnStartup, 0);
     SetTextLanguage(1);

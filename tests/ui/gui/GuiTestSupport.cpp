@@ -96,6 +96,7 @@ std::vector<std::string> TakeToolkitAssertions() {
     std::vector<std::string> taken;
     taken.swap(KeptAssertions());
     return taken;
+}
 
 std::vector<std::string> MislabelledControls(View& view, int dialogId,
                                              const std::vector<int>& filledByTheDialog) {
