@@ -85,13 +85,18 @@ public:
         const std::string viewer = folder.Write(
             "viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + viewed + "'\n");
         chmod(viewer.c_str(), 0755);
-        folder.Write("home/.config/velupage/settings.ini", "ViewPDFCommand=" + viewer + "\n");
+        // A language chosen before and no tip: nothing asks before the main window.
+        folder.Write("home/.config/velupage/settings.ini",
+                     "ViewPDFCommand=" + viewer +
+                         "\n[Languages]\nSelectedLanguage=Yes\n[Dialogs]\nShowTipsOnStartup=No\n");
     }
 
     // Runs the program; closes the main window titled so, when it opens.
     // The exit status, or -1 when it did not end within a minute.
     int Run(const std::vector<std::string>& arguments, const std::string& mainTitle = "") {
         mainWindowShown = false;
+        closeToEnd = std::chrono::milliseconds(-1);
+        Clock::time_point closed;
         const pid_t child = Start(arguments);
         Display* display = XOpenDisplay(nullptr);
         int status = -1;
@@ -99,11 +104,18 @@ public:
             int waited = 0;
             if (waitpid(child, &waited, WNOHANG) == child) {
                 status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+                if (mainWindowShown) {
+                    closeToEnd = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        Clock::now() - closed);
+                }
                 break;
             }
             if (display != nullptr && !mainTitle.empty()) {
                 if (Window window =
                         FindWindowTitled(display, DefaultRootWindow(display), mainTitle)) {
+                    if (!mainWindowShown) {
+                        closed = Clock::now();
+                    }
                     mainWindowShown = true;
                     CloseWindow(display, window);
                 }
@@ -134,6 +146,8 @@ public:
     std::string viewed;
     std::string answers;
     bool mainWindowShown = false;
+    // From the first close of the main window to the program's end.
+    std::chrono::milliseconds closeToEnd{-1};
 
 private:
     pid_t Start(const std::vector<std::string>& arguments) {
@@ -228,6 +242,16 @@ TEST(CommandLineGuiTest, FilesFromTwoFoldersAreEachConvertedFromTheirOwn) {
     EXPECT_TRUE(QpdfAccepts(top + "/one/a.pdf"));
     EXPECT_TRUE(QpdfAccepts(top + "/two/b.pdf"));
     EXPECT_EQ(run.Viewed(), "1\n" + top + "/two/b.pdf\n");
+}
+
+TEST(CommandLineGuiTest, ClosingTheMainWindowEndsTheProgramWithinTwoSeconds) {
+    VelupageRun run;
+    EXPECT_EQ(run.Run({}, "Velupage"), 0);
+    EXPECT_TRUE(run.mainWindowShown);
+    EXPECT_GE(run.closeToEnd.count(), 0);
+    EXPECT_LT(run.closeToEnd, std::chrono::seconds(2));
+    EXPECT_EQ(Read(run.answers), ""); // nothing asked on the way
+    EXPECT_EQ(run.StandardError().find("ssert"), std::string::npos) << run.StandardError();
 }
 
 } // namespace

@@ -24,6 +24,8 @@ wxFrame* FindMainWindow() {
 
 TEST(ProgramGuiTest, TheProgramEndsWhenItsMainWindowCloses) {
     TestHome home;
+    // A language chosen before: the chooser of the first start stays away.
+    home.GetFolder().Write("config/velupage/settings.ini", "[Languages]\nSelectedLanguage=Yes\n");
     WxPlatform platform(home.SettingsPath());
     bool shown = false;
     wxTheApp->CallAfter([&] {

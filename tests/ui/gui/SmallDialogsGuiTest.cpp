@@ -56,32 +56,32 @@ TEST(SmallDialogsGuiTest, EachDialogFitsAndIsLabelledInEveryLanguage) {
         owner.CurrentLanguage = language;
         const std::string suffix = std::string("-") + LanguageName(language);
 
-        AboutDialog about(owner);
-        CheckModalDialog([&] { about.DoModal(nullptr); }, [&] { return about.GetView(); },
+        AboutDialog about(owner, nullptr);
+        CheckModalDialog([&] { about.DoModal(); }, [&] { return about.GetView(); },
                          AboutDialog::kTemplateId,
                          FillPlaceholder(UiTextUtf8(3), "ZZPRODZZ", "Velupage"),
                          {AboutDialog::kVersionLine, AboutDialog::kHomePageButton,
                           AboutDialog::kDocumentationButton},
                          "100-about" + suffix);
 
-        TranslationsDialog translations(&owner);
-        CheckModalDialog([&] { translations.DoModal(platform, nullptr); },
-                         [&] { return translations.GetView(); }, TranslationsDialog::kTemplateId,
-                         UiTextUtf8(675), {}, "191-translations" + suffix);
+        TranslationsDialog translations(&owner, platform, nullptr);
+        CheckModalDialog([&] { translations.DoModal(); }, [&] { return translations.GetView(); },
+                         TranslationsDialog::kTemplateId, UiTextUtf8(675), {},
+                         "191-translations" + suffix);
 
-        LanguageFileDialog languageFiles(owner);
-        CheckModalDialog([&] { languageFiles.DoModal(nullptr); },
-                         [&] { return languageFiles.GetView(); }, LanguageFileDialog::kTemplateId,
-                         UiTextUtf8(700), {}, "195-language-files" + suffix);
+        LanguageFileDialog languageFiles(owner, nullptr);
+        CheckModalDialog([&] { languageFiles.DoModal(); }, [&] { return languageFiles.GetView(); },
+                         LanguageFileDialog::kTemplateId, UiTextUtf8(700), {},
+                         "195-language-files" + suffix);
 
-        TipsDialog tips(owner);
-        CheckModalDialog([&] { tips.DoModal(nullptr); }, [&] { return tips.GetView(); },
+        TipsDialog tips(owner, nullptr);
+        CheckModalDialog([&] { tips.DoModal(); }, [&] { return tips.GetView(); },
                          TipsDialog::kTemplateId, UiTextUtf8(265), {}, "233-tips" + suffix);
     }
     SetTextLanguage(1);
     // The chooser speaks English only.
-    LanguageDialog chooser(owner);
-    CheckModalDialog([&] { chooser.DoModal(nullptr); }, [&] { return chooser.GetView(); },
+    LanguageDialog chooser(owner, nullptr);
+    CheckModalDialog([&] { chooser.DoModal(); }, [&] { return chooser.GetView(); },
                      LanguageDialog::kTemplateId, "Choose your language", {},
                      "196-choose-language");
 }
