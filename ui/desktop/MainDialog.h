@@ -137,6 +137,8 @@ public:
     void AddPolicyFileToHistory(const String& name) override;
     void SetLanguage(int languageCode) override;
     void ShowToolTips(bool on) override;
+    // The local manual.
+    void ShowHelp() override;
 
     // ViewListener
     void OnControlEvent(int controlId, ControlEvent event) override;

@@ -294,6 +294,8 @@ void MainDialog::OnMenuCommand(int commandId) {
         ViewLastResult();
         break;
     case kHelpContentsCommand:
+        ShowHelp();
+        break;
     case kLocalManualCommand:
         ShowLocalDocumentation();
         break;
@@ -462,8 +464,12 @@ void MainDialog::ViewLastResult() {
                   Settings.ViewPdfCommand);
 }
 
-void MainDialog::OnHelp() {
+void MainDialog::ShowHelp() {
     ShowLocalDocumentation();
+}
+
+void MainDialog::OnHelp() {
+    ShowHelp();
 }
 
 void MainDialog::OnFilesDropped(const std::vector<std::string>& paths) {
