@@ -92,11 +92,7 @@ void AboutDialog::OnInitDialog() {
         ViewDialogTarget target(view_.get());
         ApplyDialogTexts(target, kTemplateId);
     }
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
-    view_->SetCaption(FillPlaceholder(UiTextUtf8(3), "ZZPRODZZ", name.GetText()));
+    view_->SetCaption(FillPlaceholder(UiTextUtf8(3), "ZZPRODZZ", GetProductName().GetText()));
     view_->SetText(kHomePageButton, HomePage());
     view_->SetText(kDocumentationButton, DocumentationPage());
     view_->SetText(kVersionLine, AboutVersionLine(languageShown_));
@@ -108,10 +104,10 @@ void AboutDialog::OnDialogControl(int controlId, ControlEvent event) {
     }
     switch (controlId) {
     case kHomePageButton:
-        OpenPage(HomePage() + "?home");
+        OpenWebPage(owner_, HomePage() + "?home");
         break;
     case kDocumentationButton:
-        OpenPage(DocumentationPage() + "?doco");
+        OpenWebPage(owner_, DocumentationPage() + "?doco");
         break;
     case kMailButton:
         WriteMail();
@@ -124,13 +120,6 @@ void AboutDialog::OnDialogControl(int controlId, ControlEvent event) {
 void AboutDialog::OnPaint(int controlId, Painter& painter) {
     if (controlId == kIconArea) {
         painter.DrawIcon({0, 0});
-    }
-}
-
-void AboutDialog::OpenPage(const std::string& address) {
-    String command;
-    if (IsOpenableAddress(address) && owner_.FindBrowserCommand(command)) {
-        owner_.ShowUrl(String(address.c_str()), command);
     }
 }
 

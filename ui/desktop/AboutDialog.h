@@ -32,7 +32,6 @@ protected:
     void OnDialogControl(int controlId, ControlEvent event) override;
 
 private:
-    void OpenPage(const std::string& address);
     void WriteMail();
 
     BaseDialog& owner_;

@@ -13,6 +13,7 @@
 #include "ui/desktop/StatusWindow.h"
 #include "ui/desktop/TipsDialog.h"
 #include "ui/desktop/TranslationsDialog.h"
+#include "ui/desktop/WebAddress.h"
 #include "ui/platform/Platform.h"
 
 #include <iterator>
@@ -78,14 +79,6 @@ constexpr WebPage kProductPages[] = {{32834, "/"},
                                      {32837, "/velurich/"},
                                      {32857, "/skimmord/"}};
 constexpr const char* kVersionCheckPage = "/cgi-local/checkversion.pl";
-
-std::string ProductName() {
-    String name;
-    String shortVersion;
-    String fullVersion;
-    GetProductDetails(name, shortVersion, fullVersion);
-    return name.GetText();
-}
 
 // The maker's web site, from the product's page.
 std::string MakerSite() {
@@ -434,16 +427,11 @@ void MainDialog::ShowWebPage(int commandId) {
     } else {
         for (const WebPage& page : kProductPages) {
             if (page.command == commandId) {
-                address = MakerSite() + page.path + "?prod=" + ProductName();
+                address = MakerSite() + page.path + "?prod=" + GetProductName().GetText();
             }
         }
     }
-    if (address.empty()) {
-        return;
-    }
-    String command;
-    FindBrowserCommand(command);
-    ShowUrl(String(address.c_str()), command);
+    OpenWebPage(*this, address);
 }
 
 void MainDialog::ViewLastResult() {

@@ -60,11 +60,7 @@ void TranslationsDialog::OnDialogControl(int controlId, ControlEvent event) {
         return;
     }
     // The address is a text of the tables: a language file may have changed it.
-    const std::string address = UiTextUtf8(kTranslationsPage);
-    String command;
-    if (IsOpenableAddress(address) && owner_->FindBrowserCommand(command)) {
-        owner_->ShowUrl(String(address.c_str()), command);
-    }
+    OpenWebPage(*owner_, UiTextUtf8(kTranslationsPage));
 }
 
 } // namespace vpg

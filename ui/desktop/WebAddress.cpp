@@ -1,6 +1,7 @@
 #include "ui/desktop/WebAddress.h"
 
 #include "foundation/Ascii.h"
+#include "ui/desktop/BaseDialog.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ bool IsMailbox(std::string_view text) {
     return !HasBlankOrControl(text) && at != std::string_view::npos && at > 0 &&
            at + 1 < text.size() && text.find('@', at + 1) == std::string_view::npos &&
            text.find_first_of("?&#%") == std::string_view::npos;
+}
+
+void OpenWebPage(BaseDialog& owner, std::string_view address) {
+    String command;
+    if (IsOpenableAddress(address) && owner.FindBrowserCommand(command)) {
+        owner.ShowUrl(String(std::string(address).c_str()), command);
+    }
 }
 
 } // namespace vpg
