@@ -14,6 +14,7 @@
 #include "texts/TextsUtf8.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/TipsDialog.h"
 #include "ui/platform/Platform.h"
 
 #include <cstdio>
@@ -222,6 +223,10 @@ int RunApplication(MainDialog& dialog, const CommandLine& commandLine) {
     const int refused = commandLine.refusedQualifiers > 0;
     if (specification.GetLength() == 0 || specification.Equals(" ", 1, 0)) {
         PostStartupStatusLines(dialog);
+        if (settings.LanguageChosen && settings.ShowTipsOnStartup) {
+            TipsDialog tips(dialog, nullptr);
+            tips.DoModal();
+        }
         if (settings.UseDde && settings.DdeWorking.Equals("No", 1, 0)) {
             dialog.GetPlatform().ShowMessageBox(nullptr, MessageUtf8(24), MessageUtf8(25),
                                                 MessageBoxKind::Warning);

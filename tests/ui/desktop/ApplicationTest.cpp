@@ -65,6 +65,29 @@ TEST_F(ApplicationTest, WithoutFilesTheMainWindowRunsUntilItCloses) {
     EXPECT_TRUE(platform.GetViews().empty()); // every window is gone
 }
 
+TEST_F(ApplicationTest, TheTipOfTheDayComesBeforeTheMainWindowOnceALanguageWasChosen) {
+    const struct {
+        const char* chosen;
+        const char* tips;
+        bool shown;
+    } cases[] = {{"Yes", "Yes", true}, {"Yes", "No", false}, {"No", "Yes", false}};
+    for (const auto& c : cases) {
+        platform.settings.file["/Languages/SelectedLanguage"] = c.chosen;
+        platform.settings.file["/Dialogs/ShowTipsOnStartup"] = c.tips;
+        platform.settings.file["/Dialogs/LastTipNumber"] = "4 ";
+        std::vector<int> modals;
+        for (int i = 0; i < 2; ++i) {
+            platform.modalScripts.push_back(
+                [&](FakeView& shown) { modals.push_back(shown.GetTemplateId()); });
+        }
+        EXPECT_EQ(Run({}), 0);
+        platform.modalScripts.clear();
+        const bool tipsShown = !modals.empty() && modals.front() == 233;
+        EXPECT_EQ(tipsShown, c.shown) << c.chosen << " " << c.tips;
+        EXPECT_EQ(platform.settings.file["/Dialogs/LastTipNumber"], c.shown ? "5 " : "4 ");
+    }
+}
+
 TEST_F(ApplicationTest, FilesNamedOnTheCommandLineAreConvertedWithoutTheMainWindow) {
     const std::string first = WriteText("in dir/my file.txt");
     const std::string second = WriteText("other/b.txt");

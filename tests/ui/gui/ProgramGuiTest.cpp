@@ -24,8 +24,9 @@ wxFrame* FindMainWindow() {
 
 TEST(ProgramGuiTest, TheProgramEndsWhenItsMainWindowCloses) {
     TestHome home;
-    // A language chosen before: the chooser of the first start stays away.
-    home.GetFolder().Write("config/velupage/settings.ini", "[Languages]\nSelectedLanguage=Yes\n");
+    // A language chosen before and no tip: nothing comes before the main window.
+    home.GetFolder().Write("config/velupage/settings.ini",
+                           "[Languages]\nSelectedLanguage=Yes\n[Dialogs]\nShowTipsOnStartup=No\n");
     WxPlatform platform(home.SettingsPath());
     bool shown = false;
     wxTheApp->CallAfter([&] {
