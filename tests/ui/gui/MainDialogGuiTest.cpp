@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/toplevel.h>
 
 #include <filesystem>
 #include <functional>
@@ -37,6 +41,37 @@ std::vector<std::string> MislabelledMenuItems(View& view) {
         }
     }
     return wrong;
+}
+
+// The shown dialog of that title.
+wxDialog* FindDialog(const wxString& title) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog != nullptr && dialog->IsShown() && dialog->GetTitle() == title) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The child control of that label.
+template <typename Control> Control* FindLabelled(wxWindow* window, const wxString& label) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* control = dynamic_cast<Control*>(child);
+            control != nullptr && control->GetLabel() == label) {
+            return control;
+        }
+        if (Control* inner = FindLabelled<Control>(child, label)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+void Press(wxWindow* control, wxEventType type) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
 }
 
 class MainDialogGuiTest : public testing::Test {
@@ -127,6 +162,40 @@ TEST_F(MainDialogGuiTest, FilesDroppedFromTwoFoldersAreConvertedEachFromItsOwn) 
     });
     EXPECT_TRUE(std::filesystem::exists(folder.GetPath() / "one/first.pdf"));
     EXPECT_TRUE(std::filesystem::exists(folder.GetPath() / "two words/second.pdf"));
+}
+
+TEST_F(MainDialogGuiTest, TheFirstStartAsksForTheLanguageBeforeTheWindowShows) {
+    MainDialog dialog(*platform);
+    TheStatusWindow.owner = &dialog;
+    dialog.Settings.LanguageChosen = 0;
+    bool asked = false;
+    bool mainShownMeanwhile = true;
+    std::string mainLabel;
+    wxTheApp->CallAfter([&] {
+        Settle();
+        wxDialog* chooser = FindDialog("Choose your language");
+        ASSERT_NE(chooser, nullptr);
+        asked = true;
+        mainShownMeanwhile = dialog.GetView()->IsWindowShown();
+        EXPECT_TRUE(ClippedControls(chooser).empty());
+        auto* french = FindLabelled<wxRadioButton>(chooser, "French");
+        ASSERT_NE(french, nullptr);
+        french->SetValue(true);
+        Press(french, wxEVT_RADIOBUTTON);
+        Press(chooser->FindWindow(wxID_OK), wxEVT_BUTTON);
+        wxTheApp->CallAfter([&] {
+            Settle();
+            mainLabel = dialog.GetView()->GetText(MainDialog::kInputLabel);
+            dynamic_cast<WxView*>(dialog.GetView())->GetWindow()->Close();
+        });
+    });
+    dialog.DoModal();
+    TheStatusWindow.owner = nullptr;
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(mainShownMeanwhile);
+    EXPECT_EQ(mainLabel, "Fichier(s) \xc3\xa0 convertir");
+    EXPECT_EQ(dialog.Settings.LanguageChosen, 1);
+    EXPECT_STREQ(dialog.Settings.LanguageName.GetText(), "French");
 }
 
 } // namespace
