@@ -198,5 +198,18 @@ TEST_F(MainDialogGuiTest, TheFirstStartAsksForTheLanguageBeforeTheWindowShows) {
     EXPECT_STREQ(dialog.Settings.LanguageName.GetText(), "French");
 }
 
+TEST_F(MainDialogGuiTest, LeavingTheInputFieldDerivesTheOutputName) {
+    RunMainDialog("English", [&](MainDialog&, WxView& view) {
+        wxWindow* input = view.GetControlWindow(MainDialog::kInputCombo);
+        input->SetFocus();
+        Settle();
+        view.SetText(MainDialog::kInputCombo, "/data/report.txt");
+        view.GetControlWindow(MainDialog::kOutputFileEdit)->SetFocus();
+        Settle();
+        EXPECT_EQ(view.GetText(MainDialog::kOutputFileEdit), "report.pdf");
+        EXPECT_EQ(view.GetCaption(), "report.txt - Velupage");
+    });
+}
+
 } // namespace
 } // namespace vpg
