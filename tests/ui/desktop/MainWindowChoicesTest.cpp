@@ -5,12 +5,7 @@
 namespace vpg {
 namespace {
 
-class MainWindowChoicesTest : public MainWindowFixture {
-protected:
-    static std::string PolicyLine(const std::string& name, const std::string& value) {
-        return name + std::string(42 - name.size(), ' ') + ": " + value + "\n";
-    }
-};
+class MainWindowChoicesTest : public MainWindowFixture {};
 
 TEST_F(MainWindowChoicesTest, ADroppedFileIsConvertedAtOnce) {
     const std::string text = WriteText("in dir/my file.txt");

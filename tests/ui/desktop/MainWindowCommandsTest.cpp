@@ -17,10 +17,6 @@ protected:
         dialog->Settings.UseDde = 0;
     }
 
-    static std::string PolicyLine(const std::string& name, const std::string& value) {
-        return name + std::string(42 - name.size(), ' ') + ": " + value + "\n";
-    }
-
     // The modal dialogs that the commands opened, by template.
     std::vector<int> modalTemplates;
     void RecordModals(int count) {

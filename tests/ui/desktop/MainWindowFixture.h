@@ -24,6 +24,11 @@ protected:
         SetTextLanguage(1);
     }
 
+    // A line of a policy file.
+    static std::string PolicyLine(const std::string& name, const std::string& value) {
+        return name + std::string(42 - name.size(), ' ') + ": " + value + "\n";
+    }
+
     void RunWindow(const std::function<void(FakeView&)>& script, bool close = true) {
         platform.eventLoopScript = [&] {
             FakeView* main = platform.FindView(MainDialog::kTemplateId);
