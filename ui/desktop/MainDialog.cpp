@@ -4,6 +4,7 @@
 #include "engine/context/ProductConstants.h"
 #include "texts/TextsUtf8.h"
 #include "ui/desktop/ComboHistory.h"
+#include "ui/desktop/sheets/BaseSheet.h"
 #include "ui/platform/Platform.h"
 
 namespace vpg {
@@ -46,6 +47,7 @@ MainDialog::MainDialog(Platform& platform) : BaseDialog(platform) {
 
 MainDialog::~MainDialog() {
     view_.reset();
+    DestroySheets();
     Settings.InputFileType = InputType;
     Settings.Delimiter = Delimiter;
     SaveProgramSettings();
@@ -173,6 +175,10 @@ void MainDialog::ResetToDefaults() {
     CurrentPolicyFile.Clear();
     PolicyFileText.Clear();
     UpdateData(false);
+    for (BaseSheet* sheet : ExistingSheets()) {
+        sheet->ClearChanges();
+        sheet->LoadPolicies(UserPolicies, &OverridePolicies);
+    }
     if (policyFile.GetLength() > 0) {
         GetPlatform().ShowMessageBox(view_.get(), MessageUtf8(14), MessageUtf8(53),
                                      MessageBoxKind::Warning);
@@ -186,10 +192,6 @@ void MainDialog::SetExtensionChoice(int choice) {
     SplitDialogPath(InputFileSpec, folder, name);
     DeriveOutputName(name, OutputFileName);
     UpdateData(false);
-}
-
-void MainDialog::RefreshAnalysisSheet() {
-    // Only an open analysis sheet is refreshed; none exists yet.
 }
 
 void MainDialog::AddInputToHistory(const String& specification) {

@@ -11,6 +11,7 @@
 
 namespace vpg {
 
+class BaseSheet;
 class Platform;
 
 // The program's main window (template 102): the input files, the input
@@ -98,6 +99,11 @@ public:
     // Fills SheetPolicies (the analysis results, the policy file, the
     // user's changes unless told not to) and opens the sheet on the page.
     void OpenPolicySheet(SheetKind kind, int pageCode, bool withUserChanges = true);
+    // The property sheets that exist, in the order Analysis, Config,
+    // Output, Settings.
+    std::vector<BaseSheet*> ExistingSheets() const;
+    // The owner's end of the sheets: windows and objects.
+    void DestroySheets();
 
     // The caption: the input's file name (or the first of a list, followed
     // by "...") and the product's name.
@@ -195,8 +201,6 @@ private:
     void ToggleStatusWindow();
     void ShowWebPage(int commandId);
     void ShowTips();
-    // Shows the sheet of that kind on the page, creating it on first use.
-    void ShowPolicySheet(SheetKind kind, int pageCode);
     // Loads CurrentPolicyFile as the policy text names it; on failure the
     // text goes back to previous.
     void LoadPolicyText(const String& previous);

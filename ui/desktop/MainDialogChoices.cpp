@@ -5,6 +5,7 @@
 #include "engine/context/Context.h"
 #include "engine/context/ConversionOptions.h"
 #include "ui/desktop/MainDialog.h"
+#include "ui/desktop/sheets/BaseSheet.h"
 
 namespace vpg {
 
@@ -157,14 +158,16 @@ int MainDialog::MayOverwrite() const {
     return ConversionType == kClipboard ? 1 : MayOverwriteFiles;
 }
 
-void MainDialog::RefreshFromPolicies(FC& source, FC*) {
+void MainDialog::RefreshFromPolicies(FC& source, FC* target) {
     ExtensionChoice = source.useHtmExtension.GetValue() != 0 ? 1 : 0;
     InputFolder = source.inputDirectory.GetText();
     OutputDirectory = source.outputDirectory.GetText();
     if (InputFolder.GetLength() > 0) {
         Settings.CurrentDir = InputFolder;
     }
-    // Open sheets follow the policies here once they exist.
+    for (BaseSheet* sheet : ExistingSheets()) {
+        sheet->LoadPolicies(source, target);
+    }
     if (const vpg::Context* context = source.pGetContext()) {
         MayOverwriteFiles = context->fileLists.overwrite;
     }

@@ -7,6 +7,7 @@
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
 #include "ui/desktop/ViewTextTargets.h"
+#include "ui/desktop/sheets/BaseSheet.h"
 
 namespace vpg {
 
@@ -59,6 +60,9 @@ void MainDialog::SetLanguage(int languageCode) {
     ViewDialogTarget status(TheStatusWindow.GetView());
     ApplyDialogTexts(status, StatusWindow::kTemplateId);
     FillConversionTypeList();
+    for (BaseSheet* sheet : ExistingSheets()) {
+        sheet->ApplyLanguage(languageCode);
+    }
     if (view_->HasMenu()) {
         CheckSettingsMenuItems();
         if (languageCode != -1) {

@@ -1,32 +1,41 @@
-// The property sheets the main window opens: the policies they show are
-// prepared here, and each sheet is shown on the page a command asks for.
+// The property sheets the main window opens, and what it tells the ones
+// that exist.
 
 #include "ui/desktop/MainDialog.h"
+#include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/desktop/sheets/SheetPolicies.h"
 
 namespace vpg {
 
 void MainDialog::OpenPolicySheet(SheetKind kind, int pageCode, bool withUserChanges) {
-    SheetPolicies.ResetPolicies(0);
-    SheetPolicies.AttachContext(Context);
-    if (AnalysisAvailable) {
-        SheetPolicies.AssignPolicies(AnalysisPassPolicies);
+    UpdateData(true);
+    if (kind == SheetKind::Analysis) {
+        OpenAnalysisSheet(*this, pageCode);
+        return;
     }
-    if (PolicyFileLoaded) {
-        SheetPolicies.CopyPolicies(FilePolicies, 1);
-    }
-    if (withUserChanges) {
-        SheetPolicies.CopyPolicies(UserPolicies, 1);
-    }
-    ShowPolicySheet(kind, pageCode);
+    // The document settings, text substitution and program settings sheets
+    // are built on the same page protocol; their commands open them here.
+    RebuildSheetPolicies(*this, withUserChanges);
 }
 
-void MainDialog::OpenSettingsPage(int pageCode) {
-    ShowPolicySheet(SheetKind::Settings, pageCode);
+void MainDialog::OpenSettingsPage(int) {
+    // The program settings sheet opens here, on the page of the code.
 }
 
-void MainDialog::ShowPolicySheet(SheetKind, int) {
-    // The sheets are built on the page protocol of their own issue; they
-    // are created and shown here.
+std::vector<BaseSheet*> MainDialog::ExistingSheets() const {
+    std::vector<BaseSheet*> sheets;
+    if (AnalysisSheet != nullptr) {
+        sheets.push_back(AnalysisSheet);
+    }
+    return sheets;
+}
+
+void MainDialog::RefreshAnalysisSheet() {
+    RefillAnalysisSheet(*this);
+}
+
+void MainDialog::DestroySheets() {
+    DestroyAnalysisSheet(*this);
 }
 
 } // namespace vpg

@@ -12,6 +12,7 @@
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/MainDialogLayout.h"
 #include "ui/desktop/SettingsRegistry.h"
+#include "ui/desktop/sheets/BaseSheet.h"
 #include "ui/platform/Platform.h"
 #include "ui/platform/SettingsStore.h"
 #include "ui/platform/WindowSpec.h"
@@ -160,8 +161,12 @@ void MainDialog::OnShown(bool shown) {
 }
 
 void MainDialog::ShowToolTips(bool on) {
-    if (view_ != nullptr) {
-        SetupDialogToolTips(ToolTipSwitchMode(on), view_.get(), kTemplateId, ToolTip);
+    if (view_ == nullptr) {
+        return;
+    }
+    SetupDialogToolTips(ToolTipSwitchMode(on), view_.get(), kTemplateId, ToolTip);
+    for (BaseSheet* sheet : ExistingSheets()) {
+        sheet->SwitchToolTips(on);
     }
 }
 
@@ -205,6 +210,7 @@ void MainDialog::SavePreviousSettings() {
 void MainDialog::CloseWindow() {
     SavePreviousSettings();
     UpdateData(true);
+    DestroySheets();
     view_->ShowWindow(false);
     GetPlatform().EndProgram();
 }

@@ -3,6 +3,8 @@
 #include "ui/desktop/AboutDialog.h"
 #include "ui/desktop/LanguageFileDialog.h"
 #include "ui/desktop/PolicyFileDialog.h"
+#include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/platform/fake/FakeSheetView.h"
 
 #include <filesystem>
 
@@ -160,6 +162,26 @@ TEST_F(MainWindowCommandsTest, FileConvertBrowsesAndConvertsAndExitEndsTheProgra
         false);
     EXPECT_TRUE(QpdfAccepts(root + "a.pdf"));
     EXPECT_TRUE(platform.programEnded);
+}
+
+TEST_F(MainWindowCommandsTest, TheAnalysisCommandsOpenTheSheetOnTheirPageAndItFollowsTheWindow) {
+    RunWindow([&](FakeView& main) {
+        main.ChooseMenuCommand(32799); // Headings
+        ASSERT_NE(dialog->AnalysisSheet, nullptr);
+        FakeSheetView* sheet = platform.GetNewestSheet();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->IsWindowShown());
+        EXPECT_EQ(sheet->GetCurrentPage(), 4);
+        main.ChooseMenuCommand(32797); // What to look for, in the same sheet
+        EXPECT_EQ(platform.GetNewestSheet(), sheet);
+        EXPECT_EQ(sheet->GetCurrentPage(), 0);
+        main.ChooseMenuCommand(32841); // German relabels the open sheet
+        EXPECT_EQ(sheet->GetCaption(), "Analyserichtlinien f\xc3\xbcr Eingabetextdatei(en)");
+        EXPECT_EQ(sheet->GetPageTitle(1), "Analyse");
+    });
+    // Closing the main window ends the sheet too.
+    EXPECT_EQ(dialog->AnalysisSheet, nullptr);
+    EXPECT_EQ(platform.GetNewestSheet(), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "texts/TextsUtf8.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
+#include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/platform/SheetView.h"
 #include "ui/platform/wx/WxPlatform.h"
 #include "ui/platform/wx/WxScreenshot.h"
 #include "ui/platform/wx/WxView.h"
@@ -105,8 +107,10 @@ protected:
             checked = true;
             view->GetWindow()->Close();
         });
+        TakeToolkitAssertions();
         dialog.DoModal();
         EXPECT_TRUE(checked) << language;
+        EXPECT_EQ(TakeToolkitAssertions(), std::vector<std::string>()) << language;
         TheStatusWindow.owner = nullptr;
     }
 
@@ -139,6 +143,11 @@ TEST_F(MainDialogGuiTest, TheMainDialogFitsAndIsLabelledInEveryLanguage) {
             const std::vector<std::string> clipped = ClippedControls(view.GetWindow());
             EXPECT_TRUE(clipped.empty()) << name << ": " << clipped.front();
             EXPECT_TRUE(SaveScreenshot(view, ScreenshotPath(std::string("102-main-") + name)));
+            // The analysis sheet opens from the menu, and goes with the window.
+            dialog.OnMenuCommand(32797);
+            Settle();
+            ASSERT_NE(dialog.AnalysisSheet, nullptr);
+            EXPECT_TRUE(dialog.AnalysisSheet->GetView()->IsWindowShown());
         });
     }
 }
@@ -189,8 +198,10 @@ TEST_F(MainDialogGuiTest, TheFirstStartAsksForTheLanguageBeforeTheWindowShows) {
             dynamic_cast<WxView*>(dialog.GetView())->GetWindow()->Close();
         });
     });
+    TakeToolkitAssertions();
     dialog.DoModal();
     TheStatusWindow.owner = nullptr;
+    EXPECT_EQ(TakeToolkitAssertions(), std::vector<std::string>());
     EXPECT_TRUE(asked);
     EXPECT_FALSE(mainShownMeanwhile);
     EXPECT_EQ(mainLabel, "Fichier(s) \xc3\xa0 convertir");
