@@ -1,6 +1,5 @@
 #pragma once
 
-#include "texts/SheetTextData.h"
 #include "ui/desktop/BaseDialog.h"
 #include "ui/desktop/DialogToolTips.h"
 #include "ui/platform/View.h"
@@ -96,9 +95,6 @@ public:
 
     // The commands of the menu and the buttons.
     void ViewLastResult();
-    // Fills SheetPolicies (the analysis results, the policy file, the
-    // user's changes unless told not to) and opens the sheet on the page.
-    void OpenPolicySheet(SheetKind kind, int pageCode, bool withUserChanges = true);
     // The property sheets that exist, in the order Analysis, Config,
     // Output, Settings.
     std::vector<BaseSheet*> ExistingSheets() const;
@@ -134,6 +130,7 @@ public:
     void TakeChoicesFromPolicies(FC& policies) override;
     void TakeOverwriteOption(const ConversionOptions& options) override;
     void OpenSettingsPage(int pageCode) override;
+    void CheckMenuItem(int commandId, bool checked) override;
     void RefreshAnalysisSheet() override;
     void AddInputToHistory(const String& specification) override;
     bool IsDefaultExtension() const override { return ExtensionChoice == 0; }

@@ -14,6 +14,8 @@
 #include "ui/desktop/TipsDialog.h"
 #include "ui/desktop/TranslationsDialog.h"
 #include "ui/desktop/WebAddress.h"
+#include "ui/desktop/sheets/SettingsSheetOpening.h"
+#include "ui/desktop/sheets/SheetAnalysis.h"
 #include "ui/platform/Platform.h"
 
 #include <iterator>
@@ -61,8 +63,6 @@ constexpr PageCommand kAnalysisPages[] = {{32797, 20}, {32800, 3},  {32838, 14},
                                           {32798, 2},  {32802, 26}, {32803, 38}};
 constexpr PageCommand kSettingsPages[] = {
     {32823, 32}, {32824, 35}, {32796, 31}, {32782, 33}, {32822, 36}};
-constexpr int kPdfOptionsPage = 25;
-constexpr int kTextSubstitutionPage = 50;
 
 // The languages of the Language popup (English and the language file apart).
 constexpr PageCommand kLanguageCommands[] = {{32841, 2}, {32842, 3}, {32849, 4}, {32844, 5},
@@ -233,11 +233,11 @@ void MainDialog::OnSimpleConversionClicked() {
 
 void MainDialog::OnMenuCommand(int commandId) {
     if (const int page = PageOf(kAnalysisPages, commandId); page >= 0) {
-        OpenPolicySheet(SheetKind::Analysis, page);
+        OpenAnalysisSheet(*this, page);
         return;
     }
     if (const int page = PageOf(kSettingsPages, commandId); page >= 0) {
-        OpenPolicySheet(SheetKind::Settings, page, commandId != kDiagnosticsCommand);
+        OpenProgramSettings(*this, page, commandId != kDiagnosticsCommand);
         return;
     }
     switch (commandId) {
@@ -257,10 +257,10 @@ void MainDialog::OnMenuCommand(int commandId) {
         CloseWindow();
         break;
     case kPdfOptionsCommand:
-        OpenPolicySheet(SheetKind::Document, kPdfOptionsPage);
+        OpenDocumentSettings(*this);
         break;
     case kTextSubstitutionCommand:
-        OpenPolicySheet(SheetKind::Configuration, kTextSubstitutionPage);
+        OpenTextSubstitution(*this);
         break;
     case kReloadPoliciesCommand:
         ReloadPolicies();

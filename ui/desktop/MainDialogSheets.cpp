@@ -1,31 +1,33 @@
-// The property sheets the main window opens, and what it tells the ones
-// that exist.
+// The property sheets the main window owns: which exist, and their end.
 
 #include "ui/desktop/MainDialog.h"
+#include "ui/desktop/sheets/DocumentSettingsSheet.h"
+#include "ui/desktop/sheets/ProgramSettingsSheet.h"
+#include "ui/desktop/sheets/SettingsSheetOpening.h"
 #include "ui/desktop/sheets/SheetAnalysis.h"
-#include "ui/desktop/sheets/SheetPolicies.h"
+#include "ui/desktop/sheets/TextSubstitutionSheet.h"
+
+#include <initializer_list>
 
 namespace vpg {
 
-void MainDialog::OpenPolicySheet(SheetKind kind, int pageCode, bool withUserChanges) {
-    UpdateData(true);
-    if (kind == SheetKind::Analysis) {
-        OpenAnalysisSheet(*this, pageCode);
-        return;
-    }
-    // The document settings, text substitution and program settings sheets
-    // are built on the same page protocol; their commands open them here.
-    RebuildSheetPolicies(*this, withUserChanges);
+void MainDialog::OpenSettingsPage(int pageCode) {
+    OpenProgramSettingsPage(*this, pageCode);
 }
 
-void MainDialog::OpenSettingsPage(int) {
-    // The program settings sheet opens here, on the page of the code.
+void MainDialog::CheckMenuItem(int commandId, bool checked) {
+    if (view_ != nullptr && view_->HasMenu()) {
+        view_->CheckMenuItem(commandId, checked);
+    }
 }
 
 std::vector<BaseSheet*> MainDialog::ExistingSheets() const {
     std::vector<BaseSheet*> sheets;
-    if (AnalysisSheet != nullptr) {
-        sheets.push_back(AnalysisSheet);
+    for (BaseSheet* sheet : std::initializer_list<BaseSheet*>{AnalysisSheet, ConfigSheet,
+                                                              OutputSheet, SettingsSheet}) {
+        if (sheet != nullptr) {
+            sheets.push_back(sheet);
+        }
     }
     return sheets;
 }
@@ -36,6 +38,7 @@ void MainDialog::RefreshAnalysisSheet() {
 
 void MainDialog::DestroySheets() {
     DestroyAnalysisSheet(*this);
+    DestroySettingsSheets(*this);
 }
 
 } // namespace vpg

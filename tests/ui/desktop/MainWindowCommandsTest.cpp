@@ -3,7 +3,11 @@
 #include "ui/desktop/AboutDialog.h"
 #include "ui/desktop/LanguageFileDialog.h"
 #include "ui/desktop/PolicyFileDialog.h"
+#include "ui/desktop/sheets/DocumentSettingsSheet.h"
+#include "ui/desktop/sheets/ProgramSettingsControls.h"
+#include "ui/desktop/sheets/ProgramSettingsSheet.h"
 #include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/desktop/sheets/TextSubstitutionSheet.h"
 #include "ui/platform/fake/FakeSheetView.h"
 
 #include <filesystem>
@@ -21,6 +25,18 @@ protected:
 
     // The modal dialogs that the commands opened, by template.
     std::vector<int> modalTemplates;
+    // How many controls of the sheet's pages show a tip.
+    static int TipCount(BaseSheet& sheet) {
+        auto& view = static_cast<FakeSheetView&>(*sheet.GetView());
+        int count = 0;
+        for (int index = 0; index < view.GetPageCount(); ++index) {
+            FakeView& page = view.GetFakePage(index);
+            for (const ControlSpec& control : page.GetSpec().controls) {
+                count += page.GetToolTip(control.id).empty() ? 0 : 1;
+            }
+        }
+        return count;
+    }
     void RecordModals(int count) {
         for (int i = 0; i < count; ++i) {
             platform.modalScripts.push_back(
@@ -182,6 +198,103 @@ TEST_F(MainWindowCommandsTest, TheAnalysisCommandsOpenTheSheetOnTheirPageAndItFo
     // Closing the main window ends the sheet too.
     EXPECT_EQ(dialog->AnalysisSheet, nullptr);
     EXPECT_EQ(platform.GetNewestSheet(), nullptr);
+}
+
+TEST_F(MainWindowCommandsTest, TheSettingsCommandsOpenTheirSheetOnTheirPage) {
+    // The owner's members as the sheets' common base, to compare them alike.
+    const auto analysis = [](BaseDialog& d) -> BaseSheet* { return d.AnalysisSheet; };
+    const auto output = [](BaseDialog& d) -> BaseSheet* { return d.OutputSheet; };
+    const auto config = [](BaseDialog& d) -> BaseSheet* { return d.ConfigSheet; };
+    const auto settings = [](BaseDialog& d) -> BaseSheet* { return d.SettingsSheet; };
+    const struct {
+        int command;
+        BaseSheet* (*sheet)(BaseDialog&);
+        int pageCode;
+        int tab;
+    } cases[] = {
+        {32868, +output, PDFSettingsPage::kRecordedCode, 0}, // opened as 25, kept as 9
+        {32863, +config, TextSubsPage::kPageCode, 0},
+        {32823, +settings, SettingsDocoPage::kPageCode, 0},
+        {32796, +settings, SettingsDragPage::kPageCode, 1},
+        {32824, +settings, SettingsMessagesPage::kPageCode, 2},
+        {32822, +settings, SettingsPolicyPage::kPageCode, 3},
+        {32782, +settings, SettingsViewerPage::kPageCode, 4},
+        {32803, +analysis, TabAnalPage::kPageCode, 6},
+    };
+    RunWindow([&](FakeView&) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.command);
+            platform.FindView(MainDialog::kTemplateId)->ChooseMenuCommand(c.command);
+            BaseSheet* sheet = c.sheet(*dialog);
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_TRUE(sheet->HasWindow());
+            EXPECT_TRUE(sheet->GetView()->IsWindowShown());
+            EXPECT_EQ(sheet->GetView()->GetCurrentPage(), c.tab);
+            EXPECT_EQ(sheet->currentPageCode, c.pageCode);
+            EXPECT_EQ(sheet->target, &dialog->UserPolicies);
+        }
+        // Each command keeps its own sheet: four of them, one window each.
+        EXPECT_EQ(dialog->ExistingSheets(),
+                  (std::vector<BaseSheet*>{dialog->AnalysisSheet, dialog->ConfigSheet,
+                                           dialog->OutputSheet, dialog->SettingsSheet}));
+    });
+    EXPECT_EQ(dialog->OutputSheet, nullptr);
+    EXPECT_EQ(dialog->ConfigSheet, nullptr);
+    EXPECT_EQ(dialog->SettingsSheet, nullptr);
+    EXPECT_EQ(platform.GetNewestSheet(), nullptr);
+}
+
+TEST_F(MainWindowCommandsTest, ALanguageRelabelsEverySheetAndTheToolTipSwitchReachesThem) {
+    dialog->Settings.ToolTipsOn = 1;
+    RunWindow([&](FakeView& main) {
+        for (const int command : {32797, 32863, 32868, 32823}) {
+            main.ChooseMenuCommand(command);
+        }
+        main.ChooseMenuCommand(32841); // German
+        for (BaseSheet* sheet : dialog->ExistingSheets()) {
+            EXPECT_NE(sheet->GetView()->GetCaption(), "");
+        }
+        EXPECT_EQ(dialog->SettingsSheet->GetView()->GetButtonText(kOkButton), "OK");
+        EXPECT_NE(dialog->SettingsSheet->GetView()->GetCaption(), "Program Settings");
+        EXPECT_NE(dialog->OutputSheet->GetView()->GetCaption(), "Output Policies");
+        EXPECT_NE(dialog->ConfigSheet->GetView()->GetCaption(), "Configuartion files");
+        const std::string germanCaption = dialog->SettingsSheet->GetView()->GetCaption();
+        main.ChooseMenuCommand(32840); // back to English
+        EXPECT_NE(dialog->SettingsSheet->GetView()->GetCaption(), germanCaption);
+        for (const bool on : {true, false}) {
+            if (!on) {
+                main.ChooseMenuCommand(32853); // tool tips off
+            }
+            for (BaseSheet* sheet : dialog->ExistingSheets()) {
+                EXPECT_EQ(TipCount(*sheet) > 0, on) << sheet->GetView()->GetCaption();
+            }
+        }
+    });
+}
+
+TEST_F(MainWindowCommandsTest, TheViewersPageKeepsTheAutoDisplayCheckMarkInStep) {
+    dialog->Settings.AutoViewResults = 0;
+    RunWindow([&](FakeView& main) {
+        EXPECT_FALSE(main.IsMenuItemChecked(32855));
+        main.ChooseMenuCommand(32782);
+        auto* sheet = static_cast<FakeSheetView*>(dialog->SettingsSheet->GetView());
+        sheet->GetFakePage(4).Click(kAutoViewResultsCheck);
+        sheet->PressButton(kOkButton);
+        EXPECT_EQ(dialog->Settings.AutoViewResults, 1);
+        EXPECT_TRUE(main.IsMenuItemChecked(32855));
+    });
+}
+
+TEST_F(MainWindowCommandsTest, AMissingManualOpensTheDocumentationPageOnTheUsersPolicies) {
+    dialog->Settings.HtmlDocumentation.Assign((root + "missing.html").c_str());
+    RunWindow([&](FakeView& main) {
+        main.ChooseMenuCommand(32785);
+        ASSERT_NE(dialog->SettingsSheet, nullptr);
+        EXPECT_EQ(dialog->SettingsSheet->currentPageCode, SettingsDocoPage::kPageCode);
+        EXPECT_EQ(dialog->SettingsSheet->target, &dialog->UserPolicies);
+    });
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].caption, "File location error");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "texts/TextsUtf8.h"
 #include "ui/desktop/MainDialog.h"
 #include "ui/desktop/StatusWindow.h"
-#include "ui/desktop/sheets/SheetAnalysis.h"
+#include "ui/desktop/sheets/BaseSheet.h"
 #include "ui/platform/SheetView.h"
 #include "ui/platform/wx/WxPlatform.h"
 #include "ui/platform/wx/WxScreenshot.h"
@@ -143,11 +143,21 @@ TEST_F(MainDialogGuiTest, TheMainDialogFitsAndIsLabelledInEveryLanguage) {
             const std::vector<std::string> clipped = ClippedControls(view.GetWindow());
             EXPECT_TRUE(clipped.empty()) << name << ": " << clipped.front();
             EXPECT_TRUE(SaveScreenshot(view, ScreenshotPath(std::string("102-main-") + name)));
-            // The analysis sheet opens from the menu, and goes with the window.
-            dialog.OnMenuCommand(32797);
+            // The four sheets open from the menu, follow the window's
+            // language and tool tips, and go with the window.
+            for (const int command : {32797, 32863, 32868, 32822}) {
+                dialog.OnMenuCommand(command);
+            }
             Settle();
-            ASSERT_NE(dialog.AnalysisSheet, nullptr);
-            EXPECT_TRUE(dialog.AnalysisSheet->GetView()->IsWindowShown());
+            const std::vector<BaseSheet*> sheets = dialog.ExistingSheets();
+            ASSERT_EQ(sheets.size(), 4u) << name;
+            for (BaseSheet* sheet : sheets) {
+                EXPECT_TRUE(sheet->GetView()->IsWindowShown());
+            }
+            dialog.OnMenuCommand(32853);
+            dialog.OnMenuCommand(32853);
+            dialog.SetLanguage(language % 9 + 1);
+            Settle();
         });
     }
 }
