@@ -47,21 +47,6 @@ bool StartsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
 
-// Runs a command and gives what it printed.
-std::string Capture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) {
-        return out;
-    }
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-        out.append(buffer, count);
-    }
-    return out;
-}
-
 // Just enough JSON for qpdf's output: objects, arrays, strings, literals.
 // The members of an object are a type of their own, which the vector may
 // hold before it is complete (a pair of a name and a value may not be).
@@ -314,6 +299,20 @@ std::vector<ListedLine> ReadListing(const std::string& listingPath) {
         listed.push_back(entry);
     }
     return listed;
+}
+
+std::string Capture(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) {
+        return out;
+    }
+    char buffer[4096];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+        out.append(buffer, count);
+    }
+    return out;
 }
 
 std::string ReadFile(const std::string& path) {

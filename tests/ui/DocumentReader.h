@@ -42,4 +42,7 @@ std::vector<ListedLine> ReadListing(const std::string& listingPath);
 
 std::string ReadFile(const std::string& path);
 
+// Runs a shell command and gives what it printed on its standard output.
+std::string Capture(const std::string& command);
+
 } // namespace vpg
