@@ -14,13 +14,6 @@ int CountedText::AppendLine(const char* text) {
     return 1;
 }
 
-int CountedText::AppendLines(const CountedText& other) {
-    text_.Append(other.text_.GetText());
-    lineCount_ += other.lineCount_;
-    byteCount_ += other.byteCount_;
-    return 1;
-}
-
 int CountedText::Clear() {
     text_.Clear();
     lineCount_ = 0;

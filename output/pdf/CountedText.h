@@ -12,8 +12,6 @@ class CountedText {
 public:
     // Appends the text and CR LF.
     int AppendLine(const char* text);
-    // Appends every line of another counted text, with its counts.
-    int AppendLines(const CountedText& other);
     int Clear();
     // Empties the text and gives its storage back (Clear keeps it).
     int Release();

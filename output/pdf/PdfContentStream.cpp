@@ -1,5 +1,7 @@
 #include "output/pdf/PdfContentStream.h"
 
+#include "output/pdf/PdfDocument.h"
+
 namespace vpg {
 
 PdfContentStream::PdfContentStream(PdfDocument* document) : PdfObject(document) {
@@ -20,10 +22,15 @@ const CountedText& PdfContentStream::BuildText() {
     AddEntry(length.GetText());
     AddEntry(">>");
     AddEntry("stream");
-    body_.AppendLines(stream_);
-    AddEntry("endstream");
-    AddEntry("endobj");
     return body_;
+}
+
+int PdfContentStream::WriteAfterBody() {
+    const String& data = stream_.GetText();
+    GetDocument()->WriteRaw(data.GetText(), data.GetLength());
+    stream_.Release();
+    GetDocument()->WriteOutputLine("endstream");
+    return GetDocument()->WriteOutputLine("endobj");
 }
 
 } // namespace vpg

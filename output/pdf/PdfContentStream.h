@@ -14,8 +14,17 @@ public:
     int AddLine(const char* line);
     const CountedText& GetStream() const { return stream_; }
 
-    // Closes the stream with "ET" and renders it with its /Length.
+    // Closes the stream with "ET" and renders the dictionary with its
+    // /Length, up to the "stream" line.
     const CountedText& BuildText() override;
+
+protected:
+    // The stream's lines as they are, "endstream" and "endobj"; the stream
+    // then gives its storage back.
+    int WriteAfterBody() override;
+
+private:
+    CountedText stream_;
 };
 
 } // namespace vpg

@@ -119,6 +119,16 @@ int PdfConverter::OpenOutputFile(const String& name, FC& fc, int, int, int toSta
         return 0;
     }
     output_ = std::make_unique<TextFilePdfOutput>(*this);
+    // The pages wait beside the output, on the file system that is to hold
+    // them; those of the standard output in the temporary folder.
+    String spoolFolder;
+    if (!toStandardOutput) {
+        GetFolderPartOf(fullName, spoolFolder);
+        if (spoolFolder.GetLength() == 0) {
+            spoolFolder.Assign(".");
+        }
+    }
+    document_->SpoolPagesIn(spoolFolder);
     return WritePdfHeader(fc, fullName);
 }
 

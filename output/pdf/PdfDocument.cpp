@@ -3,8 +3,10 @@
 #include "output/pdf/PdfCatalog.h"
 #include "output/pdf/PdfInfo.h"
 #include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfPage.h"
 #include "output/pdf/PdfPageTree.h"
 #include "output/pdf/PdfResources.h"
+#include "output/pdf/PdfSpool.h"
 #include "output/pdf/PdfString.h"
 #include "output/pdf/PdfTextWidth.h"
 #include "output/pdf/Windows1252.h"
@@ -74,7 +76,10 @@ int PdfDocument::ResetDocument() {
     layout_.rightMargin = right / 20;
     layout_.usableWidth = layout_.pageWidth - (left + right) / 20;
     layout_.usableHeight = layout_.pageHeight - (top + bottom) / 20;
-    xrefEntries_.clear();
+    xrefOffsets_.clear();
+    spooledObjects_.clear();
+    spool_.reset();
+    spoolWanted_ = 0;
     nextObjectNumber_ = 1;
     output_ = nullptr;
     layout_.bodyFontSize = settings_.bodyFontSize;
@@ -131,11 +136,57 @@ int PdfDocument::BeginPreformattedBlock(TextStyle& style, int lineCount) {
 }
 
 int PdfDocument::AddXrefEntry(int objectNumber, long offset) {
-    auto at = std::lower_bound(
-        xrefEntries_.begin(), xrefEntries_.end(), objectNumber,
-        [](const XrefEntry& entry, int number) { return entry.objectNumber < number; });
-    xrefEntries_.insert(at, XrefEntry{objectNumber, offset});
+    if (objectNumber <= 0) {
+        return 0;
+    }
+    if (objectNumber >= static_cast<int>(xrefOffsets_.size())) {
+        xrefOffsets_.resize(static_cast<std::size_t>(objectNumber) + 1, -1);
+    }
+    xrefOffsets_[objectNumber] = offset;
+    if (spool_ != nullptr && output_ == spool_.get()) {
+        spooledObjects_.push_back(objectNumber);
+    }
     return 1;
+}
+
+long PdfDocument::GetXrefOffset(int objectNumber) const {
+    return objectNumber > 0 && objectNumber < static_cast<int>(xrefOffsets_.size())
+               ? xrefOffsets_[objectNumber]
+               : -1;
+}
+
+void PdfDocument::SpoolPagesIn(const String& folder) {
+    spoolFolder_ = folder;
+    spoolWanted_ = 1;
+}
+
+int PdfDocument::SpoolPage(PdfPage& page) {
+    if (spool_ == nullptr && spoolWanted_) {
+        spool_ = PdfSpool::Create(spoolFolder_);
+        spoolWanted_ = 0;
+    }
+    if (spool_ == nullptr) {
+        return 0;
+    }
+    PdfOutput* output = output_;
+    output_ = spool_.get();
+    page.Write();
+    output_ = output;
+    return 1;
+}
+
+int PdfDocument::WriteSpooledPages() {
+    if (spool_ == nullptr || output_ == nullptr) {
+        return 1;
+    }
+    const long start = output_->Tell();
+    const int copied = spool_->CopyTo(*output_);
+    for (int objectNumber : spooledObjects_) {
+        xrefOffsets_[objectNumber] += start;
+    }
+    spooledObjects_.clear();
+    spool_.reset();
+    return copied;
 }
 
 long PdfDocument::GetOutputPosition() const {
@@ -167,12 +218,13 @@ int PdfDocument::Finish(PdfOutput* output) {
         return 0;
     }
     resources_->Write();
-    catalog_->Write();
+    int written = catalog_->Write();
     info_->Write();
     WriteXrefTable();
     WriteTrailer();
+    written = output_->Flush() && written;
     output_ = nullptr;
-    return 1;
+    return written;
 }
 
 int PdfDocument::WriteXrefTable() {
@@ -181,8 +233,10 @@ int PdfDocument::WriteXrefTable() {
     // Subsections of consecutive object numbers; the first starts with the
     // free entry of object 0.
     std::vector<int> numbers{0};
-    for (const XrefEntry& entry : xrefEntries_) {
-        numbers.push_back(entry.objectNumber);
+    for (int number = 1; number < static_cast<int>(xrefOffsets_.size()); ++number) {
+        if (xrefOffsets_[number] >= 0) {
+            numbers.push_back(number);
+        }
     }
     size_t start = 0;
     while (start < numbers.size()) {
@@ -199,7 +253,7 @@ int PdfDocument::WriteXrefTable() {
             if (i == 0) {
                 std::snprintf(line, sizeof line, "0000000000 65535 f\r\n");
             } else {
-                std::snprintf(line, sizeof line, "%010ld 00000 n\r\n", xrefEntries_[i - 1].offset);
+                std::snprintf(line, sizeof line, "%010ld 00000 n\r\n", xrefOffsets_[numbers[i]]);
             }
             WriteRaw(line, 20);
         }
@@ -209,7 +263,13 @@ int PdfDocument::WriteXrefTable() {
 }
 
 int PdfDocument::WriteTrailer() {
-    int size = xrefEntries_.empty() ? 1 : xrefEntries_.back().objectNumber + 1;
+    int size = 1;
+    for (int number = static_cast<int>(xrefOffsets_.size()) - 1; number > 0; --number) {
+        if (xrefOffsets_[number] >= 0) {
+            size = number + 1;
+            break;
+        }
+    }
     WriteOutputLine("trailer");
     WriteOutputLine("<<");
     String line("/Size ");

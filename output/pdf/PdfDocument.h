@@ -12,14 +12,10 @@ namespace vpg {
 class PdfCatalog;
 class PdfInfo;
 class PdfOutput;
+class PdfPage;
 class PdfPageTree;
 class PdfResources;
-
-// The object number and byte offset of one written object.
-struct XrefEntry {
-    int objectNumber;
-    long offset;
-};
+class PdfSpool;
 
 // The page geometry, font sizes and typesetting state of a document. All
 // lengths are points.
@@ -52,10 +48,12 @@ struct PdfLayout {
     int currentIndentLevel = 0;
 };
 
-// A PDF 1.3 document built wholly in memory while the output pass runs and
-// written at once by Finish: the object tree (catalog, page tree, pages,
-// outline, resources, information), the layout state, and the
-// cross-reference table of the objects written.
+// A PDF 1.3 document built while the output pass runs and written by
+// Finish: the object tree (catalog, page tree, pages, outline, resources,
+// information), the layout state, and the cross-reference table of the
+// objects written. Once told where to spool, it writes each finished page
+// to the spool, so that the pages need no memory until the end; the pages
+// follow the front of the file, which only the end settles.
 class PdfDocument {
 public:
     PdfDocument();
@@ -84,8 +82,20 @@ public:
     // Announces a pre-formatted block of lineCount lines.
     int BeginPreformattedBlock(TextStyle& style, int lineCount);
 
+    // From now on finished pages go to a spool in the folder ("" for the
+    // temporary folder), made when the first page is finished. Without a
+    // spool (none asked for, or none could be made) they stay in memory.
+    void SpoolPagesIn(const String& folder);
+    // Writes a finished page and its content stream to the spool; 1 when
+    // they went there and the page may give up its content.
+    int SpoolPage(PdfPage& page);
+    // Writes the pages of the spool to the output; 0 when the spool could
+    // not be written or read back.
+    int WriteSpooledPages();
+
     // Writes the whole file after its two header lines: the objects, the
-    // cross-reference table and the trailer. 0 without an output.
+    // cross-reference table and the trailer, and hands on every byte. 0
+    // without an output or when a write failed.
     int Finish(PdfOutput* output);
 
     PdfLayout& GetLayout() { return layout_; }
@@ -99,11 +109,10 @@ public:
     // Services of the objects.
     // The next object number, which the constructor of every object takes.
     int TakeObjectNumber() { return nextObjectNumber_++; }
-    // Keeps the cross-reference entries sorted by object number; a new
-    // entry goes before an existing one with the same number.
+    // Records where the object starts in the output being written.
     int AddXrefEntry(int objectNumber, long offset);
-    int GetXrefEntryCount() const { return static_cast<int>(xrefEntries_.size()); }
-    const XrefEntry& GetXrefEntry(int index) const { return xrefEntries_[index]; }
+    // The byte offset of the object in the file; -1 when it was not written.
+    long GetXrefOffset(int objectNumber) const;
     // The number of bytes written so far, -1 without an output.
     long GetOutputPosition() const;
     // The text and CR LF; nothing without an output.
@@ -125,7 +134,14 @@ private:
     std::unique_ptr<PdfCatalog> catalog_;
     std::unique_ptr<PdfResources> resources_;
     std::unique_ptr<PdfInfo> info_;
-    std::vector<XrefEntry> xrefEntries_;
+    // The offset of each object by its number, -1 for one not written; the
+    // offsets of spooled objects count from the spool's start until the
+    // spool is written.
+    std::vector<long> xrefOffsets_;
+    std::vector<int> spooledObjects_;
+    std::unique_ptr<PdfSpool> spool_;
+    String spoolFolder_;
+    int spoolWanted_ = 0;
     long xrefOffset_ = 0;
     PdfSettings settings_;
     PdfLayout layout_;

@@ -5,13 +5,17 @@
 namespace vpg {
 
 PdfObject::PdfObject(PdfDocument* document)
-    : objectNumber_(document->TakeObjectNumber()), document_(document) {
-    reference_.AppendNumber('1', objectNumber_, 1);
-    reference_.AppendNumber('1', generationNumber_, 1);
-    reference_.Append("R");
-}
+    : objectNumber_(document->TakeObjectNumber()), document_(document) {}
 
 PdfObject::~PdfObject() = default;
+
+String PdfObject::GetReference() const {
+    String reference;
+    reference.AppendNumber('1', objectNumber_, 1);
+    reference.AppendNumber('1', generationNumber_, 1);
+    reference.Append("R");
+    return reference;
+}
 
 int PdfObject::Write() {
     return WriteSelf();
@@ -20,11 +24,16 @@ int PdfObject::Write() {
 int PdfObject::WriteSelf() {
     document_->AddXrefEntry(objectNumber_, document_->GetOutputPosition());
     const CountedText& text = BuildText();
-    int written = document_->WriteOutputLine(text.GetText().GetText());
-    // The rendered body is written once: keeping it would hold a second copy
-    // of the output (a content stream's body repeats its stream).
+    document_->WriteRaw(text.GetText().GetText(), text.GetByteCount());
+    // The rendered body is written once: objects live until the document
+    // ends, their bodies need not.
     body_.Release();
-    return written;
+    WriteAfterBody();
+    return document_->WriteRaw("\r\n", 2);
+}
+
+int PdfObject::WriteAfterBody() {
+    return 1;
 }
 
 void PdfObject::BeginBody() {

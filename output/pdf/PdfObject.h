@@ -10,7 +10,8 @@ class PdfDocument;
 // An object of the PDF file. It takes its object number from the document
 // when it is constructed, renders its own text and writes itself, recording
 // its byte offset for the cross-reference table. Nothing is written before
-// the document is finished.
+// the document is finished, except the finished pages that go to the
+// document's spool.
 class PdfObject {
 public:
     explicit PdfObject(PdfDocument* document);
@@ -27,7 +28,7 @@ public:
     int GetObjectNumber() const { return objectNumber_; }
     int GetGenerationNumber() const { return generationNumber_; }
     // "7 0 R" for object 7.
-    const String& GetReference() const { return reference_; }
+    String GetReference() const;
 
 protected:
     PdfDocument* GetDocument() const { return document_; }
@@ -39,17 +40,18 @@ protected:
     void AddEntry(const char* line);
     // The entry name, a blank and the reference of the object.
     void AddReferenceEntry(const char* name, const PdfObject& object);
-    // The offset and the writing of this object alone.
+    // The offset and the writing of this object alone: its body, what
+    // follows the body, and a blank line.
     int WriteSelf();
+    // Writes what follows the body (a stream's data); nothing here.
+    virtual int WriteAfterBody();
 
-    CountedText stream_;
     CountedText body_;
 
 private:
     int objectNumber_;
     int generationNumber_ = 0;
     PdfDocument* document_;
-    String reference_;
 };
 
 } // namespace vpg

@@ -1,23 +1,50 @@
 #include "output/pdf/PdfOutput.h"
 
-#include "foundation/String.h"
+#include <cstring>
 
 namespace vpg {
+
+PdfOutput::PdfOutput() = default;
 
 PdfOutput::~PdfOutput() = default;
 
 int PdfOutput::WriteLine(const char* text) {
-    String line(text);
-    line.Append("\r\n");
-    return WriteRaw(line.GetText(), line.GetLength());
+    WriteRaw(text, text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
+    return WriteRaw("\r\n", 2);
 }
 
 int PdfOutput::WriteRaw(const char* text, int count) {
     if (text == nullptr || count <= 0) {
-        return 1;
+        return failed_ ? 0 : 1;
     }
     bytesWritten_ += count;
-    return WriteBytes(text, count);
+    if (collected_ + count > kBlockSize) {
+        Flush();
+    }
+    if (count >= kBlockSize) {
+        HandOn(text, count);
+        return failed_ ? 0 : 1;
+    }
+    if (block_ == nullptr) {
+        block_.reset(new char[kBlockSize]);
+    }
+    std::memcpy(block_.get() + collected_, text, static_cast<std::size_t>(count));
+    collected_ += count;
+    return failed_ ? 0 : 1;
+}
+
+int PdfOutput::Flush() {
+    if (collected_ > 0) {
+        HandOn(block_.get(), collected_);
+        collected_ = 0;
+    }
+    return failed_ ? 0 : 1;
+}
+
+void PdfOutput::HandOn(const char* bytes, int count) {
+    if (!failed_ && !WriteBytes(bytes, count)) {
+        failed_ = 1;
+    }
 }
 
 } // namespace vpg

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <memory>
+
 namespace vpg {
 
 // Where the bytes of a PDF file go. Every byte passes through here and is
 // counted: the cross-reference offsets come from that count, never from
 // asking the file where it stands, so a file written to the standard output
-// or into memory is the same file.
+// or into memory is the same file. The bytes are collected and handed on in
+// large blocks.
 class PdfOutput {
 public:
-    virtual ~PdfOutput();
+    // The size of the blocks handed on.
+    static constexpr int kBlockSize = 1 << 20;
 
-    // The text followed by CR LF, handed on as one block of bytes; the
-    // result of the write (1 when it succeeded).
+    PdfOutput();
+    virtual ~PdfOutput();
+    PdfOutput(const PdfOutput&) = delete;
+    PdfOutput& operator=(const PdfOutput&) = delete;
+
+    // The text followed by CR LF; 0 once a write has failed.
     int WriteLine(const char* text);
-    // Exactly count bytes of the text, with no line end.
+    // Exactly count bytes of the text, with no line end; 0 once a write has
+    // failed.
     int WriteRaw(const char* text, int count);
+    // Hands on the bytes still collected; 1 when every write succeeded.
+    int Flush();
     // The number of bytes written so far.
     long Tell() const { return bytesWritten_; }
 
@@ -23,7 +34,13 @@ protected:
     virtual int WriteBytes(const char* bytes, int count) = 0;
 
 private:
+    // Writes the bytes unless a write has failed before.
+    void HandOn(const char* bytes, int count);
+
+    std::unique_ptr<char[]> block_;
+    int collected_ = 0;
     long bytesWritten_ = 0;
+    int failed_ = 0;
 };
 
 } // namespace vpg

@@ -103,6 +103,12 @@ void PdfPageTree::SetResources(PdfResources* resources) {
     }
 }
 
+PdfPage* PdfPageTree::pGetPage(int index) const {
+    const int inMemory = index - (GetPageCount() - static_cast<int>(pages_.size()));
+    return inMemory >= 0 && inMemory < static_cast<int>(pages_.size()) ? pages_[inMemory].get()
+                                                                       : nullptr;
+}
+
 PdfPage* PdfPageTree::pGetLastPage() const {
     return pages_.empty() ? nullptr : pages_.back().get();
 }
@@ -129,7 +135,11 @@ int PdfPageTree::NewPage(TextStyle& style) {
     // The page is built before it joins the tree, so its header counts the
     // pages before it.
     auto page = std::make_unique<PdfPage>(this, resources_, GetDocument(), style);
+    pageNumbers_.push_back(page->GetObjectNumber());
     pages_.push_back(std::move(page));
+    while (pages_.size() > 1 && GetDocument()->SpoolPage(*pages_.front())) {
+        pages_.erase(pages_.begin());
+    }
     return 1;
 }
 
@@ -338,9 +348,9 @@ const CountedText& PdfPageTree::BuildText() {
     line.AppendNumber('1', GetPageCount(), 1);
     AddEntry(line.GetText());
     line.Assign("/Kids [ ");
-    for (const auto& page : pages_) {
-        line.Append(page->GetReference().GetText());
-        line.AppendChar(' ');
+    for (int number : pageNumbers_) {
+        line.AppendNumber('1', number, 1);
+        line.Append("0 R ");
     }
     line.AppendChar(']');
     AddEntry(line.GetText());
@@ -365,8 +375,9 @@ int PdfPageTree::Write() {
     // A blank page is never followed by another, so only the last page can
     // be blank. A document keeps its one page even when it is blank.
     bool removed = false;
-    while (pages_.size() > 1 && pages_.back()->IsBlank()) {
+    while (GetPageCount() > 1 && !pages_.empty() && pages_.back()->IsBlank()) {
         pages_.pop_back();
+        pageNumbers_.pop_back();
         removed = true;
     }
     int result = WriteSelf();
@@ -374,6 +385,7 @@ int PdfPageTree::Write() {
     if (!removed && !pages_.empty()) {
         pages_.back()->WriteFooter();
     }
+    result = GetDocument()->WriteSpooledPages() && result;
     for (const auto& page : pages_) {
         page->Write();
     }

@@ -22,8 +22,10 @@ public:
     ~PdfPageTree() override;
 
     void SetResources(PdfResources* resources);
-    int GetPageCount() const { return static_cast<int>(pages_.size()); }
-    PdfPage* pGetPage(int index) const { return pages_[index].get(); }
+    int GetPageCount() const { return static_cast<int>(pageNumbers_.size()); }
+    // The page at a 0-based index while it is in memory; null once it has
+    // gone to the document's spool.
+    PdfPage* pGetPage(int index) const;
     // The last page, null when there is none.
     PdfPage* pGetLastPage() const;
     int GetPreviousStatementType() const { return previousType_; }
@@ -31,7 +33,7 @@ public:
 
     // Page layout.
     // Starts a new page in the style, unless the last page is still blank;
-    // the page being left receives its footer.
+    // the page being left receives its footer and is finished.
     int NewPage(TextStyle& style);
     int AddStatement(TextStyle& style, const char* text, int paragraphEnd);
     int BeginPreformattedBlock(TextStyle& style, int lineCount);
@@ -50,7 +52,8 @@ public:
 
     const CountedText& BuildText() override;
     // Lays out the text still queued, drops a trailing blank page, gives the
-    // last page its footer, then writes the tree and every page.
+    // last page its footer, then writes the tree, the pages of the spool and
+    // the pages in memory.
     int Write() override;
 
 private:
@@ -86,6 +89,9 @@ private:
                          int firstLine);
 
     PdfResources* resources_ = nullptr;
+    // The object number of every page, and the pages still in memory: the
+    // last ones (the spool takes the finished pages, when there is one).
+    std::vector<int> pageNumbers_;
     std::vector<std::unique_ptr<PdfPage>> pages_;
     int mediaBox_[4] = {0, 0, 0, 0};
     TextRunList queue_;

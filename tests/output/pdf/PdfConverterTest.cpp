@@ -105,11 +105,16 @@ protected:
     std::string Finish() {
         converter->FinishPdf(fc);
         converter->CloseAll();
+        finished = true;
         return ReadFile(outputName);
     }
 
-    // Lines of a page's content stream.
-    Lines Page(int index) { return PageLines(converter->GetDocument(), index); }
+    // Lines of a page's content stream: as written once the file is
+    // finished (finished pages leave the memory for the spool).
+    Lines Page(int index) {
+        return finished ? WrittenPageLines(ReadFile(outputName), index)
+                        : PageLines(converter->GetDocument(), index);
+    }
     int PageCount() { return converter->GetDocument().pGetPageTree()->GetPageCount(); }
 
     void ExpectValid() {
@@ -126,6 +131,7 @@ protected:
     FC fc;
     std::unique_ptr<PdfConverter> converter;
     std::vector<std::unique_ptr<SourceLine>> lines;
+    bool finished = false;
 };
 
 TEST_F(PdfConverterTest, OutputNamesFromBaseNameFoldersAndTheRunsOutputName) {

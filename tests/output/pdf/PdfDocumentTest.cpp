@@ -60,7 +60,9 @@ TEST(PdfDocumentTest, ObjectsTakeTheirFixedNumbersAtReset) {
 TEST(PdfDocumentTest, FinishWithoutOutputWritesNothing) {
     PdfDocument document;
     EXPECT_EQ(document.Finish(nullptr), 0);
-    EXPECT_EQ(document.GetXrefEntryCount(), 0);
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_EQ(document.GetXrefOffset(number), -1) << number;
+    }
 }
 
 TEST(PdfDocumentTest, EmptyDocumentKeepsOneBlankPageAndIsValid) {
@@ -130,21 +132,29 @@ TEST(PdfDocumentTest, StreamLengthCountsTheBytesBetweenStreamAndEndstream) {
 }
 
 // Objects give their rendered bodies back once written: every page of a long
-// document still reaches the file whole, in page order, and keeps its stream.
+// document still reaches the file whole, in page order.
 TEST(PdfDocumentTest, EveryPageStreamIsWrittenWholeAfterTheBodiesBefore) {
     PdfDocument document;
     for (int i = 0; i < 400; ++i) {
         Add(document, 0, ("Paragraph " + std::to_string(i) + " of the long document.").c_str());
     }
-    std::string pdf = WritePdf(document);
     PdfPageTree* tree = document.pGetPageTree();
     ASSERT_GT(tree->GetPageCount(), 5);
+    std::vector<std::string> streams;
+    for (int page = 0; page < tree->GetPageCount(); ++page) {
+        streams.push_back(tree->pGetPage(page)->GetContents().GetStream().GetText().GetText());
+    }
+    std::string pdf = WritePdf(document);
     size_t from = 0;
     for (int page = 0; page < tree->GetPageCount(); ++page) {
-        const CountedText& kept = tree->pGetPage(page)->GetContents().GetStream();
         std::string data = Between(pdf.substr(from), ">>\r\nstream\r\n", "\r\nendstream");
-        EXPECT_EQ(data + "\r\n", kept.GetText().GetText()) << "page " << page;
-        EXPECT_EQ(data.size() + 2, static_cast<size_t>(kept.GetByteCount())) << "page " << page;
+        // The last page receives its footer when the document is written.
+        const bool last = page == tree->GetPageCount() - 1;
+        EXPECT_EQ(last ? data.substr(0, streams[page].size()) : data + "\r\n",
+                  last ? streams[page] : streams[page] + "ET\r\n")
+            << "page " << page;
+        EXPECT_EQ(Between(pdf.substr(from), "/Length ", " \r\n"), std::to_string(data.size()))
+            << "page " << page;
         from = pdf.find("\r\nendstream", from) + 2;
     }
     EXPECT_EQ(pdf.find("\r\nendstream", from), std::string::npos);
@@ -182,15 +192,19 @@ TEST(PdfDocumentTest, GapsInTheObjectNumbersStartNewSubsections) {
     EXPECT_EQ(pdf.find("14 0 obj"), std::string::npos);
 }
 
-TEST(PdfDocumentTest, AddXrefEntryKeepsEntriesSortedNewBeforeEqual) {
+// Objects are written in another order than their numbers: the table finds
+// each by its number.
+TEST(PdfDocumentTest, AddXrefEntryRecordsEachObjectByItsNumber) {
     PdfDocument document;
     document.AddXrefEntry(5, 50);
     document.AddXrefEntry(2, 20);
-    document.AddXrefEntry(5, 51);
-    ASSERT_EQ(document.GetXrefEntryCount(), 3);
-    EXPECT_EQ(document.GetXrefEntry(0).objectNumber, 2);
-    EXPECT_EQ(document.GetXrefEntry(1).offset, 51);
-    EXPECT_EQ(document.GetXrefEntry(2).offset, 50);
+    document.AddXrefEntry(12, 120);
+    EXPECT_EQ(document.GetXrefOffset(2), 20);
+    EXPECT_EQ(document.GetXrefOffset(5), 50);
+    EXPECT_EQ(document.GetXrefOffset(12), 120);
+    EXPECT_EQ(document.GetXrefOffset(3), -1);
+    EXPECT_EQ(document.GetXrefOffset(13), -1);
+    EXPECT_EQ(document.AddXrefEntry(0, 10), 0);
 }
 
 TEST(PdfOutlinesTest, LevelsBuildTheTreeAndItemsWithChildrenAreClosed) {

@@ -593,7 +593,7 @@ TEST_F(PdfLayoutTest, DefaultFooterShowsThePageNumber) {
     Add(2, "");
     Add(0, "Page three.");
     std::string pdf = WritePdf(document_);
-    Lines last = Page(2);
+    Lines last = WrittenPageLines(pdf, 2);
     ASSERT_GE(last.size(), 5u);
     EXPECT_EQ(last[last.size() - 5], "0 Tw");
     EXPECT_EQ(last[last.size() - 4], "/F1 10 Tf");
@@ -618,7 +618,7 @@ TEST_F(PdfLayoutTest, HeaderLinesAreCentredAndNumbered) {
     EXPECT_EQ(page[7].substr(page[7].size() - 7), " -12 Td");
     EXPECT_EQ(page[8], "(of notes [[Page]]) Tj");
     std::string pdf = WritePdf(document_);
-    Lines written = Page(0);
+    Lines written = WrittenPageLines(pdf, 0);
     EXPECT_EQ(written[written.size() - 3], "0 Tw");
     EXPECT_EQ(written[written.size() - 2], "/F1 10 Tf");
 }

@@ -35,6 +35,19 @@ std::vector<std::string> PageLines(PdfDocument& document, int page) {
     return StreamLines(p->GetContents().GetStream().GetText().GetText());
 }
 
+std::vector<std::string> WrittenPageLines(const std::string& pdf, int page) {
+    const std::string start = ">>\r\nstream\r\n";
+    size_t from = 0;
+    for (int i = 0; i <= page; ++i) {
+        from = pdf.find(start, from);
+        if (from == std::string::npos) {
+            return {};
+        }
+        from += start.size();
+    }
+    return StreamLines(pdf.substr(from, pdf.find("\r\nendstream", from) - from));
+}
+
 std::string SavePdf(const std::string& bytes, const std::string& name) {
     std::string path = std::string(VPG_BINARY_DIR) + "/" + name;
     std::ofstream file(path, std::ios::binary);

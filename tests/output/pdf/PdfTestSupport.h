@@ -29,8 +29,12 @@ std::string WritePdf(PdfDocument& document);
 // The lines of a content stream between "BT" and "ET", without their CR LF.
 std::vector<std::string> StreamLines(const std::string& stream);
 
-// The operator lines of a page's content stream.
+// The operator lines of a page's content stream while the page is in memory.
 std::vector<std::string> PageLines(PdfDocument& document, int page);
+// The operator lines of a page as the file holds them, from "BT" to "ET"
+// (the pages' streams follow each other in page order); empty when the file
+// has no such page.
+std::vector<std::string> WrittenPageLines(const std::string& pdf, int page);
 
 // Writes the bytes to a file in the build folder and returns its path.
 std::string SavePdf(const std::string& bytes, const std::string& name);

@@ -37,7 +37,7 @@ TEST(TextRunListTest, RemovedRangesLeaveTheOtherRunsInOrder) {
         int removed;
         const char* left;
     } cases[] = {
-        {0, 0, 1, "bcde"}, {0, 2, 1, "de"},  {1, 1, 1, "acde"}, {1, 3, 1, "ae"},
+        {0, 0, 1, "bcde"}, {0, 2, 1, "de"},   {1, 1, 1, "acde"}, {1, 3, 1, "ae"},
         {3, 9, 1, "abc"},  {-2, 1, 1, "cde"}, {0, 4, 1, ""},     {3, 2, 0, "abcde"},
     };
     for (const Case& c : cases) {
