@@ -211,12 +211,12 @@ int TextFile::Pop() {
     return closed;
 }
 
-void TextFile::AbandonOutput() {
+void TextFile::AbandonOutput(int error) {
     if (reading_) {
         return;
     }
     for (StackedFile& file : files_) {
-        file.NoteWriteFailure(0);
+        file.NoteWriteFailure(error);
     }
 }
 

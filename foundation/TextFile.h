@@ -50,8 +50,9 @@ public:
     // completed.
     virtual int Pop();
     // Gives up what is being written: closing then keeps every existing file
-    // as it was and leaves no new one.
-    void AbandonOutput();
+    // as it was and leaves no new one. A system error number above 0 gives
+    // the reason of the failure.
+    void AbandonOutput(int error = 0);
     // Whether a file opened for writing from now on may replace a file that
     // takes its name while it is written (1 after construction). When not,
     // closing it fails with EEXIST and keeps that file.

@@ -191,7 +191,12 @@ int PdfConverter::ResetDocument() {
 int PdfConverter::FinishPdf(FC& fc) {
     // The texts of the document information as they stand at the end.
     TakeUpPolicies(fc);
-    return document_->Finish(output_.get());
+    const int finished = document_->Finish(output_.get());
+    if (document_->GetSpoolError() != 0) {
+        // The output is given up for the spool's reason (a full disk).
+        AbandonOutput(document_->GetSpoolError());
+    }
+    return finished;
 }
 
 } // namespace vpg

@@ -80,6 +80,7 @@ int PdfDocument::ResetDocument() {
     spooledObjects_.clear();
     spool_.reset();
     spoolWanted_ = 0;
+    spoolError_ = 0;
     nextObjectNumber_ = 1;
     output_ = nullptr;
     layout_.bodyFontSize = settings_.bodyFontSize;
@@ -181,6 +182,7 @@ int PdfDocument::WriteSpooledPages() {
     }
     const long start = output_->Tell();
     const int copied = spool_->CopyTo(*output_);
+    spoolError_ = spool_->GetError();
     for (int objectNumber : spooledObjects_) {
         xrefOffsets_[objectNumber] += start;
     }

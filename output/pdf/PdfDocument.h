@@ -92,6 +92,9 @@ public:
     // Writes the pages of the spool to the output; 0 when the spool could
     // not be written or read back.
     int WriteSpooledPages();
+    // The system's error number of a spool that could not be written or
+    // read back; 0 when none failed.
+    int GetSpoolError() const { return spoolError_; }
 
     // Writes the whole file after its two header lines: the objects, the
     // cross-reference table and the trailer, and hands on every byte. 0
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<PdfSpool> spool_;
     String spoolFolder_;
     int spoolWanted_ = 0;
+    int spoolError_ = 0;
     long xrefOffset_ = 0;
     PdfSettings settings_;
     PdfLayout layout_;

@@ -58,12 +58,19 @@ int PdfSpool::WriteBytes(const char* bytes, int count) {
             continue;
         }
         if (written <= 0) {
-            return 0;
+            return Fail(written < 0 ? errno : EIO);
         }
         bytes += written;
         count -= static_cast<int>(written);
     }
     return 1;
+}
+
+int PdfSpool::Fail(int error) {
+    if (error_ == 0) {
+        error_ = error;
+    }
+    return 0;
 }
 
 int PdfSpool::CopyTo(PdfOutput& output) {
@@ -77,7 +84,7 @@ int PdfSpool::CopyTo(PdfOutput& output) {
             continue;
         }
         if (read <= 0) {
-            return 0;
+            return Fail(read < 0 ? errno : EIO);
         }
         output.WriteRaw(block.get(), static_cast<int>(read));
         offset += read;

@@ -22,6 +22,9 @@ public:
     // Writes every byte spooled to the output, in large blocks; 0 when the
     // spool could not be written or read back.
     int CopyTo(PdfOutput& output);
+    // The system's error number of the failed write or read; 0 when none
+    // failed.
+    int GetError() const { return error_; }
 
 protected:
     int WriteBytes(const char* bytes, int count) override;
@@ -29,7 +32,11 @@ protected:
 private:
     explicit PdfSpool(int descriptor) : descriptor_(descriptor) {}
 
+    // Notes the error of a failed write or read; 0.
+    int Fail(int error);
+
     int descriptor_;
+    int error_ = 0;
 };
 
 } // namespace vpg
