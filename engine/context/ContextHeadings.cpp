@@ -46,8 +46,8 @@ int EndsWithLevelZero(const String& reference) {
            reference.EndsWith(".0", 1) || reference.EndsWith("-00", 1);
 }
 
-int SameWord(const String& a, const String& b) {
-    return a.GetLength() == b.GetLength() && a.Equals(b, 0, 0);
+int SameWord(const String& a, const CompactText& b) {
+    return a.GetLength() == b.GetLength() && a.Equals(b.GetText(), 0, 0);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ int Context::FindSectionReference(FC& policies, int headingType, const String& r
         }
         if (SameWord(number, entry.sectionNumber) ||
             (secondWords && SameWord(number, entry.secondWord))) {
-            link = entry.GetAnchorName();
+            link = entry.GetAnchorName().GetText();
             extension = policies.outputExtension;
             return 1;
         }

@@ -4,11 +4,11 @@ namespace vpg {
 
 namespace {
 
-bool SameKey(const String& key, const String& own, int strictness) {
+bool SameKey(const String& key, const CompactText& own, int strictness) {
     if (own.GetLength() != key.GetLength() || own.GetLength() == 0) {
         return false;
     }
-    return own.Equals(key, 0, 0) || (strictness == 1 && own.Equals(key, 0, 1));
+    return key.Equals(own.GetText(), 0, 0) || (strictness == 1 && key.Equals(own.GetText(), 0, 1));
 }
 
 } // namespace

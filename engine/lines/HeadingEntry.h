@@ -1,12 +1,14 @@
 #pragma once
 
+#include "foundation/CompactText.h"
 #include "foundation/LinePosition.h"
 #include "foundation/String.h"
 
 namespace vpg {
 
 // One heading, contents-list line or anchor of an input file, with the texts
-// and keys by which the output looks it up.
+// and keys by which the output looks it up. A list holds many entries for
+// the whole conversion: each text is kept in exactly its length.
 class HeadingEntry {
 public:
     // 1 when the key (already made by HeadingList::MakeKey) names this entry:
@@ -19,41 +21,46 @@ public:
 
     // The texts and keys as made. A text that is the heading text itself,
     // or a key that is the heading key itself, is not kept twice: its own
-    // field stays empty (a list holds many headings, and every text costs a
-    // buffer).
-    const String& GetFullText() const { return fullTextIsHeadingText ? headingText : fullText; }
-    const String& GetTitle() const { return titleIsHeadingText ? headingText : title; }
-    const String& GetAnchorName() const {
+    // field stays empty.
+    const CompactText& GetFullText() const {
+        return fullTextIsHeadingText ? headingText : fullText;
+    }
+    const CompactText& GetTitle() const { return titleIsHeadingText ? headingText : title; }
+    const CompactText& GetAnchorName() const {
         return anchorNameIsHeadingText ? headingText : anchorName;
     }
-    const String& GetFullTextKey() const { return Shared(fullTextKeyIsHeadingKey, fullTextKey); }
-    const String& GetTitleKey() const { return Shared(titleKeyIsHeadingKey, titleKey); }
-    const String& GetAnchorKey() const { return Shared(anchorKeyIsHeadingKey, anchorKey); }
-    const String& GetUntaggedKey() const { return Shared(untaggedKeyIsHeadingKey, untaggedKey); }
+    const CompactText& GetFullTextKey() const {
+        return Shared(fullTextKeyIsHeadingKey, fullTextKey);
+    }
+    const CompactText& GetTitleKey() const { return Shared(titleKeyIsHeadingKey, titleKey); }
+    const CompactText& GetAnchorKey() const { return Shared(anchorKeyIsHeadingKey, anchorKey); }
+    const CompactText& GetUntaggedKey() const {
+        return Shared(untaggedKeyIsHeadingKey, untaggedKey);
+    }
 
     int type = -3; // -3 marks an anchor
-    String fullText;
-    String headingText;
-    String title;      // the heading text without the section-number word
-    String anchorName; // the link text of the heading
-    String fullTextKey;
-    String headingKey;
-    String titleKey;
-    String anchorKey;
-    String untaggedKey; // of the full text without HTML tags
+    CompactText fullText;
+    CompactText headingText;
+    CompactText title;      // the heading text without the section-number word
+    CompactText anchorName; // the link text of the heading
+    CompactText fullTextKey;
+    CompactText headingKey;
+    CompactText titleKey;
+    CompactText anchorKey;
+    CompactText untaggedKey; // of the full text without HTML tags
     // The first and the second word of the heading text as section-number
     // texts ("3.2." reads "3.2").
-    String sectionNumber;
-    String secondWord;
+    CompactText sectionNumber;
+    CompactText secondWord;
     // Set when the full-text, title, anchor and untagged keys equal the
     // heading key; the matching skips such a key.
     int fullTextKeyIsHeadingKey = 0;
     int titleKeyIsHeadingKey = 0;
     int anchorKeyIsHeadingKey = 0;
     int untaggedKeyIsHeadingKey = 0;
-    String fileName; // the output file of the heading, without extension
-    String spareText;
-    String callerTexts[3]; // of a mail heading: sender's name, date, address
+    CompactText fileName; // the output file of the heading, without extension
+    CompactText spareText;
+    CompactText callerTexts[3]; // of a mail heading: sender's name, date, address
     LinePosition position;
     int spareValue = 0;
     int index = -1; // 1-based place in the list
@@ -64,7 +71,7 @@ public:
     int anchorNameIsHeadingText = 0;
 
 private:
-    const String& Shared(int isHeadingKey, const String& own) const {
+    const CompactText& Shared(int isHeadingKey, const CompactText& own) const {
         return isHeadingKey && own.GetLength() == 0 ? headingKey : own;
     }
 };

@@ -34,7 +34,7 @@ void TakeTidied(const String& text, String& out) {
 
 // 1 when key equals the heading key (case ignored, as the matching does);
 // the key is kept in own unless it is the heading key itself.
-int TakeKey(const String& key, const String& headingKey, String& own) {
+int TakeKey(const String& key, const String& headingKey, CompactText& own) {
     if (!key.Equals(headingKey, 1, 0)) {
         own = key;
     }
@@ -50,7 +50,7 @@ bool SameBytes(const String& a, const String& b) {
 // (it is a copy, which ends at one): a text of the same bytes has the heading
 // key, which needs no making.
 int TakeKeyOf(FC& policies, const String& text, const String& headingText, const String& headingKey,
-              String& own, String& work) {
+              CompactText& own, String& work) {
     if (SameBytes(text, headingText)) {
         return 1;
     }
@@ -60,7 +60,7 @@ int TakeKeyOf(FC& policies, const String& text, const String& headingText, const
 
 // 1 when text is the heading text itself, which then stands for it; else
 // the text is kept in own.
-int TakeText(const String& text, const String& headingText, String& own) {
+int TakeText(const String& text, const String& headingText, CompactText& own) {
     if (text.GetLength() == headingText.GetLength() && text.Equals(headingText, 1, 0)) {
         return 1;
     }
@@ -73,17 +73,16 @@ bool IsNumberedHeading(int type) {
 }
 
 // FNV-1a over the length and the case-folded characters other than blanks.
-std::uint64_t KeyHash(const String& key) {
+std::uint64_t KeyHash(const char* key, int length) {
     std::uint64_t hash = 1469598103934665603ULL;
     auto mix = [&hash](unsigned char byte) {
         hash ^= byte;
         hash *= 1099511628211ULL;
     };
-    const int length = key.GetLength();
     for (int shift = 0; shift < 32; shift += 8) {
         mix(static_cast<unsigned char>(length >> shift));
     }
-    for (const char* p = key.GetText(); *p != '\0'; ++p) {
+    for (const char* p = key; *p != '\0'; ++p) {
         if (!IsBlankOrTab(*p)) {
             mix(static_cast<unsigned char>(AsciiToLower(*p)));
         }
@@ -108,7 +107,6 @@ void RemoveHtmlTags(FC& policies, const String& text, String& out) {
 // nearest FILENAME or NEWFILE tag, else by the tag before it, else the input
 // file's.
 void TakeFileName(FC& policies, String& fileName) {
-    fileName.Clear();
     Context* context = policies.pGetContext();
     if (context == nullptr) {
         return;
@@ -202,10 +200,12 @@ void HeadingList::Add(FC& policies, const int& lineType, const String& fullText,
                       const String& headingText, const String& anchorName,
                       const LinePosition& position, String& a, String& b, String& c) {
     auto entry = std::make_unique<HeadingEntry>();
-    TakeFileName(policies, entry->fileName);
+    String fileName;
+    TakeFileName(policies, fileName);
+    entry->fileName = fileName;
     String anchor(anchorName);
     if (policies.ruleSet == kQuistelRuleSet || policies.ruleSet == kZuzRuleSet) {
-        anchor = entry->fileName;
+        anchor = fileName;
         anchor.Append("_");
         anchor += anchorName;
     }
@@ -237,27 +237,32 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
         workLine_ = std::make_unique<SourceLine>();
     }
     entry.type = lineType;
-    TakeTidied(headingText, entry.headingText);
+    String text;
+    TakeTidied(headingText, text);
+    entry.headingText = text;
     String full;
     TakeTidied(fullText, full);
     String word;
-    entry.headingText.GetField(1, ' ', word);
-    GetSectionNumberText(policies, *workLine_, word, entry.sectionNumber);
-    String title(entry.headingText);
+    String number;
+    text.GetField(1, ' ', word);
+    GetSectionNumberText(policies, *workLine_, word, number);
+    entry.sectionNumber = number;
+    String title(text);
     if (IsNumberedHeading(lineType) && word.GetLength() > 0) {
         title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
         title.Trim(0, nullptr);
     }
-    entry.headingText.GetField(2, ' ', word);
-    GetSectionNumberText(policies, *workLine_, word, entry.secondWord);
+    text.GetField(2, ' ', word);
+    GetSectionNumberText(policies, *workLine_, word, number);
+    entry.secondWord = number;
     String anchor;
     TakeTidied(anchorName, anchor);
     entry.callerTexts[0] = a;
     entry.callerTexts[1] = b;
     entry.callerTexts[2] = c;
-    const String& text = entry.headingText;
-    const String& key = entry.headingKey;
-    MakeKey(policies, text, entry.headingKey);
+    String key;
+    MakeKey(policies, text, key);
+    entry.headingKey = key;
     String work;
     entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, text, key, entry.fullTextKey, work);
     String untagged;
@@ -270,15 +275,19 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
         anchor.Append("_");
         anchor += entry.duplicateNumber;
     }
-    entry.fullTextIsHeadingText = TakeText(full, entry.headingText, entry.fullText);
-    entry.titleIsHeadingText = TakeText(title, entry.headingText, entry.title);
-    entry.anchorNameIsHeadingText = TakeText(anchor, entry.headingText, entry.anchorName);
+    entry.fullTextIsHeadingText = TakeText(full, text, entry.fullText);
+    entry.titleIsHeadingText = TakeText(title, text, entry.title);
+    entry.anchorNameIsHeadingText = TakeText(anchor, text, entry.anchorName);
 }
 
 void HeadingList::IndexEntry(int index) {
     const HeadingEntry& entry = *entries_[index];
-    std::uint64_t hashes[] = {KeyHash(entry.headingKey), KeyHash(entry.GetFullTextKey()),
-                              KeyHash(entry.GetUntaggedKey()), KeyHash(entry.GetAnchorKey())};
+    const CompactText* keys[] = {&entry.headingKey, &entry.GetFullTextKey(),
+                                 &entry.GetUntaggedKey(), &entry.GetAnchorKey()};
+    std::uint64_t hashes[4];
+    for (int i = 0; i < 4; ++i) {
+        hashes[i] = KeyHash(keys[i]->GetText(), keys[i]->GetLength());
+    }
     for (int i = 0; i < 4; ++i) {
         if (std::find(hashes, hashes + i, hashes[i]) == hashes + i) {
             index_[hashes[i]].push_back(index);
@@ -288,7 +297,7 @@ void HeadingList::IndexEntry(int index) {
 
 void HeadingList::FindCandidates(const String& key, std::vector<int>& candidates) const {
     candidates.clear();
-    const auto found = index_.find(KeyHash(key));
+    const auto found = index_.find(KeyHash(key.GetText(), key.GetLength()));
     if (found != index_.end()) {
         candidates = found->second;
     }

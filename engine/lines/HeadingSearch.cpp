@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kUnderlinedHeadingType = 111;
 
-bool SameWord(const String& a, const String& b) {
-    return a.GetLength() == b.GetLength() && a.Equals(b, 0, 0);
+bool SameWord(const String& a, const CompactText& b) {
+    return a.GetLength() == b.GetLength() && a.Equals(b.GetText(), 0, 0);
 }
 
 // The first numbered heading of the type whose section number begins the key.
@@ -36,7 +36,7 @@ HeadingEntry* pFindBySectionNumber(FC& fc, const HeadingList& list, int type, co
 HeadingEntry* pFindByTitle(const HeadingList& list, const String& key) {
     for (int i = 0; i < list.GetCount(); ++i) {
         HeadingEntry* entry = list.pGetEntry(i);
-        if (entry->GetTitleKey().Equals(key, 1, 0)) {
+        if (key.Equals(entry->GetTitleKey().GetText(), 1, 0)) {
             return entry;
         }
     }
@@ -75,7 +75,7 @@ int FindHeadingByText(const String& text, int type, FC& fc, Context& context, in
         fc.messageBuffer.Append("\"");
         return 0;
     }
-    fileName = entry->fileName;
+    fileName = entry->fileName.GetText();
     extension = fc.outputExtension;
     return 1;
 }
@@ -93,7 +93,7 @@ HeadingEntry* FindHeadingTarget(FC& fc, int useDistance, const LinePosition& pos
         return nullptr;
     }
     type = entry->type;
-    GetHeadingLinkName(entry->GetAnchorName(), type, fc, *context, 1, linkName);
+    GetHeadingLinkName(String(entry->GetAnchorName().GetText()), type, fc, *context, 1, linkName);
     return entry;
 }
 

@@ -183,11 +183,11 @@ TEST_F(HeadingListTest, TextsAndKeysEqualToTheHeadingsAreKeptOnceAndStillFound) 
     EXPECT_EQ(same.fullTextKeyIsHeadingKey + same.untaggedKeyIsHeadingKey +
                   same.anchorKeyIsHeadingKey + same.titleKeyIsHeadingKey,
               4);
-    for (const String* key :
+    for (const CompactText* key :
          {&same.fullTextKey, &same.untaggedKey, &same.anchorKey, &same.titleKey}) {
         EXPECT_EQ(key->GetLength(), 0);
     }
-    for (const String* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(), &same.GetAnchorKey(),
+    for (const CompactText* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(), &same.GetAnchorKey(),
                               &same.GetTitleKey()}) {
         EXPECT_EQ(key, &same.headingKey);
     }

@@ -65,8 +65,9 @@ protected:
             const HeadingEntry& entry = *list.pGetEntry(i);
             String fileName, extension;
             HeadingEntry* heading = nullptr;
-            ASSERT_EQ(FindHeadingByText(entry.headingText, entry.type, outputPolicies, context, 0,
-                                        LinePosition(), fileName, extension, heading),
+            ASSERT_EQ(FindHeadingByText(String(entry.headingText.GetText()), entry.type,
+                                        outputPolicies, context, 0, LinePosition(), fileName,
+                                        extension, heading),
                       1)
                 << entry.headingText.GetText();
             EXPECT_EQ(heading->type, ContentsTypeToHeadingType(entry.type));
