@@ -27,9 +27,10 @@ bool IsBlankLineType(int type) {
     return type == 1;
 }
 
-// The position of the first character at or after position that is not a blank.
-int SkipBlanks(const String& text, int position) {
-    while (position < text.GetLength() && text.GetText()[position] == ' ') {
+// The position of the first character at or after position that is not a
+// blank, in a text of that length.
+int SkipBlanks(const char* text, int length, int position) {
+    while (position < length && text[position] == ' ') {
         ++position;
     }
     return position;
@@ -37,13 +38,13 @@ int SkipBlanks(const String& text, int position) {
 
 // The blank-free word of the text that starts at or after position, after
 // any blanks, into word; the position just after it.
-int TakeWordAt(const String& text, int position, String& word) {
-    const int start = SkipBlanks(text, position);
+int TakeWordAt(const char* text, int length, int position, String& word) {
+    const int start = SkipBlanks(text, length, position);
     int end = start;
-    while (end < text.GetLength() && text.GetText()[end] != ' ') {
+    while (end < length && text[end] != ' ') {
         ++end;
     }
-    word.AssignBytes(text.GetText() + start, end - start);
+    word.AssignBytes(text + start, end - start);
     return end;
 }
 
@@ -66,7 +67,7 @@ int PdfPageTree::LayoutParagraph() {
         return 1;
     }
     PdfLayout& layout = GetDocument()->GetLayout();
-    const TextStyle& first = queue_.GetRun(0).style;
+    const TextStyle& first = queue_.GetStyle(0);
     int size = layout.bodyFontSize;
     int fixedPitch = 0;
     if (first.preformatted) {
@@ -78,7 +79,7 @@ int PdfPageTree::LayoutParagraph() {
     }
     int bulletFirst = 0;
     while (queue_.GetCount() > 0) {
-        TextStyle style = queue_.GetRun(0).style;
+        TextStyle style = queue_.GetStyle(0);
         int indent = style.indentLevel;
         bool bulletRun = IsBulletStatementType(style.statementType);
         if (bulletRun) {
@@ -93,7 +94,7 @@ int PdfPageTree::LayoutParagraph() {
             layout.currentIndentLevel = indent;
         }
         String& c = fillLine_;
-        c = queue_.GetRun(0).text;
+        c.AssignBytes(queue_.GetText(0), queue_.GetLength(0));
         c.Trim(1, " ");
         if (bulletRun) {
             DrawBullet(style, c, size, fixedPitch);
@@ -249,9 +250,10 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
     };
     int w = width(unscaled);
     while (w < availableWidth - layout.joinThreshold && queue_.GetCount() > 1) {
-        String& next = queue_.GetRun(1).text;
+        const char* next = queue_.GetText(1);
+        const int nextLength = queue_.GetLength(1);
         String& t = nextRun_;
-        t = next;
+        t.AssignBytes(next, nextLength);
         t.Trim(1, " ");
         if (t.GetLength() == 0) {
             return;
@@ -267,18 +269,18 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
         // The words taken leave the run at once, with the blanks after them.
         int taken = 0;
         String& word = nextWord_;
-        for (int end = TakeWordAt(next, taken, word); word.GetLength() > 0;
-             end = TakeWordAt(next, taken, word)) {
+        for (int end = TakeWordAt(next, nextLength, taken, word); word.GetLength() > 0;
+             end = TakeWordAt(next, nextLength, taken, word)) {
             const long long wordUnscaled = measure(word);
             if (w + width(wordUnscaled) >= availableWidth - layout.wordRoom) {
                 break;
             }
             append(word, wordUnscaled);
             w = width(unscaled);
-            taken = SkipBlanks(next, end);
+            taken = SkipBlanks(next, nextLength, end);
         }
-        next.KeepFrom(taken);
-        if (next.GetLength() == 0) {
+        queue_.DropFront(1, taken);
+        if (queue_.GetLength(1) == 0) {
             queue_.RemoveRange(1, 1);
         }
         return;

@@ -29,7 +29,7 @@ void PdfOutlineItem::LinkAfter(PdfOutlineItem* previous) {
 const CountedText& PdfOutlineItem::BuildText() {
     BeginBody();
     String line("/Title (");
-    String title(title_);
+    String title(title_.GetText());
     GetDocument()->EscapeTextString(title);
     line.Append(title.GetText());
     line.AppendChar(')');

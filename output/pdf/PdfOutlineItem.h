@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompactText.h"
 #include "output/pdf/PdfObject.h"
 
 namespace vpg {
@@ -15,8 +16,8 @@ public:
     PdfOutlineItem(PdfDocument* document, PdfOutlines* root, const char* title,
                    const char* destination, int level, PdfOutlineItem* parent);
 
-    const String& GetTitle() const { return title_; }
-    const String& GetDestination() const { return destination_; }
+    const CompactText& GetTitle() const { return title_; }
+    const CompactText& GetDestination() const { return destination_; }
     int GetLevel() const { return level_; }
     PdfOutlineItem* pGetParent() const { return parent_; }
     PdfOutlineItem* pGetPrevious() const { return previous_; }
@@ -33,8 +34,8 @@ public:
     const CountedText& BuildText() override;
 
 private:
-    String title_;
-    String destination_;
+    CompactText title_;
+    CompactText destination_;
     PdfOutlines* root_;
     PdfOutlineItem* parent_;
     PdfOutlineItem* previous_ = nullptr;

@@ -239,8 +239,9 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
     }
     if (std::strlen(text) <= kRunWidth) {
         // The one run the text makes is the text without its blanks at the ends.
-        queue_.Append(style, text);
-        queue_.GetRun(queue_.GetCount() - 1).text.Trim(0, " ");
+        String run(text);
+        run.Trim(0, " ");
+        queue_.Append(style, run.GetText());
         return;
     }
     const PdfSettings& settings = GetDocument()->GetSettings();

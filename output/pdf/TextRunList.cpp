@@ -1,20 +1,15 @@
 #include "output/pdf/TextRunList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vpg {
 
 int TextRunList::Append(const TextStyle& style, const char* text) {
-    std::unique_ptr<TextRun> run;
-    if (spare_.empty()) {
-        run = std::make_unique<TextRun>();
-    } else {
-        run = std::move(spare_.back());
-        spare_.pop_back();
-    }
-    run->style = style;
-    run->text.Assign(text);
-    runs_.push_back(std::move(run));
+    const std::size_t length = text != nullptr ? std::strlen(text) : 0;
+    runs_.push_back(Run{style, texts_.size(), static_cast<int>(length)});
+    texts_.append(text != nullptr ? text : "", length);
+    texts_.push_back('\0');
     return 1;
 }
 
@@ -24,23 +19,23 @@ int TextRunList::RemoveRange(int first, int last) {
     if (first > last) {
         return 0;
     }
-    for (int i = first; i <= last; ++i) {
-        spare_.push_back(std::move(runs_[i]));
-    }
-    if (first == 0) {
-        // The filler's usual removal, which costs a deque far less than an erase.
-        for (int i = 0; i <= last; ++i) {
-            runs_.pop_front();
-        }
-        return 1;
-    }
     runs_.erase(runs_.begin() + first, runs_.begin() + last + 1);
+    if (runs_.empty()) {
+        texts_.clear();
+    }
     return 1;
 }
 
 int TextRunList::RemoveAll() {
     RemoveRange(0, GetCount() - 1);
     return 1;
+}
+
+void TextRunList::DropFront(int index, int count) {
+    Run& run = runs_[index];
+    count = std::clamp(count, 0, run.length);
+    run.start += static_cast<std::size_t>(count);
+    run.length -= count;
 }
 
 } // namespace vpg

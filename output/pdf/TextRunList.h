@@ -1,37 +1,40 @@
 #pragma once
 
-#include "foundation/String.h"
 #include "output/pdf/TextStyle.h"
 
 #include <deque>
-#include <memory>
-#include <vector>
+#include <string>
 
 namespace vpg {
 
-// A piece of paragraph text waiting for the paragraph filler, with its style.
-struct TextRun {
-    TextStyle style;
-    String text;
-};
-
-// The page tree's queue of pending runs, in order. The filler takes runs from
-// the front, so removing near the front costs as little as at the back.
+// The page tree's queue of pieces of paragraph text waiting for the
+// paragraph filler, in order, each with its style. The texts of the queued
+// runs stand one after another in one buffer, each ended by a NUL, which is
+// emptied when the queue is: a long statement waits as many runs and costs
+// its length.
 class TextRunList {
 public:
     int Append(const TextStyle& style, const char* text);
     // Removes the runs at the positions first to last, clamped to the list.
     int RemoveRange(int first, int last);
     int RemoveAll();
+    // Takes the first count characters off the text of a run.
+    void DropFront(int index, int count);
 
     int GetCount() const { return static_cast<int>(runs_.size()); }
-    TextRun& GetRun(int index) { return *runs_[index]; }
+    TextStyle& GetStyle(int index) { return runs_[index].style; }
+    const char* GetText(int index) const { return texts_.data() + runs_[index].start; }
+    int GetLength(int index) const { return runs_[index].length; }
 
 private:
-    std::deque<std::unique_ptr<TextRun>> runs_;
-    // Runs removed from the queue, taken again (with their texts' storage)
-    // for the next runs appended.
-    std::vector<std::unique_ptr<TextRun>> spare_;
+    struct Run {
+        TextStyle style;
+        std::size_t start; // of the text in texts_
+        int length;
+    };
+
+    std::deque<Run> runs_;
+    std::string texts_;
 };
 
 } // namespace vpg

@@ -388,9 +388,9 @@ TEST_F(PdfLayoutTest, LongBulletContinuesWithOneMoreIndentLevel) {
     document_.AddStatement(style, text.c_str(), 0);
     TextRunList& queue = Tree().GetQueue();
     ASSERT_EQ(queue.GetCount(), 2);
-    EXPECT_EQ(queue.GetRun(0).style.statementType, 210);
-    EXPECT_EQ(queue.GetRun(1).style.statementType, 216);
-    EXPECT_EQ(queue.GetRun(1).style.indentLevel, 1);
+    EXPECT_EQ(queue.GetStyle(0).statementType, 210);
+    EXPECT_EQ(queue.GetStyle(1).statementType, 216);
+    EXPECT_EQ(queue.GetStyle(1).indentLevel, 1);
 }
 
 TEST_F(PdfLayoutTest, StatementTextIsQueuedInRunsWithoutBlanksAtTheirEnds) {
@@ -417,7 +417,7 @@ TEST_F(PdfLayoutTest, StatementTextIsQueuedInRunsWithoutBlanksAtTheirEnds) {
         TextRunList& queue = Tree().GetQueue();
         Lines runs;
         for (int i = 0; i < queue.GetCount(); ++i) {
-            runs.push_back(queue.GetRun(i).text.GetText());
+            runs.push_back(queue.GetText(i));
         }
         EXPECT_EQ(runs, c.runs) << c.text;
     }

@@ -1,13 +1,16 @@
 #include "output/pdf/TextRunList.h"
+#include "foundation/String.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vpg {
 namespace {
 
-// Removed runs are taken again for later ones: a later run shows only its
-// own style and text, whichever run it took.
-TEST(TextRunListTest, RunsTakenAgainHoldOnlyTheirNewTexts) {
+// Runs appended after others were removed show only their own styles and
+// texts.
+TEST(TextRunListTest, RunsAppendedAfterRemovalsHoldOnlyTheirNewTexts) {
     TextRunList queue;
     TextStyle wide;
     wide.indentLevel = 3;
@@ -22,12 +25,12 @@ TEST(TextRunListTest, RunsTakenAgainHoldOnlyTheirNewTexts) {
     queue.Append(plain, "");
     queue.Append(wide, "third");
     ASSERT_EQ(3, queue.GetCount());
-    EXPECT_STREQ("x", queue.GetRun(0).text.GetText());
-    EXPECT_EQ(0, queue.GetRun(0).style.indentLevel);
-    EXPECT_EQ(plain.statementType, queue.GetRun(1).style.statementType);
-    EXPECT_STREQ("", queue.GetRun(1).text.GetText());
-    EXPECT_STREQ("third", queue.GetRun(2).text.GetText());
-    EXPECT_EQ(3, queue.GetRun(2).style.indentLevel);
+    EXPECT_STREQ("x", queue.GetText(0));
+    EXPECT_EQ(0, queue.GetStyle(0).indentLevel);
+    EXPECT_EQ(plain.statementType, queue.GetStyle(1).statementType);
+    EXPECT_STREQ("", queue.GetText(1));
+    EXPECT_STREQ("third", queue.GetText(2));
+    EXPECT_EQ(3, queue.GetStyle(2).indentLevel);
 }
 
 TEST(TextRunListTest, RemovedRangesLeaveTheOtherRunsInOrder) {
@@ -48,9 +51,29 @@ TEST(TextRunListTest, RemovedRangesLeaveTheOtherRunsInOrder) {
         EXPECT_EQ(c.removed, queue.RemoveRange(c.first, c.last)) << c.first << " " << c.last;
         String left;
         for (int i = 0; i < queue.GetCount(); ++i) {
-            left.Append(queue.GetRun(i).text.GetText());
+            left.Append(queue.GetText(i));
         }
         EXPECT_STREQ(c.left, left.GetText()) << c.first << " " << c.last;
+    }
+}
+
+// The filler takes words off the front of a run: the run keeps the rest,
+// and taking more than the run holds leaves it empty.
+TEST(TextRunListTest, DroppedFrontsLeaveTheRestOfTheRun) {
+    const struct {
+        int count;
+        const char* left;
+    } cases[] = {
+        {0, "words of a run"}, {6, "of a run"}, {14, ""}, {20, ""}, {-3, "words of a run"}};
+    for (const auto& c : cases) {
+        TextRunList queue;
+        queue.Append(TextStyle(), "first");
+        queue.Append(TextStyle(), "words of a run");
+        queue.Append(TextStyle(), "last");
+        queue.DropFront(1, c.count);
+        EXPECT_STREQ(queue.GetText(1), c.left) << c.count;
+        EXPECT_EQ(queue.GetLength(1), static_cast<int>(std::strlen(c.left))) << c.count;
+        EXPECT_STREQ(queue.GetText(2), "last") << c.count;
     }
 }
 
