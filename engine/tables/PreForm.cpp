@@ -89,13 +89,15 @@ int PreForm::GetDataLines() const {
 
 void PreForm::AddLine(SourceLine& line) {
     RemoveFolioTag(line.RawText);
+    auto trimmed = [](const String& text) {
+        String kept(text);
+        TrimTrailingBlanks(kept);
+        return CompactText(kept);
+    };
     auto record = std::make_unique<RegionLine>();
-    record->outputText = line.OutputText;
-    TrimTrailingBlanks(record->outputText);
-    record->analysisText = line.AnalysisText;
-    TrimTrailingBlanks(record->analysisText);
-    record->rawText = line.RawText;
-    TrimTrailingBlanks(record->rawText);
+    record->outputText = trimmed(line.OutputText);
+    record->analysisText = trimmed(line.AnalysisText);
+    record->rawText = trimmed(line.RawText);
     record->length = record->analysisText.GetLength();
     record->indent = line.Indent;
     record->type = line.Type;
@@ -114,8 +116,7 @@ void PreForm::AddLine(SourceLine& line) {
         if (minimumLength == -1 || length < minimumLength) {
             minimumLength = length;
         }
-        if (indent < minimumIndent && hasText && length > 0 &&
-            !IsUnderlineLine(line.GetText())) {
+        if (indent < minimumIndent && hasText && length > 0 && !IsUnderlineLine(line.GetText())) {
             minimumIndent = indent;
         }
     }
@@ -242,10 +243,11 @@ void PreForm::ClassifyLines() {
     for (int i = 0; i < lineCount; ++i) {
         RegionLine& line = *lines[i];
         int counted = i >= ignoredHeaderLines;
-        if (counted && LooksLikeCode(scratch, line.analysisText, 1)) {
+        const String analysis(line.analysisText.GetText());
+        if (counted && LooksLikeCode(scratch, analysis, 1)) {
             ++codeLikeLines;
         }
-        String trimmed(line.analysisText);
+        String trimmed(analysis);
         TrimTrailingBlanks(trimmed);
         if (trimmed.GetLength() == 0) {
             blankLines += counted;
@@ -256,7 +258,7 @@ void PreForm::ClassifyLines() {
             ++policyLines;
             continue;
         }
-        if (IsRuleText(line.analysisText)) {
+        if (IsRuleText(analysis)) {
             ruleLines += counted;
             line.ruleFlag = 1;
             if (firstRuleLine < 0) {

@@ -32,10 +32,10 @@ void RemoveCommonIndent(PreForm& region) {
                 continue;
             }
             if (line->analysisText.GetLength() < indent) {
-                line->analysisText.Clear();
+                line->analysisText = CompactText();
                 line->length = 0;
             } else {
-                line->analysisText.KeepFrom(indent);
+                line->analysisText = CompactText(line->analysisText.GetText() + indent);
                 line->length -= indent;
             }
         }
@@ -228,7 +228,9 @@ void PreForm::SplitOffIndentColumn() {
         if (line->type == kPolicyLineType) {
             continue;
         }
-        line->analysisText.Insert(0, blanks.GetText());
+        String text(blanks);
+        text.Append(line->analysisText.GetText());
+        line->analysisText = text;
         line->length += indent;
         ++line->filledCells;
         if (line->firstFilledCell != -1) {

@@ -310,7 +310,7 @@ void PreForm::AnalyseDelimitedTable() {
             continue;
         }
         int header = i < headerRows;
-        const String& text = lines[i]->rawText;
+        const String text(lines[i]->rawText.GetText());
         int position = 0;
         String field;
         int k = 0;

@@ -89,7 +89,7 @@ void PreForm::CollectCharColumnStats() {
             continue;
         }
         int weight = GetLineWeight(line);
-        const String& text = line.analysisText;
+        const String text(line.analysisText.GetText());
         for (int j = 0; j < maximumLength && j < positions; ++j) {
             char c = j < text.GetLength() ? text.GetText()[j] : ' ';
             CharColumnStats& stats = *characterColumns[j];

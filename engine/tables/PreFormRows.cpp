@@ -143,7 +143,7 @@ void PreForm::FillRowFromColumns(TableCellList& cells, int lineIndex, int mode) 
     if (line == nullptr || columnCount == 0) {
         return;
     }
-    String text(line->rawText);
+    String text(line->rawText.GetText());
     text.ExpandTabs(fc->tabSize.GetValue());
     if (minimumIndent > 0 && text.GetLength() >= minimumIndent) {
         text.KeepFrom(minimumIndent);
@@ -237,7 +237,7 @@ void PreForm::FillRowFromDelimitedLine(TableCellList& cells, int lineIndex, int 
     if (line == nullptr) {
         return;
     }
-    const String& text = line->rawText;
+    const String text(line->rawText.GetText());
     int position = 0;
     String field;
     SourceLine work;

@@ -25,7 +25,7 @@ void PreForm::MatchTableType() {
             continue;
         }
         for (int i = 0; i < lineCount; ++i) {
-            String text(lines[i]->analysisText);
+            String text(lines[i]->analysisText.GetText());
             text.CollapseBlanks();
             text.Trim(0, " \t");
             if (text.FindNoCase(candidate->contents.GetText()) != nullptr) {
@@ -200,7 +200,7 @@ void PreForm::ApplyPolicyLine(int lineIndex) {
     if (line == nullptr || context == nullptr) {
         return;
     }
-    String text(line->analysisText);
+    String text(line->analysisText.GetText());
     RemoveChangePolicyDirective(*this, text);
     text.Trim(0, " \t");
     String report("POLICY: Changed - ");

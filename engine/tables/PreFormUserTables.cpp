@@ -22,13 +22,13 @@ constexpr int kOtherDirective = -2;
 // text holds the directive prefix and starts with one of the directives.
 int GetUserTableDirective(const PreForm& region, const RegionLine& line) {
     const String& prefix = region.fc->directiveDelimiter.GetText();
-    if (prefix.GetLength() == 0 || !line.outputText.Contains(prefix.GetText())) {
+    String text(line.outputText.GetText());
+    if (prefix.GetLength() == 0 || !text.Contains(prefix.GetText())) {
         return kNotDirective;
     }
     static const Directive kDirectives[] = {Directive::NEW_ROW,        Directive::NEW_CELL,
                                             Directive::COLUMN_DETAILS, Directive::BEGIN_USER_TABLE,
                                             Directive::LINERULE,       Directive::CHANGE_POLICY};
-    String text(line.outputText);
     text.Trim(0, " \t");
     for (Directive directive : kDirectives) {
         const String& form = region.context->directiveTags.Text(directive);
@@ -46,7 +46,8 @@ int ReadRowKind(PreForm& region, const RegionLine& line, int previous, int repor
     String arguments;
     String message;
     int level = 0;
-    if (!ParseTag(*region.fc, *region.context, line.outputText, name, arguments, message, level)) {
+    if (!ParseTag(*region.fc, *region.context, String(line.outputText.GetText()), name, arguments,
+                  message, level)) {
         if (report) {
             region.AddMessage(message.GetText(), level);
         }
@@ -133,7 +134,8 @@ void PreForm::ReadColumnDetails(int count) {
         String arguments;
         String message;
         int level = 0;
-        if (!ParseTag(*fc, *context, lines[i]->outputText, name, arguments, message, level)) {
+        if (!ParseTag(*fc, *context, String(lines[i]->outputText.GetText()), name, arguments,
+                      message, level)) {
             AddMessage(message.GetText(), level);
             continue;
         }
@@ -196,7 +198,7 @@ void PreForm::FillUserRowGroups(std::vector<std::unique_ptr<UserRowGroup>>& rowG
         } else if (directive == static_cast<int>(Directive::NEW_CELL)) {
             current = AddUserCell(rowGroups, group, kind, line, rowNumber, ++cells);
         } else if (directive == static_cast<int>(Directive::LINERULE)) {
-            AddUserCellDirective(current, line.outputText);
+            AddUserCellDirective(current, String(line.outputText.GetText()));
         } else if (directive == static_cast<int>(Directive::COLUMN_DETAILS) ||
                    directive == static_cast<int>(Directive::BEGIN_USER_TABLE) ||
                    directive == static_cast<int>(Directive::CHANGE_POLICY) ||
@@ -204,20 +206,20 @@ void PreForm::FillUserRowGroups(std::vector<std::unique_ptr<UserRowGroup>>& rowG
             continue;
         } else if (directive == kOtherDirective) {
             String text("TAG ERROR: Ignoring directive in user table - ");
-            text += line.rawText;
+            text.Append(line.rawText.GetText());
             AddMessage(text.GetText(), 10);
         } else if (current != nullptr) {
-            String text(line.rawText);
+            String text(line.rawText.GetText());
             text += breakTag;
             AddUserCellText(*current, text);
         } else {
             if (tagErrorReporting) {
                 String text("TAG ERROR: No NEW_CELL definition for \"");
-                text += line.rawText;
+                text.Append(line.rawText.GetText());
                 text += "\"";
                 AddMessage(text.GetText(), 10);
             }
-            String text(line.rawText);
+            String text(line.rawText.GetText());
             text.CollapseBlanks();
             text.Trim(0, " \t");
             text += breakTag;

@@ -115,7 +115,7 @@ void PreForm::WritePreformatted() {
             }
             continue;
         }
-        String text(line.outputText);
+        String text(line.outputText.GetText());
         ConvertRegionText(*this, work, text, line.start, 1, ConvertsReferences(*this),
                           ConvertsEmphasis(*this), 0);
         ApplyCellLinks(*this, line.end, text, -1, -1);
@@ -165,7 +165,7 @@ void PreForm::WriteCodeSample() {
             }
             WriteRegionLine(*this, indent.GetText());
         }
-        String text(line.analysisText);
+        String text(line.analysisText.GetText());
         ApplyLineLinks(*this, work, text);
         EmphasiseCodeComment(*this, text);
         text += htmlMarkup ? "<BR>" : rtfMarkup ? "\\par" : "";
@@ -216,7 +216,7 @@ void PreForm::WriteMailHeader() {
     int found[4] = {};
     for (int i = 0; i < lineCount && !(found[1] && found[2] && found[3]); ++i) {
         if (lines[i]->type != kPolicyLineType) {
-            found[GetMailField(lines[i]->outputText)] = 1;
+            found[GetMailField(String(lines[i]->outputText.GetText()))] = 1;
         }
     }
     if (found[2] && found[3]) {
@@ -262,7 +262,7 @@ void PreForm::WriteAsNormalText() {
 }
 
 void PreForm::WriteNormalTextLine(SourceLine& work, RegionLine& line) {
-    String text(line.rawText);
+    String text(line.rawText.GetText());
     EscapeRegionText(*this, text);
     ConvertRegionText(*this, work, text, line.start, 1, 1, 1, 0);
     ApplyCellLinks(*this, line.end, text, -1, -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tables/TableCellList.h"
+#include "foundation/CompactText.h"
 #include "foundation/LinePosition.h"
 #include "foundation/String.h"
 #include "foundation/ValueDistribution.h"
@@ -8,11 +9,13 @@
 namespace vpg {
 
 // One line of a pre-formatted region, with what the analysis learns of it.
+// A region holds its lines until it ends: each text is kept in exactly its
+// length.
 struct RegionLine {
-    String outputText;   // right-trimmed
-    String analysisText; // right-trimmed
-    String rawText;      // the text as read, right-trimmed
-    int length = 0;      // of the trimmed analysis text
+    CompactText outputText;   // right-trimmed
+    CompactText analysisText; // right-trimmed
+    CompactText rawText;      // the text as read, right-trimmed
+    int length = 0;           // of the trimmed analysis text
     int indent = 0;
     int type = -3;
     LinePosition start;
