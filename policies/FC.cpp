@@ -9,6 +9,22 @@
 namespace vpg {
 namespace {
 
+// The choice list of "Language (for proofing)": one text that every policy
+// set refers to.
+const char* LanguageChoices() {
+    static const String choices = [] {
+        String list;
+        for (int i = 0; i < kLanguageNameCount; ++i) {
+            if (i > 0) {
+                list.AppendChar(',');
+            }
+            list.Append(kLanguageNames[i]);
+        }
+        return list;
+    }();
+    return choices.GetText();
+}
+
 constexpr const char* kUnknownInputName = "unknown";
 constexpr const char* kUnknownVersion = "ZZPRODZZ ?.?";
 constexpr const char* kIndentBlockStart = "DIV STYLE=\"margin-left:24pt; margin-right:0pt;\"";
@@ -352,9 +368,6 @@ void FC::ClearGroupSetFlags() {
 }
 
 void FC::DeclareMemberPolicies() {
-    if (languageChoices_.GetLength() == 0) {
-        BuildLanguageChoices();
-    }
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
         PolicyValue& policy = GetMemberPolicy(row);
         DeclareMemberPolicy(policy, kMemberPolicyRows[row - 1]);
@@ -375,7 +388,7 @@ void FC::DeclareMemberPolicy(PolicyValue& policy, const PolicyRow& row) {
         BuildDocumentTitle(computedText);
         declared.defaultValue.text = computedText.GetText();
     } else if (&policy == &languageForProofing) {
-        declared.defaultValue.choices = languageChoices_.GetText();
+        declared.defaultValue.choices = LanguageChoices();
     } else if (fontIndex >= 0) {
         const FontPolicyDefaults& defaults =
             GetOutputType() == kRtfLikeOutput ? kRtfFontDefaults : kOtherFontDefaults;
@@ -385,6 +398,10 @@ void FC::DeclareMemberPolicy(PolicyValue& policy, const PolicyRow& row) {
         }
     }
     DefinePolicyRow(policy, declared);
+    if (&policy == &documentTitle) {
+        // A title of this set: the policy keeps its own copy.
+        documentTitle.KeepDefaultText(computedText);
+    }
 }
 
 int FC::FontPolicyIndex(const PolicyValue& policy) const {
@@ -455,16 +472,6 @@ void FC::ResetHeadingStyles() {
     for (int level = 0; level < kHeadingLevels; ++level) {
         headingStyles[level].Clear();
         contentsStyles[level].Clear();
-    }
-}
-
-void FC::BuildLanguageChoices() {
-    languageChoices_.Clear();
-    for (int i = 0; i < kLanguageNameCount; ++i) {
-        if (i > 0) {
-            languageChoices_.AppendChar(',');
-        }
-        languageChoices_.Append(kLanguageNames[i]);
     }
 }
 

@@ -665,7 +665,6 @@ private:
     void ResetDefinitionChars();
     void ResetBulletValues();
     void ResetHeadingStyles();
-    void BuildLanguageChoices();
     void BuildDocumentTitle(String& title) const;
     void BuildVersionText();
 
@@ -736,8 +735,6 @@ private:
     std::unique_ptr<TabPolicy> defaultTabPolicy_;
     // Index 0 is the oldest group.
     std::vector<std::unique_ptr<TabPolicy>> tabPolicyQueue_;
-    // The choice list of "Language (for proofing)", built on the first reset.
-    String languageChoices_;
     PolicyValue* memberPolicies_[kMemberPolicyCount];
 };
 

@@ -204,13 +204,11 @@ void FC::RedeclareFonts(const FontPolicyDefaults& defaults, int baseSize) {
                            &fixedFont};
     for (int i = 0; i < 5; ++i) {
         if (!fonts[i]->IsSet()) {
-            const String name(fonts[i]->GetName());
-            DefineFontPolicy(*fonts[i], 3, defaults.fonts[i], name.GetText());
+            DefineFontPolicy(*fonts[i], 3, defaults.fonts[i], fonts[i]->GetName());
         }
     }
     if (!baseFontSizeInPts.IsSet()) {
-        const String name(baseFontSizeInPts.GetName());
-        DefineIntPolicy(baseFontSizeInPts, 3, baseSize, name.GetText());
+        DefineIntPolicy(baseFontSizeInPts, 3, baseSize, baseFontSizeInPts.GetName());
     }
 }
 

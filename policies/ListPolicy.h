@@ -21,11 +21,14 @@ public:
 
     const String& GetChoices() const { return choices_; }
     void SetChoices(const char* choices) { choices_ = choices; }
-    const String& GetDefaultChoices() const { return defaultChoices_; }
-    void SetDefaultChoices(const char* choices) { defaultChoices_ = choices; }
+    // A constant text (NULL taken as ""), which the policy refers to.
+    const char* GetDefaultChoices() const { return defaultChoices_; }
+    void SetDefaultChoices(const char* choices) {
+        defaultChoices_ = choices != nullptr ? choices : "";
+    }
 
 private:
-    String defaultChoices_;
+    const char* defaultChoices_ = "";
     String choices_;
 };
 

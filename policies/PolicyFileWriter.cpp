@@ -272,7 +272,7 @@ void PolicyFileWriter::WriteLines(const WrittenSection& section, int writeAll) {
 
 void PolicyFileWriter::WriteLine(const WrittenPolicy& entry, int writeAll) {
     PolicyValue& policy = Policy(entry);
-    if (policy.GetName().GetLength() == 0) {
+    if (*policy.GetName() == '\0') {
         return; // not declared for this product
     }
     switch (entry.form) {

@@ -135,13 +135,13 @@ void PolicyLineReader::OfferMembers(const std::vector<int>& rows) {
 }
 
 void PolicyLineReader::OfferMember(PolicyValue& policy) {
-    if (line_.matched || policy.GetName().GetLength() == 0) {
+    if (line_.matched || *policy.GetName() == '\0') {
         return; // taken already, or not declared for this product
     }
     if (&policy == &policies_.bulletPointCharacters && policy.IsSet()) {
         return;
     }
-    if (!MayNamePolicy(line_, policy.GetName().GetText())) {
+    if (!MayNamePolicy(line_, policy.GetName())) {
         return;
     }
     policy.ReadPolicyLine(line_);

@@ -31,10 +31,10 @@ int NamesPolicy(const PolicyLine& line, const PolicyValue& policy, const char* m
     if (line.matched) {
         return 0;
     }
-    if (policy.GetName().GetLength() == 0 && line.HasSink()) {
+    if (*policy.GetName() == '\0' && line.HasSink()) {
         line.Report(String(missingName), kPolicyMessageLevel);
     }
-    return IsLineForPolicy(line, policy.GetName().GetText());
+    return IsLineForPolicy(line, policy.GetName());
 }
 
 void MarkMatched(PolicyLine& line, const PolicyValue& policy) {

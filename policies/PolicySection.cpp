@@ -162,7 +162,7 @@ void PolicySection::ReadPolicyLine(PolicyLine& line) {
         if (line.matched) {
             return;
         }
-        if (MayNamePolicy(line, policy->GetName().GetText())) {
+        if (MayNamePolicy(line, policy->GetName())) {
             policy->ReadPolicyLine(line);
         }
     }

@@ -4,7 +4,7 @@ namespace vpg {
 
 void PolicyValue::Declare(int category, const char* name) {
     category_ = category;
-    name_ = name;
+    name_ = name != nullptr ? name : "";
     setFlag_ = 0;
     ruleSetFlag_ = 0;
 }

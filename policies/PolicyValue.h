@@ -17,7 +17,9 @@ struct RuleSetReporter;
 // rule set or by a repeated line of a policy file.
 //
 // The kinds derive from this class; every caller calls Define (or one of the
-// Define functions) before any other operation.
+// Define functions) before any other operation. The name, like the default
+// text of the text kinds, is the policy table's own constant text: every
+// policy set refers to it, none copies it.
 class PolicyValue {
 public:
     PolicyValue() = default;
@@ -52,13 +54,14 @@ public:
     PolicyKind GetKind() const { return kind_; }
     int GetSectionNumber() const { return sectionNumber_; }
     int GetCategory() const { return category_; }
-    const String& GetName() const { return name_; }
+    const char* GetName() const { return name_; }
     int IsSet() const { return setFlag_; }
     void SetSetFlag(int flag) { setFlag_ = flag; }
     int HasRuleSetValue() const { return ruleSetFlag_; }
     void SetRuleSetFlag(int flag) { ruleSetFlag_ = flag; }
     // What every Define function stores besides the value: category and
-    // name, with both flags cleared. Id, kind and section number stay.
+    // name (a constant text, NULL taken as ""), with both flags cleared. Id,
+    // kind and section number stay.
     void Declare(int category, const char* name);
 
 protected:
@@ -71,7 +74,7 @@ private:
     int category_ = 0;
     int setFlag_ = 0;
     int ruleSetFlag_ = 0;
-    String name_;
+    const char* name_ = "";
 };
 
 } // namespace vpg

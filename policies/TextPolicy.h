@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CompactText.h"
 #include "policies/PolicyValue.h"
 
 namespace vpg {
@@ -22,11 +23,19 @@ public:
     const String& GetText() const { return text_; }
     void SetText(const char* text) { text_ = text; }
     void SetText(const String& text) { text_ = text; }
-    const String& GetDefaultText() const { return default_; }
-    void SetDefaultText(const char* text) { default_ = text; }
+    const char* GetDefaultText() const { return default_; }
+    // A constant text of the policy tables (NULL taken as ""), which the
+    // policy refers to.
+    void SetDefaultText(const char* text) { default_ = text != nullptr ? text : ""; }
+    // A default made for one policy set (a title), which the policy keeps.
+    void KeepDefaultText(const String& text) {
+        ownDefault_ = text;
+        default_ = ownDefault_.GetText();
+    }
 
 private:
-    String default_;
+    const char* default_ = "";
+    CompactText ownDefault_;
     String text_;
 };
 

@@ -105,7 +105,7 @@ void TabPolicy::DefinePolicies() {
 
 PolicyValue* TabPolicy::pFindPolicy(const char* name) {
     for (int row = 1; row <= kTablePolicyCount; ++row) {
-        if (GetPolicy(row).GetName().Equals(name, 0, 0)) {
+        if (String(GetPolicy(row).GetName()).Equals(name, 0, 0)) {
             return &GetPolicy(row);
         }
     }
@@ -207,7 +207,7 @@ void TabPolicy::ReadPolicyLine(const FC& policies, PolicyLine& line) {
         if (row == kDotLeadersRow && offerAlternative) {
             line.alternativeName.Assign(kDotLeadersAlternativeName);
         }
-        if (MayNamePolicy(line, GetPolicy(row).GetName().GetText())) {
+        if (MayNamePolicy(line, GetPolicy(row).GetName())) {
             GetPolicy(row).ReadPolicyLine(line);
         }
         line.alternativeName.Clear();
@@ -222,7 +222,7 @@ void TabPolicy::ReadPolicyLine(const FC& policies, PolicyLine& line) {
 
 void TabPolicy::ReadDelimiterLine(PolicyLine& line) {
     TextPolicy& policy = defaultTableDelimiterCharacter;
-    if (line.matched || !IsLineForPolicy(line, policy.GetName().GetText())) {
+    if (line.matched || !IsLineForPolicy(line, policy.GetName())) {
         return;
     }
     line.matched = 1;

@@ -52,8 +52,8 @@ TEST_F(FCContextTest, PdfOutputSwitchesDefinitionsAndContentsListOff) {
     EXPECT_EQ(0, policies.addContentsList.GetValue());
     EXPECT_EQ(12, policies.baseFontSizeInPts.GetValue());
     EXPECT_STREQ("Courier New, Regular, 10", policies.fixedFont.GetText().GetText());
-    EXPECT_STREQ("Table of contents font", policies.tableOfContentsFont.GetName().GetText());
-    EXPECT_STREQ("", policies.folioBlockStructure.GetName().GetText());
+    EXPECT_STREQ("Table of contents font", policies.tableOfContentsFont.GetName());
+    EXPECT_STREQ("", policies.folioBlockStructure.GetName());
 }
 
 TEST_F(FCContextTest, RtfLikeOutputDeclaresTheSmallerFonts) {
@@ -61,7 +61,7 @@ TEST_F(FCContextTest, RtfLikeOutputDeclaresTheSmallerFonts) {
     FC set;
     set.AttachContext(&rtf);
     set.ResetPolicies(0);
-    EXPECT_STREQ("Table of Contents font", set.tableOfContentsFont.GetName().GetText());
+    EXPECT_STREQ("Table of Contents font", set.tableOfContentsFont.GetName());
     EXPECT_STREQ("Courier New, Regular, 8", set.fixedFont.GetText().GetText());
     EXPECT_EQ(10, set.baseFontSizeInPts.GetValue());
     EXPECT_EQ(4, set.textJustification.GetValue());
@@ -73,10 +73,10 @@ TEST_F(FCContextTest, TheFolioProductDeclaresItsTwoPolicies) {
     FC set;
     set.AttachContext(&folio);
     set.ResetPolicies(0);
-    EXPECT_STREQ("Folio block structure", set.folioBlockStructure.GetName().GetText());
+    EXPECT_STREQ("Folio block structure", set.folioBlockStructure.GetName());
     EXPECT_STREQ("FOLIO_FOOTER,FOLIO_HR,FOLIO_COMMENT,PAGE_HEAD,PAGHD,FOLIO_TABHD",
                  set.folioBlockStructure.GetText().GetText());
-    EXPECT_STREQ("Colour REDLINE sections", set.colourRedlineSections.GetName().GetText());
+    EXPECT_STREQ("Colour REDLINE sections", set.colourRedlineSections.GetName());
 }
 
 TEST_F(FCContextTest, OutputExtensionsByOutputType) {

@@ -81,7 +81,7 @@ TEST(FCCopyingTest, LaterSettingsWinOnlyWhereTheyAreSet) {
     pass.CopyPolicies(directives, 1);
     pass.CopyPolicies(user, 1);
     for (const PrecedenceCase& c : cases) {
-        EXPECT_EQ(c.expected, (pass.*c.policy).GetValue()) << (pass.*c.policy).GetName().GetText();
+        EXPECT_EQ(c.expected, (pass.*c.policy).GetValue()) << (pass.*c.policy).GetName();
     }
 }
 

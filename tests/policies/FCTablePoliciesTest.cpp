@@ -102,8 +102,8 @@ TEST_F(FCTablePoliciesTest, EverySetterSetsItsPolicy) {
         {group.usePercentageWidthsInTables, 1},
     };
     for (const auto& c : integers) {
-        EXPECT_EQ(c.value, c.policy.GetValue()) << c.policy.GetName().GetText();
-        EXPECT_EQ(1, c.policy.IsSet()) << c.policy.GetName().GetText();
+        EXPECT_EQ(c.value, c.policy.GetValue()) << c.policy.GetName();
+        EXPECT_EQ(1, c.policy.IsSet()) << c.policy.GetName();
     }
     const struct {
         const TextPolicy& policy;
@@ -115,8 +115,8 @@ TEST_F(FCTablePoliciesTest, EverySetterSetsItsPolicy) {
         {group.defaultTableOddRowColour, "Silver"}, {group.defaultTableEvenRowColour, "White"},
     };
     for (const auto& c : texts) {
-        EXPECT_STREQ(c.text, c.policy.GetText().GetText()) << c.policy.GetName().GetText();
-        EXPECT_EQ(1, c.policy.IsSet()) << c.policy.GetName().GetText();
+        EXPECT_STREQ(c.text, c.policy.GetText().GetText()) << c.policy.GetName();
+        EXPECT_EQ(1, c.policy.IsSet()) << c.policy.GetName();
     }
     EXPECT_TRUE(ShownMessages().empty());
 }

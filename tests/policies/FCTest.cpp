@@ -48,7 +48,7 @@ PolicyKind KindCode(const std::string& name) {
 std::string DefaultText(const PolicyValue& policy) {
     if (const auto* text = dynamic_cast<const TextPolicy*>(&policy)) {
         std::string quoted = "\"";
-        for (const char* p = text->GetDefaultText().GetText(); *p != '\0'; ++p) {
+        for (const char* p = text->GetDefaultText(); *p != '\0'; ++p) {
             if (*p == '"') {
                 quoted += '\\';
             }
@@ -77,7 +77,7 @@ TEST(FCTest, EveryMemberPolicyIsDeclaredAsTabulated) {
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
         const PolicyValue& policy = policies.GetMemberPolicy(row);
         const std::string kind = KindName(policy);
-        const std::string actual = std::to_string(row) + "|" + policy.GetName().GetText() + "|" +
+        const std::string actual = std::to_string(row) + "|" + policy.GetName() + "|" +
                                    kind + "|" + std::to_string(policy.GetCategory()) + "|" +
                                    DefaultText(policy);
         EXPECT_EQ(expected[row - 1], actual);

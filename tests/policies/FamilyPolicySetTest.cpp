@@ -66,9 +66,9 @@ TEST(FamilyPolicySetTest, SectionsHaveTheirNumbersKindsAndCategories) {
 
 TEST(FamilyPolicySetTest, Id130IsADifferentPolicyInEachOfItsSections) {
     FamilyPolicySet family;
-    EXPECT_STREQ(family.Section(kTextFormattingSection).pGetPolicy(130)->GetName().GetText(),
+    EXPECT_STREQ(family.Section(kTextFormattingSection).pGetPolicy(130)->GetName(),
                  "Highlight *bold* and _italic_ text");
-    EXPECT_STREQ(family.Section(kTextHyperlinksSection).pGetPolicy(130)->GetName().GetText(),
+    EXPECT_STREQ(family.Section(kTextHyperlinksSection).pGetPolicy(130)->GetName(),
                  "Omit email hyperlinks from the output");
 }
 

@@ -223,7 +223,7 @@ TEST(PolicyFileWriterTest, PageHeadersAndFootersAreWrittenWhenSet) {
     const int header = FindLineStart(lines, "[PDF headers and footers]");
     ASSERT_GE(header, 0);
     EXPECT_LT(header, FindLineStart(lines, "[PDF typesetting]"));
-    EXPECT_GE(FindLineStart(lines, PolicyLineStart(section.GetPolicyAt(0).GetName().GetText())), 0);
+    EXPECT_GE(FindLineStart(lines, PolicyLineStart(section.GetPolicyAt(0).GetName())), 0);
 }
 
 // The member policies that describe one run of the program: those the

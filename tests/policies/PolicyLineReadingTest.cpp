@@ -335,7 +335,7 @@ TEST_F(PolicyLineReadingTest, ValueTextsUseThePolicyFileForms) {
         line.SetText(c.policy->GetName());
         String out("untouched");
         c.policy->GetValueText(line, out);
-        EXPECT_STREQ(out.GetText(), c.text) << c.policy->GetName().GetText();
+        EXPECT_STREQ(out.GetText(), c.text) << c.policy->GetName();
         EXPECT_EQ(line.matched, 1);
         EXPECT_EQ(line.category, c.policy->GetCategory());
         String again("untouched");

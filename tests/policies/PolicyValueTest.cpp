@@ -19,7 +19,7 @@ TEST(PolicyValueTest, DefineSetsIdentityDefaultAndClearsFlags) {
     EXPECT_EQ(policy.GetKind(), kIntKind);
     EXPECT_EQ(policy.GetSectionNumber(), 9);
     EXPECT_EQ(policy.GetCategory(), 4);
-    EXPECT_STREQ(policy.GetName().GetText(), "Minimum font size");
+    EXPECT_STREQ(policy.GetName(), "Minimum font size");
     EXPECT_EQ(policy.GetValue(), 5);
     EXPECT_EQ(policy.GetDefault(), 5);
     EXPECT_EQ(policy.IsSet(), 0);

@@ -31,8 +31,8 @@ PolicyLine Read(TabPolicy& group, const char* text, RecordingSink* sink = nullpt
 TEST(TabPolicyTest, DeclaresItsFortyPolicies) {
     TabPolicy group("Default");
     EXPECT_STREQ("Default", group.GetName().GetText());
-    EXPECT_STREQ("Default TABLE cell alignment", group.GetPolicy(1).GetName().GetText());
-    EXPECT_STREQ("HTML fragments", group.GetPolicy(40).GetName().GetText());
+    EXPECT_STREQ("Default TABLE cell alignment", group.GetPolicy(1).GetName());
+    EXPECT_STREQ("HTML fragments", group.GetPolicy(40).GetName());
     EXPECT_EQ(&group.expectMultipleColspanValues, &group.GetPolicy(25));
     EXPECT_EQ(&group.colourDataRows, &group.GetPolicy(26));
     EXPECT_EQ(2, group.defaultTableCellSpacing.GetValue());

@@ -22,8 +22,8 @@ protected:
 
 TEST_F(TableDefinitionTest, DeclaresItsPoliciesWithTheirDefaults) {
     EXPECT_STREQ("report", definition.name.GetText());
-    EXPECT_STREQ("Colour data rows", definition.GetPolicy(1).GetName().GetText());
-    EXPECT_STREQ("HTML fragments", definition.GetPolicy(28).GetName().GetText());
+    EXPECT_STREQ("Colour data rows", definition.GetPolicy(1).GetName());
+    EXPECT_STREQ("HTML fragments", definition.GetPolicy(28).GetName());
     EXPECT_EQ(2, definition.cellSpacing.GetValue());
     EXPECT_EQ(1, definition.keepOriginalTableLinesInOutput.GetValue());
     EXPECT_STREQ("F0F0F0", definition.oddRowColour.GetText().GetText());
