@@ -10,12 +10,14 @@ namespace {
 struct TagAction {
     const char* name;
     int (*execute)(TagCall& call);
+    // 1 when the action reads or changes the texts of the tag's line.
+    int usesLine = 0;
 };
 
 // The names in the order in which they are compared; the first that matches
 // runs its action.
 const TagAction kTagActions[] = {
-    {"END_HEADING", ExecuteEndHeading},
+    {"END_HEADING", ExecuteEndHeading, 1},
     {"CHANGE_INDENT", ExecuteChangeIndent},
     {"COLOR", ExecuteColour},
     {"COLOUR", ExecuteColour},
@@ -55,7 +57,7 @@ const TagAction kTagActions[] = {
     {"RULESET", ExecuteRuleSet},
     {"VERSION", ExecuteVersion},
     {"CONTENTS_LIST", ExecuteContentsList},
-    {"HEADING", ExecuteHeading},
+    {"HEADING", ExecuteHeading, 1},
     {"VALIGN", ExecuteTableOnlyTag},
     {"VERTICAL_ALIGNMENT", ExecuteTableOnlyTag},
 };
@@ -75,7 +77,21 @@ int ExecuteTypesettingTag(TagCall&) {
     return 0;
 }
 
+const TagAction* FindTagAction(const String& name) {
+    for (const TagAction& action : kTagActions) {
+        if (IsName(name, action.name)) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+int TagActionUsesLine(const String& name) {
+    const TagAction* action = FindTagAction(name);
+    return action != nullptr ? action->usesLine : 0;
+}
 
 int ExecuteTag(int mode, SourceLine* line, const String& tagText, const String& name,
                const String& arguments, OutputConverter* converter, FC& fc, Context& context,
@@ -89,13 +105,8 @@ int ExecuteTag(int mode, SourceLine* line, const String& tagText, const String& 
     if (IsLeftToHtmlWriter(call)) {
         return 1;
     }
-    int executed = 0;
-    for (const TagAction& action : kTagActions) {
-        if (IsName(name, action.name)) {
-            executed = action.execute(call);
-            break;
-        }
-    }
+    const TagAction* action = FindTagAction(name);
+    int executed = action != nullptr ? action->execute(call) : 0;
     if (!executed && IsTypesettingVariant()) {
         executed = ExecuteTypesettingTag(call);
     }

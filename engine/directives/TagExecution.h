@@ -29,5 +29,9 @@ inline constexpr int kTagInHeadingText = 8;
 int ExecuteTag(int mode, SourceLine* line, const String& tagText, const String& name,
                const String& arguments, OutputConverter* converter, FC& fc, Context& context,
                int& handled, String& replacement);
+// 1 when the action of the name (any case) reads or changes the texts of the
+// tag's line (HEADING, END_HEADING); the other actions only produce the
+// replacement, change the conversion state and may report through the line.
+int TagActionUsesLine(const String& name);
 
 } // namespace vpg

@@ -31,12 +31,6 @@ bool IsDelimiterTag(const String& name) {
     return name.Equals("CT", 0, 0) || name.Equals("OT", 0, 0);
 }
 
-// The actions of these tags only set the replacement (and may report through
-// the line): the line's texts may stay held apart while they run.
-bool LeavesLineAlone(const String& name) {
-    return name.Equals("BR", 0, 0) || name.Equals("NB", 0, 0) || name.Equals("SPACES", 0, 0);
-}
-
 } // namespace
 
 void SourceLine::ExecuteEmbeddedTag(int placement, OutputConverter* converter,
@@ -61,7 +55,9 @@ void SourceLine::ExecuteEmbeddedTag(int placement, OutputConverter* converter,
     if (texts != nullptr && !texts->Holds(*this)) {
         texts = nullptr;
     }
-    const bool storeTexts = texts != nullptr && !LeavesLineAlone(name);
+    // The line's texts stay held apart while an action that leaves them
+    // alone runs: a line of many tags is not copied for each.
+    const bool storeTexts = texts != nullptr && TagActionUsesLine(name);
     if (storeTexts) {
         texts->Store();
         workArea.lineTagTexts = nullptr;

@@ -1,5 +1,7 @@
+#include "tests/foundation/CpuStopwatch.h"
 #include "tests/ui/ConsoleConversion.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace vpg {
@@ -114,6 +116,31 @@ TEST_F(TagConversionEndToEndTest, TextCommandsApply) {
     EXPECT_TRUE(InOutline("Part Two")) << pdf;
     EXPECT_TRUE(Shows("More text.")) << shown;
     EXPECT_EQ(shown.find("Page 3"), std::string::npos) << shown;
+}
+
+// A line of many tags whose actions leave the line's texts alone converts in
+// time linear in the tags: storing and reloading the whole line at each tag
+// made four times the tags take sixteen times as long.
+TEST_F(TagConversionEndToEndTest, ALineOfManyTagsConvertsInLinearTime) {
+    for (const char* tag : {"[[SUPER 2]]", "[[COLOUR red]]", "[[VARIABLE A]]"}) {
+        SCOPED_TRACE(tag);
+        bool converted = true;
+        const auto convert = [&](int tags) {
+            std::string text = "$_$_DEFINE_VARIABLE A,x\nPowers:";
+            for (int i = 0; i < tags; ++i) {
+                text += " w" + std::to_string(i) + tag;
+            }
+            folder.Write("tags.txt", text + "\n");
+            const std::string command = "cd '" + folder.GetPath().string() +
+                                        "' && '" VPG_BINARY_DIR
+                                        "/vpgcons' /OVERWRITE tags.txt >/dev/null 2>&1";
+            converted = std::system(command.c_str()) == 0 && converted;
+        };
+        const double few = LeastSeconds(3, [&] { convert(4000); });
+        const double many = LeastSeconds(3, [&] { convert(16000); });
+        EXPECT_TRUE(converted);
+        EXPECT_LT(many, 8 * few) << few << " s for 4,000 tags";
+    }
 }
 
 } // namespace
