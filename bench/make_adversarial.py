@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes one of the inputs built to provoke work or memory that grows faster
+than the input: its kind, the number of units it repeats (lines, tags,
+headings or cells) and the output file. The same arguments always give the
+same text.
+
+Usage: make_adversarial.py <kind> <units> <output file>
+
+A fraction of a unit is dropped, except for the megabytes of a long line.
+
+Kinds (and the units of each):
+  long-line     one line of words (units: megabytes)
+  inline-tags   one line of SUPER tags between words (units: tags)
+  headings      underlined headings, each with a paragraph (units: headings)
+  preformatted  one pre-formatted block (units: lines)
+  cr-only       prose and headings with CR alone as the line end (units: lines)
+  tagged-table  a tag-built table of five columns (units: cells)
+"""
+import sys
+
+WORDS = ("harbour lantern keeper signal shutter tower weather station record "
+         "vessel beacon channel").split()
+
+
+def word(n):
+    return "%s%d" % (WORDS[n % len(WORDS)], n % 997)
+
+
+def long_line(megabytes):
+    limit = int(megabytes * 1024 * 1024)
+    parts, size, n = [], 0, 0
+    while size < limit:
+        parts.append(word(n))
+        size += len(parts[-1]) + 1
+        n += 1
+    return " ".join(parts) + "\n"
+
+
+def inline_tags(tags):
+    return "Powers: " + " ".join("%s[[SUPER %d]]" % (word(n), n % 9 + 1)
+                                 for n in range(tags)) + "\n"
+
+
+def headings(count):
+    out = []
+    for n in range(1, count + 1):
+        title = "Notes on the %s of section %d" % (WORDS[n % len(WORDS)], n)
+        out += [title, "-" * len(title), "",
+                "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
+    return "\n".join(out) + "\n"
+
+
+def preformatted(lines):
+    out = ["A pre-formatted block", "", "$_$_BEGIN_PRE"]
+    for n in range(lines):
+        out.append("    %-12s %8d %8d   %-12s" % (word(n), n, 7 * n % 10007, word(n + 5)))
+    out += ["$_$_END_PRE", "", "The end."]
+    return "\n".join(out) + "\n"
+
+
+def cr_only(lines):
+    out = []
+    for n in range(lines):
+        if n % 40 == 0:
+            out += ["%d Section %d" % (n // 40 + 1, n // 40 + 1), ""]
+        out.append(" ".join(word(n * 11 + k) for k in range(10)) + ".")
+        if n % 8 == 7:
+            out.append("")
+    return "\r".join(out) + "\r"
+
+
+def tagged_table(cells):
+    columns = 5
+    out = ["A table built with tags", "", "$_$_BEGIN_USER_TABLE"]
+    for n in range(cells):
+        if n % columns == 0:
+            out.append("$_$_NEW_ROW data")
+        out += ["$_$_NEW_CELL", "%s %d" % (word(n), n)]
+    out += ["$_$_END_USER_TABLE", "", "The end."]
+    return "\n".join(out) + "\n"
+
+
+def whole(text):
+    return int(float(text))
+
+
+KINDS = {
+    "long-line": (long_line, float),
+    "inline-tags": (inline_tags, whole),
+    "headings": (headings, whole),
+    "preformatted": (preformatted, whole),
+    "cr-only": (cr_only, whole),
+    "tagged-table": (tagged_table, whole),
+}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in KINDS:
+        sys.exit(__doc__)
+    make, unit = KINDS[sys.argv[1]]
+    with open(sys.argv[3], "w", encoding="ascii", newline="") as out:
+        out.write(make(unit(sys.argv[2])))
+
+
+if __name__ == "__main__":
+    main()
