@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace vpg {
 
@@ -41,19 +40,9 @@ int TakeKey(const String& key, const String& headingKey, CompactText& own) {
     return key == headingKey ? 1 : 0;
 }
 
-bool SameBytes(const String& a, const String& b) {
-    return a.GetLength() == b.GetLength() &&
-           std::memcmp(a.GetText(), b.GetText(), static_cast<std::size_t>(a.GetLength())) == 0;
-}
-
-// TakeKey with the key of text, made in work. The heading text holds no NUL
-// (it is a copy, which ends at one): a text of the same bytes has the heading
-// key, which needs no making.
-int TakeKeyOf(FC& policies, const String& text, const String& headingText, const String& headingKey,
-              CompactText& own, String& work) {
-    if (SameBytes(text, headingText)) {
-        return 1;
-    }
+// TakeKey with the key of text, made in work.
+int TakeKeyOf(FC& policies, const String& text, const String& headingKey, CompactText& own,
+              String& work) {
     HeadingList::MakeKey(policies, text, work);
     return TakeKey(work, headingKey, own);
 }
@@ -264,13 +253,12 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     MakeKey(policies, text, key);
     entry.headingKey = key;
     String work;
-    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, text, key, entry.fullTextKey, work);
+    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, key, entry.fullTextKey, work);
     String untagged;
     RemoveHtmlTags(policies, full, untagged);
-    entry.untaggedKeyIsHeadingKey =
-        TakeKeyOf(policies, untagged, text, key, entry.untaggedKey, work);
-    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, text, key, entry.anchorKey, work);
-    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, text, key, entry.titleKey, work);
+    entry.untaggedKeyIsHeadingKey = TakeKeyOf(policies, untagged, key, entry.untaggedKey, work);
+    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, key, entry.anchorKey, work);
+    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, key, entry.titleKey, work);
     if (entry.duplicateNumber > 0) {
         anchor.Append("_");
         anchor += entry.duplicateNumber;

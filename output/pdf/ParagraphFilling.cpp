@@ -93,7 +93,7 @@ int PdfPageTree::LayoutParagraph() {
                     .GetText());
             layout.currentIndentLevel = indent;
         }
-        String& c = fillLine_;
+        String c;
         c.AssignBytes(queue_.GetText(0), queue_.GetLength(0));
         c.Trim(1, " ");
         if (bulletRun) {
@@ -252,7 +252,7 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
     while (w < availableWidth - layout.joinThreshold && queue_.GetCount() > 1) {
         const char* next = queue_.GetText(1);
         const int nextLength = queue_.GetLength(1);
-        String& t = nextRun_;
+        String t;
         t.AssignBytes(next, nextLength);
         t.Trim(1, " ");
         if (t.GetLength() == 0) {
@@ -268,7 +268,7 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
         // Word by word, as far as they fit; this always ends the joining.
         // The words taken leave the run at once, with the blanks after them.
         int taken = 0;
-        String& word = nextWord_;
+        String word;
         for (int end = TakeWordAt(next, nextLength, taken, word); word.GetLength() > 0;
              end = TakeWordAt(next, nextLength, taken, word)) {
             const long long wordUnscaled = measure(word);
@@ -308,7 +308,7 @@ int PdfPageTree::EmitMeasuredLine(TextStyle& style, const String& text, int widt
             wordSpacing = 0;
         }
     }
-    String& escaped = shownText_;
+    String escaped;
     escaped = text;
     document.EscapeText(escaped);
     if (firstLine) {
@@ -326,7 +326,7 @@ int PdfPageTree::EmitMeasuredLine(TextStyle& style, const String& text, int widt
         }
         return 1;
     }
-    String& line = shownLine_;
+    String line;
     line.Clear();
     if (!layout.contentsHeader && !layout.preformattedMode && wordSpacing > 0) {
         line.AppendReal(wordSpacing, 1);

@@ -10,7 +10,6 @@
 #include "output/pdf/PdfString.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 
 namespace vpg {
@@ -235,13 +234,6 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
     }
     if (style.preformatted) {
         queue_.Append(style, text);
-        return;
-    }
-    if (std::strlen(text) <= kRunWidth) {
-        // The one run the text makes is the text without its blanks at the ends.
-        String run(text);
-        run.Trim(0, " ");
-        queue_.Append(style, run.GetText());
         return;
     }
     const PdfSettings& settings = GetDocument()->GetSettings();

@@ -96,14 +96,6 @@ private:
     int mediaBox_[4] = {0, 0, 0, 0};
     TextRunList queue_;
     int previousType_ = -3;
-    // Scratch texts of the filler, kept from line to line so that a line
-    // costs no allocations: the line being filled, the following run and its first word, and
-    // the escaped text and operator line shown.
-    String fillLine_;
-    String nextRun_;
-    String nextWord_;
-    String shownText_;
-    String shownLine_;
 };
 
 } // namespace vpg
