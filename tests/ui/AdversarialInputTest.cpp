@@ -1,4 +1,5 @@
 #include "tests/foundation/TemporaryFolder.h"
+#include "tests/ui/DocumentReader.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
                                            AdversarialCase{"cr-only", 200000},
                                            AdversarialCase{"tagged-table", 6000}),
                          [](const ::testing::TestParamInfo<AdversarialCase>& info) {
-                             std::string name = info.param.kind;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
+                             return AsTestName(info.param.kind);
                          });
 
 } // namespace

@@ -45,4 +45,7 @@ std::string ReadFile(const std::string& path);
 // Runs a shell command and gives what it printed on its standard output.
 std::string Capture(const std::string& command);
 
+// A file's base name as the name of a parametrised test, which takes no '-'.
+std::string AsTestName(std::string name);
+
 } // namespace vpg

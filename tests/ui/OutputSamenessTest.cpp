@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ struct SamenessCase {
     std::string name;
     std::string arguments;
 };
+
+void PrintTo(const SamenessCase& c, std::ostream* out) {
+    *out << c.arguments;
+}
 
 std::vector<SamenessCase> Cases() {
     std::vector<SamenessCase> cases;
@@ -121,9 +126,7 @@ TEST_P(OutputSamenessTest, OutputBytesStayAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, OutputSamenessTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SamenessCase>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
+                             return AsTestName(info.param.name);
                          });
 
 } // namespace
