@@ -4,6 +4,11 @@
 
 namespace vpg {
 
+// The levels of the engine's error and warning messages, which the level
+// filter of a sink compares with its reporting level.
+inline constexpr int kErrorLevel = 10;
+inline constexpr int kWarningLevel = 7;
+
 // Receives a reported or information message text.
 using MessageCallback = void (*)(const char* text);
 

@@ -1,10 +1,10 @@
 #include "engine/context/Context.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kRtfProductCode = 1;
 constexpr int kRtfLikeOutput = 1;
 

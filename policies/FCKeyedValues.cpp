@@ -1,11 +1,11 @@
 #include "engine/context/Context.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kRuleSetCategory = 3;
 
 // The rule set a line's value names: 1 "Quistel", 2 "ZUZ", 0 for the

@@ -1,5 +1,6 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/CharacterSets.h"
 #include "policies/FC.h"
 #include "policies/MemberPolicyData.h"
@@ -9,7 +10,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kHtmlLikeOutput = 0;
 constexpr int kRtfLikeOutput = 1;
 constexpr int kPdfOutput = 3;

@@ -1,11 +1,11 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kColourWarningLevel = 7;
 constexpr int kPlainTextOutput = 2;
 // Its output passes make no table groups.

@@ -1,5 +1,6 @@
 #include "policies/StyleSet.h"
 
+#include "foundation/MessageSink.h"
 #include "policies/CharacterSets.h"
 #include "policies/FC.h"
 #include "policies/FontSpecification.h"
@@ -8,7 +9,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kFontNumberBase = 100;
 constexpr int kDefaultBaseSize = 10;
 constexpr int kSmallSize = 8;

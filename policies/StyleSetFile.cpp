@@ -1,4 +1,5 @@
 #include "engine/context/Context.h"
+#include "foundation/MessageSink.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
@@ -7,8 +8,6 @@
 
 namespace vpg {
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 // Opens the styles file, resolved against the input folder and then against
 // the folder of the last policy file; name receives the last name tried.

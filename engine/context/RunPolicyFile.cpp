@@ -2,15 +2,10 @@
 
 #include "engine/context/Context.h"
 #include "engine/context/LineFile.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
-namespace {
-
-constexpr int kErrorLevel = 10;
-
-} // namespace
-
 int LoadRunPolicyFile(Context& context, FC& policies, const String& name) {
     context.ClearDefinitionLists();
     LineFile reader;

@@ -3,13 +3,12 @@
 #include "engine/context/Context.h"
 #include "engine/lines/LinePassState.h"
 #include "foundation/LinePosition.h"
+#include "foundation/MessageSink.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 struct PageScopeWord {
     const char* word;

@@ -6,12 +6,12 @@
 #include "engine/directives/TagParser.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kNullLineType = -1;
 
 struct DefinitionStart {

@@ -5,6 +5,7 @@
 #include "engine/directives/TagParser.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 #include "policies/FontSpec.h"
 
@@ -12,7 +13,6 @@ namespace vpg {
 namespace {
 
 constexpr int kTagErrorLevel = 10;
-constexpr int kWarningLevel = 7;
 
 void Report(FC& policies, SourceLine* line, const String& text, int level) {
     Context* context = policies.pGetContext();

@@ -5,15 +5,10 @@
 #include "engine/lines/SourceLine.h"
 #include "foundation/FormatHelpers.h"
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
-namespace {
-
-constexpr int kWarningLevel = 7;
-
-} // namespace
-
 int ExecuteFileName(TagCall& call) {
     call.Replace(call.fc.inputName.GetText());
     return 1;

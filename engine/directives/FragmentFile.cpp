@@ -2,13 +2,12 @@
 #include "engine/context/LineFile.h"
 #include "engine/directives/BlockTags.h"
 #include "engine/directives/IncludeFiles.h"
+#include "foundation/MessageSink.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 // The folio blocks of HTML-like output under rule sets 1 and 2; their texts
 // are fixed, whatever the prefix and tag delimiters are.

@@ -6,12 +6,12 @@
 #include "engine/directives/TaggedHeadingText.h"
 #include "engine/lines/RegisterHeading.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 // A heading tag of level n gives the heading type 110 + n.
 constexpr int kTagHeadingTypeBase = 110;
 constexpr int kDelimiterCheckMode = 3;

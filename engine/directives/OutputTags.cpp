@@ -9,6 +9,7 @@
 #include "engine/directives/TextHeaderFrame.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/FormatHelpers.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <initializer_list>
@@ -16,7 +17,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kTargetPageWidthId = 106;
 constexpr int kBoxMiddleWidth = 40;
 

@@ -5,12 +5,12 @@
 #include "engine/context/ConverterServices.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kIgnoredSectionLevel = 9;
 constexpr int kPlainTextOutput = 2;
 

@@ -4,6 +4,7 @@
 #include "engine/directives/Preprocessor.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
@@ -11,7 +12,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kPolicyChangeLevel = 7;
 
 // Loads a copy of the policy line; 1 when it was taken.

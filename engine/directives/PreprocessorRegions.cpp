@@ -3,12 +3,11 @@
 #include "engine/directives/Preprocessor.h"
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 struct RegionDirective {
     Directive keyword;

@@ -2,12 +2,11 @@
 #include "engine/directives/Preprocessor.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 // A value of "(none)", any case.
 int IsNone(const String& value) {

@@ -4,6 +4,7 @@
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -11,7 +12,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kWarningLevel = 7;
 // The work value of the reader that tells that the end of the input inside
 // an ignored section has been reported.
 constexpr int kIgnoredEndReported = 0;

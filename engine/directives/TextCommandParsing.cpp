@@ -1,10 +1,10 @@
 #include "engine/directives/TextCommand.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 // Stands for escaped characters while a command is split into fields.
 constexpr char kMarker = '\x1B';
 constexpr const char* kMarkerText = "\x1B";

@@ -2,12 +2,12 @@
 #include "engine/directives/TagActions.h"
 #include "engine/directives/TagArguments.h"
 #include "engine/directives/TagExecution.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kWarningLevel = 7;
 // The most blanks that one NB or SPACES tag gives.
 constexpr int kMostSpaces = 80;
 

@@ -2,6 +2,7 @@
 
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/lines/CharsetPairData.h"
+#include "foundation/InRange.h"
 
 #include <vector>
 
@@ -11,10 +12,6 @@ namespace {
 
 bool IsTrailByte(unsigned char b) {
     return b >= 0x40 && b <= 0xFD;
-}
-
-bool InRange(unsigned char b, unsigned char low, unsigned char high) {
-    return b >= low && b <= high;
 }
 
 void CountSignBytes(unsigned char b1, int* counters) {

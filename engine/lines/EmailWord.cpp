@@ -1,11 +1,12 @@
 #include "engine/context/Context.h"
+#include "engine/lines/ConversionText.h"
 #include "engine/lines/LinkCandidate.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/RtfLink.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
-#include "engine/lines/ConversionText.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -14,7 +15,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kShortestAddress = 7;
 
 // The part between exactly two double quotes when it is an address.

@@ -7,13 +7,13 @@
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlWord.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr char kWordBreak = '\xBF';
 // Region formats of tables, code samples, diagrams and pre-formatted
 // sections (tagged tables of every kind included).

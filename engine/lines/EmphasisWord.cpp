@@ -2,6 +2,7 @@
 
 #include "engine/lines/EmphasisMarkup.h"
 #include "engine/lines/OutputTypes.h"
+#include "foundation/MessageSink.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
 
@@ -10,8 +11,6 @@
 namespace vpg {
 
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 bool IsQuote(char c) {
     return c == '"' || c == '\'';

@@ -2,6 +2,7 @@
 
 #include "engine/context/Context.h"
 #include "engine/lines/LinePassState.h"
+#include "engine/lines/LineTypeCode.h"
 #include "engine/lines/SectionNumberText.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/TaggedFileDetails.h"
@@ -55,10 +56,6 @@ int TakeText(const String& text, const String& headingText, CompactText& own) {
     }
     own = text;
     return 0;
-}
-
-bool IsNumberedHeading(int type) {
-    return type >= 101 && type <= 106;
 }
 
 // FNV-1a over the length and the case-folded characters other than blanks.
@@ -237,7 +234,7 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     GetSectionNumberText(policies, *workLine_, word, number);
     entry.sectionNumber = number;
     String title(text);
-    if (IsNumberedHeading(lineType) && word.GetLength() > 0) {
+    if (IsNumberedHeadingType(lineType) && word.GetLength() > 0) {
         title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
         title.Trim(0, nullptr);
     }

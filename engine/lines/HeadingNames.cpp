@@ -7,6 +7,7 @@
 #include "engine/lines/SourceLine.h"
 #include "foundation/EntityConversion.h"
 #include "foundation/FileNameHelpers.h"
+#include "foundation/InRange.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kLongestLinkText = 60;
 constexpr int kShortenedLinkText = 30;
-
-bool InRange(int type, int low, int high) {
-    return type >= low && type <= high;
-}
 
 bool IsTextNamedType(int type) {
     return InRange(type, 111, 116) || type == kCapitalisedHeadingType ||

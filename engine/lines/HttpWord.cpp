@@ -6,6 +6,7 @@
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
 #include "engine/lines/UrlWord.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace vpg {
 namespace {
 
 constexpr int kDomainInfoLevel = 5;
-constexpr int kErrorLevel = 10;
 // "www." or "ftp." beyond this position is not where a host begins.
 constexpr int kLatestHostStart = 7;
 

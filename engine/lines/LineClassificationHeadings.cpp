@@ -32,10 +32,6 @@ bool IsStylePrefixWord(const FC& fc, const String& word) {
     return false;
 }
 
-bool IsNumberedHeading(int type) {
-    return type >= 101 && type <= 106;
-}
-
 } // namespace
 
 void LineClassification::FindHeading() {
@@ -160,7 +156,7 @@ bool LineClassification::TakeHeadingOrBullet() {
         line_.SetPreformatted(fc_, 0);
         line_.SetFlag(MailHeader, 0);
         line_.PreformattedKind = 0;
-        if (outputPass_ && IsNumberedHeading(headingType_) && !fc_.contentsListMarkedForFile) {
+        if (outputPass_ && IsNumberedHeadingType(headingType_) && !fc_.contentsListMarkedForFile) {
             fc_.insideContentsList = 0;
             fc_.contentsListFinished = 1;
             line_.SetFlag(InContentsList, 0);

@@ -6,6 +6,7 @@
 #include "engine/lines/LineTypeTests.h"
 #include "engine/lines/LooksLikeCode.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/InRange.h"
 #include "policies/FC.h"
 
 #include <cstdlib>
@@ -21,10 +22,6 @@ constexpr int kIndentPositionGap = 3;
 constexpr int kFirstDeepKind = 5;
 constexpr int kListItemType = 1006;
 constexpr int kLongestParagraphIndent = 9;
-
-bool InRange(int type, int low, int high) {
-    return type >= low && type <= high;
-}
 
 // The offset of field n of the line's current text (blank-delimited).
 int FieldOffset(const SourceLine& line, int n) {

@@ -2,13 +2,12 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 // The length of the first word, leading blanks not counted.
 int MeasureFirstWord(const String& text, String& word) {

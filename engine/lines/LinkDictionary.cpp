@@ -4,6 +4,7 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputEscapes.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicySectionHeaders.h"
@@ -12,7 +13,6 @@ namespace vpg {
 namespace {
 
 constexpr int kUpdateMessageLevel = 4;
-constexpr int kErrorLevel = 10;
 constexpr int kHtmlLikeOutput = 0;
 constexpr int kRtfLikeOutput = 1;
 

@@ -1,6 +1,7 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LooksLikeCode.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/InRange.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -10,14 +11,6 @@ namespace {
 constexpr int kMostCountedSteps = 7;
 constexpr int kLookAhead = 4;
 constexpr int kMailKind = 7;
-
-bool InRange(int type, int low, int high) {
-    return type >= low && type <= high;
-}
-
-bool IsNumberedHeading(int type) {
-    return InRange(type, 101, 106);
-}
 
 // Directive lines that end a region.
 bool IsBoundaryTagType(int type) {
@@ -187,8 +180,8 @@ private:
 
     void DecideByType(SourceLine* x1) {
         const int t = t_[0];
-        if (IsNumberedHeading(t) || t == kEndMarkerType || t == kContentsListType || t == 1001 ||
-            t == 1008 || t == 1010 || t == 1011 || InRange(t, 1030, 1033)) {
+        if (IsNumberedHeadingType(t) || t == kEndMarkerType || t == kContentsListType ||
+            t == 1001 || t == 1008 || t == 1010 || t == 1011 || InRange(t, 1030, 1033)) {
             boundary_ = true;
         } else if (t == kIgnoredType || t == kHeaderNullType || t == kAppendedNullType ||
                    t == kRuleType) {
@@ -266,12 +259,12 @@ private:
         if (!IsPreformattedNeighbour(x3)) {
             return false;
         }
-        if (t_[1] == kEndMarkerType || IsNumberedHeading(t_[1])) {
+        if (t_[1] == kEndMarkerType || IsNumberedHeadingType(t_[1])) {
             boundary_ = true;
             return false;
         }
         const int t3 = t_[2];
-        if (t3 == kFormFeedType || t3 == kEndMarkerType || IsNumberedHeading(t3) ||
+        if (t3 == kFormFeedType || t3 == kEndMarkerType || IsNumberedHeadingType(t3) ||
             t3 == kNewPageTagType) {
             boundary_ = true;
         } else if (t3 == kHeaderNullType) {

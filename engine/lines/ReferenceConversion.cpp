@@ -7,6 +7,7 @@
 #include "engine/lines/RtfLink.h"
 #include "engine/lines/SectionNumberText.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -15,7 +16,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr int kHeadingKinds = 100; // a heading kind is 100 + the number of components
 
 bool IsFrontBracket(char c) {

@@ -2,15 +2,12 @@
 #include "engine/context/Context.h"
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/InRange.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
 namespace {
-
-bool InRange(int type, int low, int high) {
-    return type >= low && type <= high;
-}
 
 // The indentation of a counted line by its type.
 void AddIndentation(FC& fc, AnalysisStatistics& statistics, int type, int indent) {

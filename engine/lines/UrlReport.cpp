@@ -1,13 +1,12 @@
 #include "engine/context/Context.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
 namespace {
-
-constexpr int kErrorLevel = 10;
 
 struct IgnoredCandidateMessage {
     int result;

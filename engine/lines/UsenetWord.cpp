@@ -1,11 +1,12 @@
 #include "engine/context/Context.h"
+#include "engine/lines/ConversionText.h"
 #include "engine/lines/LinkCandidate.h"
 #include "engine/lines/OutputTypes.h"
 #include "engine/lines/RtfLink.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
-#include "engine/lines/ConversionText.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr std::string_view kKnownHierarchies[] = {"alt.",  "rec.",  "sci.",  "soc.",
                                                   "comp.", "misc.", "news.", "humanities."};
 
@@ -38,7 +38,8 @@ struct NewsgroupShape {
 
 bool HoldsBeforeLast(const String& word, char c) {
     const int before = word.GetLength() - 1;
-    return before > 0 && std::memchr(word.GetText(), c, static_cast<std::size_t>(before)) != nullptr;
+    return before > 0 &&
+           std::memchr(word.GetText(), c, static_cast<std::size_t>(before)) != nullptr;
 }
 
 // The explicit prefixes and the characters that no group name holds.

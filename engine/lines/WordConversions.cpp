@@ -6,6 +6,7 @@
 #include "engine/lines/SourceLine.h"
 #include "engine/lines/UrlType.h"
 #include "foundation/Ascii.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kErrorLevel = 10;
 constexpr char kWordBreak = '\xBF';
 constexpr int kShortestCandidate = 5;
 constexpr int kFirstContentsHeader = 151;

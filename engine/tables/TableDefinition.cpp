@@ -3,16 +3,11 @@
 #include "engine/tables/TableDirective.h"
 #include "engine/tables/TableLength.h"
 #include "engine/tables/TablePolicyReading.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 #include "policies/PolicyLine.h"
 
 namespace vpg {
-namespace {
-
-constexpr int kErrorLevel = 10;
-
-} // namespace
-
 TableDefinition::TableDefinition(const char* name)
     : name(name), policies_{&colourDataRows,
                             &oddRowColour,

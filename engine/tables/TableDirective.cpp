@@ -4,15 +4,10 @@
 #include "engine/directives/TagArguments.h"
 #include "engine/directives/TagParser.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
-namespace {
-
-constexpr int kErrorLevel = 10;
-
-} // namespace
-
 TableDirective::TableDirective(FC& policies) : policies_(policies) {}
 
 int TableDirective::ParseNamed(const String& text, const char* directive) {

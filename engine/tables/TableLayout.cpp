@@ -3,15 +3,10 @@
 #include "engine/context/TableDataDefinition.h"
 #include "engine/tables/TableDirective.h"
 #include "engine/tables/TablePolicyReading.h"
+#include "foundation/MessageSink.h"
 #include "policies/FC.h"
 
 namespace vpg {
-namespace {
-
-constexpr int kErrorLevel = 10;
-
-} // namespace
-
 TableLayout::TableLayout(const char* name)
     : name(name), policies_{&headerRows,
                             &headerCols,

@@ -4,13 +4,13 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/SourceLine.h"
 #include "engine/tables/PreForm.h"
+#include "foundation/MessageSink.h"
 #include "output/pdf/PdfConverter.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kErrorLevel = 10;
 // Types that never start a region of pre-formatted lines.
 constexpr int kHtmlSectionType = 1010;
 constexpr int kUserTaggedTableType = 1033;
