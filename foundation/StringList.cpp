@@ -65,14 +65,6 @@ bool IsOutOfOrder(const StringListItem& left, const StringListItem& right, int c
     return false;
 }
 
-// Removed entries kept for reuse at most.
-constexpr std::size_t kSpareEntries = 128;
-// The capacity of a new string's first buffer.
-int FirstTextCapacity() {
-    static const int capacity = String().GetCapacity();
-    return capacity;
-}
-
 } // namespace
 
 StringList::StringList() : count_(0), capacity_(0), totalLength_(0), allowDuplicates_(1) {}
@@ -171,25 +163,6 @@ int StringList::AddFields(const String& text, const char* delimiter) {
     return 1;
 }
 
-StringList::ItemPointer StringList::TakeEntry() {
-    if (spare_.empty()) {
-        return std::make_unique<StringListItem>();
-    }
-    ItemPointer entry = std::move(spare_.back());
-    spare_.pop_back();
-    return entry;
-}
-
-void StringList::KeepEntry(ItemPointer& entry) {
-    if (spare_.size() < kSpareEntries && entry->text.GetCapacity() == FirstTextCapacity()) {
-        entry->count = 1;
-        entry->text.Clear();
-        spare_.push_back(std::move(entry));
-    } else {
-        entry.reset();
-    }
-}
-
 int StringList::InsertAt(int index, const char* text) {
     if (index < 0 || index > count_) {
         return 0;
@@ -197,7 +170,7 @@ int StringList::InsertAt(int index, const char* text) {
     if (!Reserve(count_ + 1)) {
         return 0;
     }
-    ItemPointer entry = TakeEntry();
+    auto entry = std::make_unique<StringListItem>();
     entry->text.Assign(text);
     for (int i = count_; i > index; --i) {
         items_[i] = std::move(items_[i - 1]);
@@ -220,7 +193,7 @@ int StringList::RemoveRange(int first, int last) {
     }
     for (int i = first; i <= last; ++i) {
         totalLength_ -= items_[i]->text.GetLength();
-        KeepEntry(items_[i]);
+        items_[i].reset();
     }
     int removed = last - first + 1;
     for (int i = last + 1; i < count_; ++i) {
@@ -232,7 +205,6 @@ int StringList::RemoveRange(int first, int last) {
 
 int StringList::RemoveAll() {
     items_.reset();
-    spare_.clear();
     count_ = 0;
     capacity_ = 0;
     totalLength_ = 0;

@@ -3,7 +3,6 @@
 #include "foundation/String.h"
 
 #include <memory>
-#include <vector>
 
 namespace vpg {
 
@@ -71,15 +70,7 @@ public:
 private:
     using ItemPointer = std::unique_ptr<StringListItem>;
 
-    // A removed entry whose text has a first-size buffer, kept for the next
-    // insertion: a list that runs through many texts (as the lines read
-    // last) then allocates nothing. Its text gets the same capacity as a
-    // new entry's would.
-    ItemPointer TakeEntry();
-    void KeepEntry(ItemPointer& entry);
-
     std::unique_ptr<ItemPointer[]> items_;
-    std::vector<ItemPointer> spare_;
     int count_;
     int capacity_;
     int totalLength_;

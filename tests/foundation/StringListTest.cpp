@@ -345,8 +345,8 @@ TEST(StringListTest, Join) {
 namespace vpg {
 namespace {
 
-// Entries removed from a list are reused for later texts; a reused entry
-// holds its text, count and capacity as a new entry would.
+// Texts added after many removals hold their text, count and capacity as
+// in a new list, and the total length follows them.
 TEST(StringListReuseTest, ReusedEntriesLookNew) {
     StringList list;
     const std::string longText(600, 'x');
