@@ -5,6 +5,7 @@
 #include "engine/tables/PreForm.h"
 #include "engine/tables/TabPolicy.h"
 #include "policies/MemberPolicyData.h"
+#include "policies/PolicyNameIndex.h"
 
 namespace vpg {
 namespace {
@@ -368,6 +369,7 @@ void FC::ClearGroupSetFlags() {
 }
 
 void FC::DeclareMemberPolicies() {
+    policyNameIndex.reset();
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
         PolicyValue& policy = GetMemberPolicy(row);
         DeclareMemberPolicy(policy, kMemberPolicyRows[row - 1]);

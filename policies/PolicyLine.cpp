@@ -120,6 +120,16 @@ bool SameWithoutCase(TextSpan a, TextSpan b) {
 
 } // namespace
 
+std::string NameKeyOf(const char* text, bool toColon) {
+    const char* colon = toColon ? std::strchr(text, ':') : nullptr;
+    const TextSpan name = TrimmedSpan(text, colon != nullptr ? colon : text + std::strlen(text));
+    std::string key(name.begin, static_cast<std::size_t>(name.length));
+    for (char& c : key) {
+        c = AsciiToLower(c);
+    }
+    return key;
+}
+
 // Every line of a policy file is offered to every policy and every keyed
 // value: the names are compared where they stand, without copies.
 int PolicyLine::NamePartContains(const char* key) const {

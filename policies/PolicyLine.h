@@ -3,6 +3,8 @@
 #include "foundation/Ascii.h"
 #include "foundation/String.h"
 
+#include <string>
+
 namespace vpg {
 
 class MessageSink;
@@ -77,6 +79,12 @@ inline char FirstNameCharacter(const char* text, bool colonEnds) {
 // or, when the line has an alternative name, that name's own name part;
 // compared without regard to ASCII case.
 int IsLineForPolicy(const PolicyLine& line, const char* name);
+
+// A name as IsLineForPolicy compares it: the text (up to its first ':' with
+// toColon) without blanks, tabs and carriage returns at either end, its
+// letters in lower case. A line names a policy when the keys of the line
+// (toColon) and of the policy's name are equal.
+std::string NameKeyOf(const char* text, bool toColon);
 
 // False only when IsLineForPolicy would give 0 because the first letters of
 // the line's name part and of the name differ (and the line has no

@@ -7,8 +7,12 @@
 #include "policies/MemberPolicyLookup.h"
 #include "policies/PolicyLineParsing.h"
 #include "policies/PolicyLineReading.h"
+#include "policies/PolicyNameIndex.h"
 #include "policies/PolicyReadOrderData.h"
 #include "policies/PolicySectionHeaders.h"
+
+#include <iterator>
+#include <memory>
 
 namespace vpg {
 namespace {
@@ -34,6 +38,11 @@ constexpr FamilySection kFamilyReadOrder[] = {
     kTextConversionSection,
     kConversionCharacteristicsSection,
 };
+
+// The steps of the offer that go through many policies: one for each family
+// section of the read order, then the four runs of member policies.
+constexpr int kFamilySteps = static_cast<int>(std::size(kFamilyReadOrder));
+enum MemberStep : int { kDocumentStep = kFamilySteps, kHeadingsStep, kInputStep, kGeneralStep };
 
 constexpr const char* kInputFileTypes[] = {"plain text", "text table", "comma-delimited table",
                                            "tab-delimited table"};
@@ -61,6 +70,12 @@ struct ReadOrderRows {
 const ReadOrderRows& GetReadOrderRows() {
     static const ReadOrderRows rows;
     return rows;
+}
+
+void AddMembers(FC& policies, PolicyNameIndex& index, int step, const std::vector<int>& rows) {
+    for (int row : rows) {
+        index.Add(step, policies.GetMemberPolicy(row));
+    }
 }
 
 int IsComment(const String& text) {
@@ -92,8 +107,8 @@ int PolicyLineReader::Read(String& text, int& category, String* resultText) {
 }
 
 void PolicyLineReader::Offer() {
-    const ReadOrderRows& rows = GetReadOrderRows();
-    OfferFamilySections();
+    const std::vector<PolicyNameIndex::Entry>& named = GetNameIndex().Find(line_.lineText);
+    OfferFamilySections(named);
     ReadLinkDefinitionLine(policies_, line_);
     ReadRuleSetPolicyLine(policies_, line_);
     ReadIndentPositionsLine(policies_, line_);
@@ -101,36 +116,60 @@ void PolicyLineReader::Offer() {
     ReadIncludedSectionsLine(policies_, line_);
     OfferMember(policies_.searchForDefinitions);
     ReadDefinitionCharsLine(policies_, line_);
-    OfferMembers(rows.document);
+    OfferMembers(named, kDocumentStep);
     ReadUsenetGroupsLine(policies_, line_);
-    OfferMembers(rows.headings);
+    OfferMembers(named, kHeadingsStep);
     ReadHeadingStatisticsLine(policies_, line_);
     const int bulletPointCharactersWasSet = policies_.bulletPointCharacters.IsSet();
-    OfferMembers(rows.input);
+    OfferMembers(named, kInputStep);
     NoteExpectedBullets();
     ReadBulletCharLine(policies_, line_);
-    OfferMembers(rows.general);
+    OfferMembers(named, kGeneralStep);
     CutDosFilenameRoot();
     OfferTablePolicies();
     OfferAlternativeNames();
     ApplySideEffects(bulletPointCharactersWasSet);
 }
 
-void PolicyLineReader::OfferFamilySections() {
-    for (FamilySection section : kFamilyReadOrder) {
-        if (line_.matched) {
+const PolicyNameIndex& PolicyLineReader::GetNameIndex() {
+    if (!policies_.policyNameIndex) {
+        auto index = std::make_unique<PolicyNameIndex>();
+        for (int step = 0; step < kFamilySteps; ++step) {
+            PolicySection& section = policies_.familyPolicies.Section(kFamilyReadOrder[step]);
+            for (int i = 0; i < section.GetCount(); ++i) {
+                index->Add(step, section.GetPolicyAt(i));
+            }
+        }
+        const ReadOrderRows& rows = GetReadOrderRows();
+        AddMembers(policies_, *index, kDocumentStep, rows.document);
+        AddMembers(policies_, *index, kHeadingsStep, rows.headings);
+        AddMembers(policies_, *index, kInputStep, rows.input);
+        AddMembers(policies_, *index, kGeneralStep, rows.general);
+        policies_.policyNameIndex = std::move(index);
+    }
+    return *policies_.policyNameIndex;
+}
+
+// Each section takes its own header line; only the policies that the line
+// names can take any other.
+void PolicyLineReader::OfferFamilySections(const std::vector<PolicyNameIndex::Entry>& named) {
+    for (int step = 0; step < kFamilySteps && !line_.matched; ++step) {
+        if (policies_.familyPolicies.Section(kFamilyReadOrder[step]).TakeHeaderLine(line_)) {
             return;
         }
-        policies_.familyPolicies.Section(section).ReadPolicyLine(line_);
+        for (const PolicyNameIndex::Entry& entry : named) {
+            if (entry.step == step && !line_.matched) {
+                entry.policy->ReadPolicyLine(line_);
+            }
+        }
     }
 }
 
-void PolicyLineReader::OfferMembers(const std::vector<int>& rows) {
-    for (int row : rows) {
-        if (line_.matched) {
-            return;
+void PolicyLineReader::OfferMembers(const std::vector<PolicyNameIndex::Entry>& named, int step) {
+    for (const PolicyNameIndex::Entry& entry : named) {
+        if (entry.step == step) {
+            OfferMember(*entry.policy);
         }
-        OfferMember(policies_.GetMemberPolicy(row));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/String.h"
 #include "policies/PolicyLine.h"
+#include "policies/PolicyNameIndex.h"
 
 #include <vector>
 
@@ -30,8 +31,11 @@ public:
 
 private:
     void Offer();
-    void OfferFamilySections();
-    void OfferMembers(const std::vector<int>& rows);
+    // The index of the policies' names, made on first use.
+    const PolicyNameIndex& GetNameIndex();
+    void OfferFamilySections(const std::vector<PolicyNameIndex::Entry>& named);
+    // The policies that the line names among those of the step.
+    void OfferMembers(const std::vector<PolicyNameIndex::Entry>& named, int step);
     void OfferMember(PolicyValue& policy);
     void OfferAlternativeNames();
     void OfferTablePolicies();

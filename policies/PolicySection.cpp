@@ -152,10 +152,17 @@ int PolicySection::WriteSection(TextFile& writer, int writeAll) const {
     return 1;
 }
 
+int PolicySection::TakeHeaderLine(PolicyLine& line) const {
+    if (!line.lineText.Equals(header_, 0, 0)) {
+        return 0;
+    }
+    line.matched = 1;
+    line.category = 2;
+    return 1;
+}
+
 void PolicySection::ReadPolicyLine(PolicyLine& line) {
-    if (line.lineText.Equals(header_, 0, 0)) {
-        line.matched = 1;
-        line.category = 2;
+    if (TakeHeaderLine(line)) {
         return;
     }
     for (const auto& policy : policies_) {

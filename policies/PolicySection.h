@@ -70,6 +70,9 @@ public:
     // policy is set. Returns 1.
     int WriteSection(TextFile& writer, int writeAll) const;
 
+    // 1 when the line is the section's own header line, which is then
+    // matched with category 2.
+    int TakeHeaderLine(PolicyLine& line) const;
     // The section's own header line is matched with category 2; any other
     // line is offered to each policy in id order until one matches it.
     void ReadPolicyLine(PolicyLine& line);

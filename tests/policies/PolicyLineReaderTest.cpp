@@ -1,6 +1,7 @@
 #include "PolicyFileTestSupport.h"
 #include "engine/context/Context.h"
 #include "engine/tables/TabPolicy.h"
+#include "policies/FamilyPolicyData.h"
 #include "policies/MemberPolicyLookup.h"
 #include "policies/PolicyReadOrderData.h"
 
@@ -45,6 +46,41 @@ TEST_F(PolicyLineReaderTest, EveryNameOfTheReadOrderIsAMemberPolicy) {
     for (int i = 0; i < kAlternativePolicyNameCount; ++i) {
         EXPECT_GT(FindMemberPolicyRow(kAlternativePolicyNames[i].policy), 0)
             << kAlternativePolicyNames[i].policy;
+    }
+}
+
+// Every policy that a line can name is found by its name in any case: the
+// family policies outside [Control] (each has a name) and the declared
+// member policies of the read order.
+TEST_F(PolicyLineReaderTest, EveryPolicyIsFoundByItsNameInAnyCase) {
+    std::vector<std::string> names;
+    for (const FamilyPolicyData& data : kFamilyPolicies) {
+        ASSERT_NE(std::string(data.name).find_first_not_of(" \t"), std::string::npos) << data.id;
+        if (data.sectionNumber != kFamilySections[kControlSection].number) {
+            names.push_back(data.name);
+        }
+    }
+    for (const PolicyNameList* list :
+         {&kDocumentReadOrder, &kHeadingsReadOrder, &kInputReadOrder, &kGeneralReadOrder}) {
+        for (int i = 0; i < list->count; ++i) {
+            const int row = FindMemberPolicyRow(list->names[i]);
+            const char* name = policies.GetMemberPolicy(row).GetName();
+            if (*name != '\0') {
+                names.push_back(name);
+            }
+        }
+    }
+    for (const std::string& name : names) {
+        for (bool upper : {false, true}) {
+            std::string text = name;
+            for (char& c : text) {
+                c = upper ? AsciiToUpper(c) : AsciiToLower(c);
+            }
+            FC fresh;
+            RecordOwnMessages(fresh);
+            const Outcome outcome = Load(fresh, (" " + text + " \t: (none)").c_str());
+            EXPECT_NE(kLineNotTaken, outcome.result) << text;
+        }
     }
 }
 
