@@ -5,6 +5,7 @@
 #include "foundation/EntityConversionData.h"
 #include "foundation/EntityTable.h"
 #include "foundation/FileNameHelpers.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 #include "policies/TextOutputOptions.h"
 
@@ -314,7 +315,6 @@ void MakeFileNameFromText(FC& policies, EntityWorkArea& work, const EntityTable&
 namespace {
 
 // The output type that is plain text: nothing is escaped for it.
-constexpr int kPlainTextOutput = 2;
 
 // Escapes '&', '<' and '>' outside in-line tags, which run from a start
 // delimiter to the next end delimiter.

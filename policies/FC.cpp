@@ -4,6 +4,7 @@
 #include "engine/lines/LinkDictionary.h"
 #include "engine/tables/PreForm.h"
 #include "engine/tables/TabPolicy.h"
+#include "foundation/OutputType.h"
 #include "policies/MemberPolicyData.h"
 #include "policies/PolicyNameIndex.h"
 
@@ -30,7 +31,6 @@ constexpr const char* kUnknownInputName = "unknown";
 constexpr const char* kUnknownVersion = "ZZPRODZZ ?.?";
 constexpr const char* kIndentBlockStart = "DIV STYLE=\"margin-left:24pt; margin-right:0pt;\"";
 constexpr const char* kIndentBlockEnd = "DIV";
-constexpr int kRtfLikeOutput = 1;
 // "Folio block structure" and "Colour REDLINE sections" exist only for the
 // product with this code.
 constexpr int kFolioProductCode = 10;

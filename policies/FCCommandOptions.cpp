@@ -1,12 +1,12 @@
 #include "engine/context/Context.h"
 #include "foundation/MessageSink.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
 constexpr int kRtfProductCode = 1;
-constexpr int kRtfLikeOutput = 1;
 
 // The copy rule of the options: a policy nobody set takes the option, and
 // an option that is on also marks the policy set.

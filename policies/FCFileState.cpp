@@ -1,5 +1,6 @@
 #include "engine/context/FileSpecification.h"
 #include "foundation/Ascii.h"
+#include "foundation/OutputType.h"
 #include "foundation/PathHelpers.h"
 #include "policies/CharacterSets.h"
 #include "policies/FC.h"
@@ -7,8 +8,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kRtfLikeOutput = 1;
-constexpr int kPlainTextOutput = 2;
 constexpr int kMarkupRemovalProductCode = 6;
 
 // Where the folder ends in a contents-file input name, and where its

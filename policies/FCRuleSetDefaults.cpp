@@ -1,6 +1,7 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/HtmlColours.h"
 #include "foundation/MessageSink.h"
+#include "foundation/OutputType.h"
 #include "policies/CharacterSets.h"
 #include "policies/FC.h"
 #include "policies/MemberPolicyData.h"
@@ -10,9 +11,6 @@
 namespace vpg {
 namespace {
 
-constexpr int kHtmlLikeOutput = 0;
-constexpr int kRtfLikeOutput = 1;
-constexpr int kPdfOutput = 3;
 constexpr int kFolioProductCode = 10;
 constexpr int kJustified = 4;
 // "HTML version to be targeted": 1 HTML 3.2, 2 HTML 4.0 Transitional.

@@ -1,13 +1,12 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/HtmlColours.h"
 #include "foundation/MessageSink.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
-constexpr int kColourWarningLevel = 7;
-constexpr int kPlainTextOutput = 2;
 // Its output passes make no table groups.
 constexpr int kProductWithoutTableGroups = 1;
 constexpr int kDefaultExtendingFactor = 5;
@@ -107,7 +106,7 @@ void FC::SetTableColourPolicy(ColourPolicy& policy, const String& colour) {
         messageBuffer.Assign("WARNING: \"");
         messageBuffer += colour;
         messageBuffer.Append("\" is not a standard HTML colour");
-        Message(messageBuffer.GetText(), kColourWarningLevel);
+        Message(messageBuffer.GetText(), kWarningLevel);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/context/Context.h"
 #include "engine/lines/LineTypeTests.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -16,7 +17,6 @@ constexpr int kShortestJustifiedLine = 40;
 constexpr int kJustified = 4;
 constexpr int kLeftAligned = 1;
 constexpr int kLargestIndentGap = 12;
-constexpr int kRtfLikeOutput = 1;
 constexpr int kRtfBaseFontSize = 10;
 
 // The bytes that never become bullet characters: '"', '$', '(', ')', ':',

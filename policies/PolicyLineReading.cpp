@@ -1,6 +1,7 @@
 #include "policies/PolicyLineReading.h"
 
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "policies/AlignmentPolicy.h"
 #include "policies/BoolPolicy.h"
 #include "policies/CharacterSets.h"
@@ -19,7 +20,6 @@ namespace vpg {
 namespace {
 
 constexpr int kPolicyMessageLevel = 10;
-constexpr int kColourWarningLevel = 7;
 
 constexpr const char* kMissingIntName = "PROGRAM ERROR: Missing Int policy text";
 constexpr const char* kMissingBoolName = "PROGRAM ERROR: Missing Bool policy text";
@@ -190,8 +190,7 @@ void ReadColourPolicyLine(PolicyLine& line, ColourPolicy& policy) {
     }
     String colour;
     if (!line.noneFlag && !NormaliseHtmlColour(line.valueText, colour)) {
-        line.Report(QuotedWarning(line.valueText, " is not a standard HTML colour"),
-                    kColourWarningLevel);
+        line.Report(QuotedWarning(line.valueText, " is not a standard HTML colour"), kWarningLevel);
         Refuse(line);
         return;
     }

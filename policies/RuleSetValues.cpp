@@ -1,6 +1,7 @@
 #include "policies/RuleSetValues.h"
 
 #include "foundation/HtmlColours.h"
+#include "foundation/MessageSink.h"
 #include "foundation/String.h"
 #include "policies/BoolPolicy.h"
 #include "policies/ColourPolicy.h"
@@ -11,7 +12,6 @@ namespace vpg {
 namespace {
 
 constexpr int kRuleSetMessageLevel = 10;
-constexpr int kColourWarningLevel = 7;
 
 String Quoted(const char* text) {
     String quoted("\"");
@@ -91,7 +91,7 @@ void ApplyColourRuleSetValue(const RuleSetReporter& fc, ColourPolicy& policy, co
     }
     String colour(text);
     if (colour.GetLength() > 0 && !NormaliseHtmlColour(colour, colour)) {
-        Warn(fc, text, " is not a standard HTML colour", kColourWarningLevel);
+        Warn(fc, text, " is not a standard HTML colour", kWarningLevel);
     }
     policy.SetText(colour);
     MarkApplied(policy);

@@ -3,6 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/context/ConverterServices.h"
 #include "engine/lines/TextLine.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -15,7 +16,6 @@ constexpr char kNewline = '\n';
 constexpr char kTab = '\t';
 constexpr char kCarriageReturn = '\r';
 constexpr char kNoBreakSpace = static_cast<char>(160);
-constexpr int kPlainTextOutput = 2;
 // "Preserve all white space from the original source" in [Text formatting].
 constexpr int kPreserveWhiteSpacePolicy = 100;
 

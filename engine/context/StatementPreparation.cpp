@@ -7,6 +7,7 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 namespace vpg {
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kHtmlOutput = 0;
 constexpr int kRtfOutput = 1;
-constexpr int kPlainTextOutput = 2;
-constexpr int kPdfOutput = 3;
 constexpr int kAllowTagType = 1030;
 constexpr int kDisallowTagType = 1031;
 constexpr int kPolicyChangeTagType = 1008;

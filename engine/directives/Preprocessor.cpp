@@ -6,13 +6,13 @@
 #include "engine/directives/TaggedLineType.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/MessageSink.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 namespace vpg {
 namespace {
 
 constexpr int kIgnoredSectionLevel = 9;
-constexpr int kPlainTextOutput = 2;
 
 } // namespace
 

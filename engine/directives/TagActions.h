@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/OutputType.h"
 #include "foundation/String.h"
 
 namespace vpg {
@@ -9,12 +10,6 @@ class FC;
 class OutputConverter;
 class SourceLine;
 class TagWorkArea;
-
-// The output types of the engine.
-inline constexpr int kHtmlLikeOutput = 0;
-inline constexpr int kRtfLikeOutput = 1;
-inline constexpr int kPlainTextOutput = 2;
-inline constexpr int kPdfOutput = 3;
 
 // One call of a tag action: the arguments of ExecuteTag with the pass flags
 // and the small services that every action uses.

@@ -2,6 +2,7 @@
 
 #include "engine/context/AnalysisStatistics.h"
 #include "engine/context/Tracker.h"
+#include "engine/context/TrackerSet.h"
 #include "engine/directives/TagScanning.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/LineTypeCode.h"
@@ -16,7 +17,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kOutputLocation = 3;
 constexpr int kMostNumberDigits = 2;
 // What the analysis pass strips from the front of a word, besides "&lt;".
 constexpr const char* kCountedLeading = "<([{*";
@@ -307,7 +307,7 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
     }
     CopyMarkPart(fc, context, *line, line->workLeading);
     SeparateMark(*line, line->workLeading, mark);
-    if (GetCodeLocation(fc) == kOutputLocation) {
+    if (GetCodeLocation(fc) == OutputLocation) {
         MoveMarkToFront(fc, *line, mark);
     }
     if (mark.ContainsChar('<')) {
@@ -332,7 +332,7 @@ int TidyBulletLine(FC& fc, Context* context, SourceLine* line, int numbered, int
             fc.Message(fc.messageBuffer.GetText(), 10);
         }
     }
-    if (type == 0 && rules && GetCodeLocation(fc) == kOutputLocation) {
+    if (type == 0 && rules && GetCodeLocation(fc) == OutputLocation) {
         fc.messageBuffer = "WARNING: Unable to determine bullet type from : \"";
         fc.messageBuffer += mark;
         fc.messageBuffer.Append("\"");

@@ -13,6 +13,7 @@
 #include "engine/lines/ScratchLine.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/Ascii.h"
+#include "foundation/OutputType.h"
 #include "policies/FC.h"
 
 #include <cstring>
@@ -21,8 +22,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kPlainTextOutput = 2;
-constexpr int kRtfLikeOutput = 1;
 constexpr int kDefineBlockType = 1017;
 constexpr int kEndBlockType = 1018;
 constexpr int kResetBlockType = 1021;

@@ -1,16 +1,15 @@
+#include "engine/context/TrackerSet.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/MatchPattern.h"
 #include "foundation/MatchState.h"
+#include "foundation/OutputType.h"
 #include "foundation/PatternMatcher.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
 namespace {
-
-constexpr int kOutputLocation = 3;
-constexpr int kHtmlLikeOutput = 0;
 
 struct LinkSpanWork {
     FC* fc;
@@ -43,7 +42,7 @@ int ConvertLinkSpan(PatternMatcher* matcher, MatchPattern*, MatchState* state, C
 } // namespace
 
 void SourceLine::ApplyLinkDictionary(FC& fc, TagWorkArea&) {
-    if (GetCodeLocation(fc) != kOutputLocation || fc.GetLinkDefinitionCount() < 1) {
+    if (GetCodeLocation(fc) != OutputLocation || fc.GetLinkDefinitionCount() < 1) {
         return;
     }
     const bool htmlLike = fc.GetOutputType() == kHtmlLikeOutput;

@@ -5,6 +5,7 @@
 #include "engine/lines/OutputEscapes.h"
 #include "foundation/Ascii.h"
 #include "foundation/MessageSink.h"
+#include "foundation/OutputType.h"
 #include "foundation/TextFile.h"
 #include "policies/FC.h"
 #include "policies/PolicySectionHeaders.h"
@@ -13,8 +14,6 @@ namespace vpg {
 namespace {
 
 constexpr int kUpdateMessageLevel = 4;
-constexpr int kHtmlLikeOutput = 0;
-constexpr int kRtfLikeOutput = 1;
 
 // Sends the message buffer's text.
 void Send(FC& policies, int level) {

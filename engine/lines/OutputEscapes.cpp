@@ -1,16 +1,13 @@
 #include "engine/lines/OutputEscapes.h"
 
 #include "foundation/EntityConversion.h"
+#include "foundation/OutputType.h"
 #include "foundation/String.h"
 #include "policies/FC.h"
 
 namespace vpg {
 
-namespace {
-
-constexpr int kHtmlLikeOutput = 0;
-
-} // namespace
+namespace {} // namespace
 
 void EncodeEntities(FC& fc, Context& context, String& text) {
     if (fc.GetOutputType() != kHtmlLikeOutput ||

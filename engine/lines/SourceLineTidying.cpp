@@ -4,6 +4,7 @@
 #include "engine/lines/OutputEscapes.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/Ascii.h"
+#include "foundation/OutputType.h"
 #include "foundation/PclEscapes.h"
 #include "foundation/Utf8Text.h"
 #include "policies/FC.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr char kEscape = 27;
 constexpr char kNoBreakSpace = static_cast<char>(0xA0);
-
-enum OutputType { HtmlLikeOutput = 0, RtfLikeOutput = 1, PlainTextOutput = 2, PdfOutput = 3 };
 
 // The input reached the line as UTF-8 (a UTF-8 or little-endian UTF-16
 // byte-order mark was met).
@@ -43,7 +42,7 @@ void CleanForOutput(FC& fc, Context& context, String& text) {
         StripPclEscapes(fc.GetPassReportHook(), text, text, 1, nullptr);
     }
     if (fc.inputFileContainsDosCharacters.GetValue()) {
-        const int notRtf = context.outputType != RtfLikeOutput ? 1 : 0;
+        const int notRtf = context.outputType != kRtfLikeOutput ? 1 : 0;
         text.DosToLatin1(1, notRtf, notRtf || fc.attemptTableGeneration.GetValue(), nullptr);
     }
     if (fc.inputFileContainsMimeEncoding.GetValue()) {
@@ -62,7 +61,7 @@ bool IsLatin1Encoding(const FC& fc) {
 // the bytes of its sequences; an 8-bit text is folded once the analysis has
 // named its character set.
 void FoldPunctuation(FC& fc, Context& context, bool unicode, String& text) {
-    const int keepDashes = context.outputType == HtmlLikeOutput ? 1 : 0;
+    const int keepDashes = context.outputType == kHtmlLikeOutput ? 1 : 0;
     if (context.fileState.utf8Input) {
         FoldUtf8Punctuation(text, keepDashes);
     } else if (!IsAnalysisPass(fc) && !unicode && IsLatin1Encoding(fc)) {
@@ -120,16 +119,16 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
     TagText = *this;
     AnalysisText = *this;
     switch (context.outputType) {
-    case HtmlLikeOutput:
+    case kHtmlLikeOutput:
         if (!insideHtml) {
             EncodeEntities(fc, context, *this);
         }
         break;
-    case RtfLikeOutput:
+    case kRtfLikeOutput:
         EscapeRtfText(fc, *this);
         break;
-    case PlainTextOutput:
-    case PdfOutput:
+    case kPlainTextOutput:
+    case kPdfOutput:
         break;
     default:
         fc.Message("UNSUPPORTED CASE: Output Format in TidyLine", 10);
@@ -137,7 +136,7 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
     }
     EndColumn = GetLength();
     OutputText = *this;
-    if (!insideHtml && context.outputType != PlainTextOutput && !unicode) {
+    if (!insideHtml && context.outputType != kPlainTextOutput && !unicode) {
         ConvertLine(fc, context, 1, 1);
     }
 }

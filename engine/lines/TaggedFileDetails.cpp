@@ -1,6 +1,7 @@
 #include "engine/lines/TaggedFileDetails.h"
 
 #include "engine/context/Context.h"
+#include "engine/context/TrackerSet.h"
 #include "engine/directives/TagArguments.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/TaggedFileName.h"
@@ -13,7 +14,6 @@ namespace vpg {
 
 namespace {
 
-constexpr int kOutputLocation = 3;
 constexpr int kFarthestTag = 9;
 
 // The position the output has reached, or the top while no block ended.
@@ -21,7 +21,7 @@ LinePosition ReferencePosition(FC& fc, Context& context) {
     if (fc.blockInsertionPosition == 0) {
         return LinePosition(0, 0);
     }
-    const LinePosition& at = context.trackers.trackers[kOutputLocation - 1].position;
+    const LinePosition& at = context.trackers.trackers[OutputLocation - 1].position;
     return LinePosition(at.block < 0 ? 0 : at.block, at.line < 0 ? 0 : at.line);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/tables/ColumnLayout.h"
+#include "foundation/OutputType.h"
 
 #include <limits>
 
 namespace vpg {
 namespace {
 
-constexpr int kHtmlLikeOutput = 0;
-constexpr int kRtfLikeOutput = 1;
 constexpr int kNarrowestRtfColumn = 50;
 
 // Widths of the HTML-like output are widened by this share in per cent.
