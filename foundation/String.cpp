@@ -265,9 +265,14 @@ int String::Assign(const char* text) {
         if (text != buffer_) {
             Splice(0, length_, text, textLength);
         }
+        mayHoldNul_ = false;
         return 1;
     }
-    return AssignBytes(text, textLength);
+    if (AssignBytes(text, textLength) == 0) {
+        return 0;
+    }
+    mayHoldNul_ = false;
+    return 1;
 }
 
 String& String::operator=(const char* text) {
@@ -287,11 +292,13 @@ int String::AssignBytesRare(const char* bytes, int count) {
         std::memmove(buffer_, bytes, static_cast<std::size_t>(count));
         length_ = count;
         buffer_[length_] = '\0';
+        mayHoldNul_ = true;
         return 1;
     }
     Reserve(0);
     length_ = 0;
     buffer_[length_] = '\0';
+    mayHoldNul_ = false;
     return 1;
 }
 
@@ -306,7 +313,11 @@ int String::AssignSubstring(const char* text, int offset, int count) {
     if (count < 0 || count > available) {
         count = available;
     }
-    return AssignBytes(source + offset, count);
+    if (AssignBytes(source + offset, count) == 0) {
+        return 0;
+    }
+    mayHoldNul_ = false;
+    return 1;
 }
 
 int String::AssignSubstring(const String& text, int offset, int count) {
@@ -319,14 +330,23 @@ int String::AssignSubstring(const String& text, int offset, int count) {
         count = available;
     }
     const char* piece = text.buffer_ + offset;
-    if (const void* nul = std::memchr(piece, '\0', static_cast<std::size_t>(count))) {
+    const void* nul =
+        text.mayHoldNul_ ? std::memchr(piece, '\0', static_cast<std::size_t>(count)) : nullptr;
+    if (nul != nullptr) {
         count = static_cast<int>(static_cast<const char*>(nul) - piece);
     }
-    return AssignBytes(piece, count);
+    if (AssignBytes(piece, count) == 0) {
+        return 0;
+    }
+    mayHoldNul_ = false;
+    return 1;
 }
 
 String& String::operator+=(const String& other) {
-    AppendBytes(other.buffer_, other.LengthBeforeNul());
+    const int length = other.LengthBeforeNul();
+    if (length > 0) {
+        AppendKnown(other.buffer_, length);
+    }
     return *this;
 }
 
@@ -361,6 +381,7 @@ int String::InsertChar(int position, char c) {
     if (position < 0 || position > length_) {
         return 0;
     }
+    mayHoldNul_ = mayHoldNul_ || c == '\0';
     Splice(position, 0, &c, 1);
     return 1;
 }
@@ -459,7 +480,7 @@ int String::Replace(int start, const char* pattern, const char* replacement, int
             }
         }
         result.Splice(result.length_, 0, buffer_ + p, length_ - p);
-        AssignBytes(result.buffer_, result.length_);
+        TakeRebuilt(result);
     } else {
         int p = start;
         while (!LimitReached(done, maxCount)) {
@@ -500,6 +521,7 @@ int String::ReplaceChar(int start, char a, char b, int maxCount) {
     if (length_ == 0) {
         return 1;
     }
+    mayHoldNul_ = mayHoldNul_ || b == '\0';
     int done = 0;
     char* const end = buffer_ + length_;
     for (char* p = buffer_ + start; p < end && !LimitReached(done, maxCount); ++p) {

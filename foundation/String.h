@@ -33,6 +33,11 @@ namespace vpg {
 // up to 512 characters; above that, a request below 1.25 x capacity is raised
 // to 2 x capacity (to 1.5 x capacity from 500,000 characters on). Copies
 // never share buffers and a copy's capacity follows its own growth history.
+//
+// A string knows whether a NUL may lie inside its length: only the byte-wise
+// writes (AssignBytes, AppendBytes, a NUL character, the writable buffer)
+// can put one there. A copy of a text that holds none takes its length as it
+// is, without looking for one.
 class String {
 public:
     // Construction and destruction.
@@ -50,7 +55,10 @@ public:
     int GetCapacity() const { return capacity_; }
     // Writable characters for in-place edits that keep the length; writing
     // past GetLength() or changing the terminator is not allowed.
-    char* pGetBuffer() { return buffer_; }
+    char* pGetBuffer() {
+        mayHoldNul_ = true;
+        return buffer_;
+    }
 
     // Assignment and appending. The common cases (a text from elsewhere
     // that fits the buffer) are inline: every line and word is copied.
@@ -71,6 +79,7 @@ public:
             std::memcpy(buffer_, bytes, static_cast<std::size_t>(count));
             length_ = count;
             buffer_[length_] = '\0';
+            mayHoldNul_ = true;
             return 1;
         }
         return AssignBytesRare(bytes, count);
@@ -102,6 +111,7 @@ public:
         }
         length_ = 0;
         buffer_[0] = '\0';
+        mayHoldNul_ = false;
         return 1;
     }
     int Append(const char* text) {
@@ -117,6 +127,7 @@ public:
         }
         if (count > 0) {
             AppendKnown(bytes, count);
+            mayHoldNul_ = true;
         }
         return 1;
     }
@@ -124,6 +135,7 @@ public:
         if (Reserve(length_ + 1) == 0) {
             return 0;
         }
+        mayHoldNul_ = mayHoldNul_ || c == '\0';
         buffer_[length_++] = c;
         buffer_[length_] = '\0';
         return 1;
@@ -258,6 +270,9 @@ private:
     int ContainsLetter(char c) const;
     // The length of the text up to its first NUL, found from the known length.
     int LengthBeforeNul() const {
+        if (!mayHoldNul_) {
+            return length_;
+        }
         const void* nul = std::memchr(buffer_, '\0', static_cast<std::size_t>(length_));
         return nul == nullptr ? length_ : static_cast<int>(static_cast<const char*>(nul) - buffer_);
     }
@@ -269,7 +284,17 @@ private:
             ClearExisting();
             return;
         }
-        AssignBytes(other.buffer_, length);
+        if (AssignBytes(other.buffer_, length)) {
+            mayHoldNul_ = false;
+        }
+    }
+    // Takes the text of a string built from this one's characters, which
+    // holds a NUL only where this one may.
+    void TakeRebuilt(const String& rebuilt) {
+        const bool mayHoldNul = mayHoldNul_;
+        if (AssignBytes(rebuilt.buffer_, rebuilt.length_)) {
+            mayHoldNul_ = mayHoldNul;
+        }
     }
     // Appends text[0, count) (count > 0), which may be part of this string.
     void AppendKnown(const char* text, int count) {
@@ -300,6 +325,7 @@ private:
     char* buffer_;
     int length_;
     int capacity_;
+    bool mayHoldNul_ = false;
 };
 
 // -1, 0 or 1: the first n characters of a and b compared, characters ordered

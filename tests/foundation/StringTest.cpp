@@ -221,6 +221,38 @@ TEST(StringAssignTest, CopiesStopAtAnEmbeddedNulAsAssignDoes) {
     EXPECT_EQ(self.GetLength(), 7);
 }
 
+TEST(StringAssignTest, CopiesStopAtANulPutInByAnyWrite) {
+    // Each write that can place a NUL inside the length: the copies that
+    // follow must still stop there.
+    String byChar("ab");
+    byChar.AppendChar('\0');
+    byChar.Append("c"); // appends after the NUL, as C-string appending does not look
+    String byReplace("abcd");
+    byReplace.ReplaceChar(0, 'c', '\0', 0);
+    String byBuffer("abcd");
+    byBuffer.pGetBuffer()[2] = '\0';
+    String byInsert("abcd");
+    byInsert.InsertChar(2, '\0');
+    for (String* source : {&byChar, &byReplace, &byBuffer, &byInsert}) {
+        String copied(*source);
+        String assigned("old");
+        assigned = *source;
+        String appended("<");
+        appended += *source;
+        String piece;
+        piece.AssignSubstring(*source, 1, -1);
+        EXPECT_STREQ(copied.GetText(), "ab");
+        EXPECT_EQ(copied.GetLength(), 2);
+        EXPECT_EQ(assigned.GetLength(), 2);
+        EXPECT_EQ(appended.GetLength(), 3);
+        EXPECT_EQ(piece.GetLength(), 1);
+    }
+    // A text assigned over the NUL-holding one holds none again.
+    byReplace.Assign("xyz");
+    String copied(byReplace);
+    EXPECT_EQ(copied.GetLength(), 3);
+}
+
 TEST(StringAssignTest, AppendBytesKeepsNulsAndTakesItsOwnText) {
     String s("ab");
     EXPECT_EQ(s.AppendBytes("c\0d", 3), 1);
