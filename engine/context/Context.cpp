@@ -147,6 +147,7 @@ void Context::ResetForFile(const char* inputName) {
     ownPolicies_->ResetPolicies(0);
     ResetPassFlags(fileState);
     fileState.statistics.Reset();
+    fileState.textMeasures.Clear();
     fileState.inputName = inputName;
     SplitPath(fileState.inputName, fileState.inputFolder, fileState.inputNamePart,
               fileState.inputExtension);

@@ -229,7 +229,10 @@ void Pass::ReadLines() {
         context_.trackers.codeLocation = ReaderLocation;
     }
     LoadDefaultFragments(fc_, reader_);
+    TextMeasureStore& measures = context_.fileState.textMeasures;
+    measures.StartPass();
     while (reader_.ReadNextLine(*ring_.pGetCurrent(), fc_, context_, 1)) {
+        ring_.pGetCurrent()->ReadOrdinal = measures.TakeOrdinal();
         ProcessBlockTags(fc_, context_, *ring_.pGetCurrent());
         SourceLine* previous = ring_.pGetPrevious();
         if (previous != nullptr && fc_.linesRead.line > 1) {

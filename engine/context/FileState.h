@@ -7,6 +7,7 @@
 #include "engine/context/OutputFileRange.h"
 #include "engine/context/TagList.h"
 #include "engine/lines/HeadingList.h"
+#include "engine/lines/TextMeasureStore.h"
 #include "foundation/String.h"
 #include "foundation/StringList.h"
 #include "policies/FontSpec.h"
@@ -69,6 +70,7 @@ public:
     int rtfLike = 0;                 // no pass of this program sets it
     TextFile* listingFile = nullptr; // not owned; the listing of the running pass
     AnalysisStatistics statistics;
+    TextMeasureStore textMeasures;
     String inputName; // with its folder
     String inputFolder;
     String inputNamePart;

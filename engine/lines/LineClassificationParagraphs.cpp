@@ -4,7 +4,6 @@
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/LineTypeTests.h"
-#include "engine/lines/LooksLikeCode.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/InRange.h"
 #include "policies/FC.h"
@@ -108,7 +107,7 @@ void LineClassification::FindCode() {
     if (!tracker_->allow[AllowCodeLines] || !codeLines_ ||
         (line_.Type != kTextType && line_.Type != kQuotedType) ||
         (!fc_.expectCodeSamples.GetValue() && !analysisPass_) ||
-        !LooksLikeCode(*scratch_, line_.OutputText, 0)) {
+        !line_.LooksLikeCodeText(fc_, *scratch_, line_.OutputText, 0)) {
         return;
     }
     if (analysisPass_) {

@@ -46,6 +46,11 @@ Tracker* pGetCurrentTracker(FC& fc) {
     return context != nullptr ? context->pGetTracker() : nullptr;
 }
 
+TextMeasureStore* pGetTextMeasures(FC& fc) {
+    Context* context = fc.pGetContext();
+    return context != nullptr ? &context->fileState.textMeasures : nullptr;
+}
+
 AnalysisStatistics* pGetStatistics(FC& fc) {
     Context* context = fc.pGetContext();
     return context != nullptr ? &context->fileState.statistics : nullptr;

@@ -5,6 +5,7 @@ namespace vpg {
 class AnalysisStatistics;
 class Context;
 class FC;
+class TextMeasureStore;
 class Tracker;
 
 // What the line operations read of the conversion state through the policy
@@ -21,6 +22,8 @@ int GetCodeLocation(FC& fc);
 int IsInsideTaggedTable(const FC& fc);
 // The tracker of the current code location, or null.
 Tracker* pGetCurrentTracker(FC& fc);
+// The measures kept for the lines of the current file, or null.
+TextMeasureStore* pGetTextMeasures(FC& fc);
 // The statistics of the current file, or null.
 AnalysisStatistics* pGetStatistics(FC& fc);
 // A message that the contents pass may raise: during that pass it goes to

@@ -1,5 +1,6 @@
 #include "engine/lines/PreformattedMeasures.h"
 
+#include "engine/lines/PreformattedShape.h"
 #include "foundation/LineStatistics.h"
 
 #include <cstring>
@@ -15,13 +16,6 @@ inline bool PreformattedMeasures::Take(const String& text, String& copy, bool& v
     copy.AssignBytes(text.GetText(), text.GetLength());
     valid = true;
     return true;
-}
-
-const LineShape& PreformattedMeasures::GetShape(const String& tagText) {
-    if (Take(tagText, shapeText_, shapeValid_)) {
-        MeasureLineShape(tagText.GetText(), shape_);
-    }
-    return shape_;
 }
 
 void PreformattedMeasures::TakeOther(const String& otherText) {

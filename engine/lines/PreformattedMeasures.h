@@ -5,15 +5,13 @@
 
 namespace vpg {
 
-// The measures of a line's texts that the pre-formatted score takes, kept
-// with the texts they were taken from: the analysis scores each line twice
-// with the same texts (when it is judged and when its paragraph ends), so
-// the second score finds them here. A measure is taken again whenever a
-// text differs in any byte from the one it was taken from.
+// The measures of a line against the line before that the pre-formatted
+// score takes, kept with the texts they were taken from: the analysis scores
+// each line twice with the same texts (when it is judged and when its
+// paragraph ends), so the second score finds them here. A measure is taken
+// again whenever a text differs in any byte from the one it was taken from.
 class PreformattedMeasures {
 public:
-    // The shape of the line's tagged text.
-    const LineShape& GetShape(const String& tagText);
     // Takes the text of the line before, which the two measures below are
     // taken against: one copy and one comparison serve both.
     void TakeOther(const String& otherText);
@@ -26,9 +24,6 @@ private:
     // Makes copy hold text; false when it held it already.
     static bool Take(const String& text, String& copy, bool& valid);
 
-    String shapeText_;
-    bool shapeValid_ = false;
-    LineShape shape_;
     String otherText_;
     bool otherValid_ = false;
     String alignedText_;

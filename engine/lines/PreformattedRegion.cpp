@@ -1,5 +1,4 @@
 #include "engine/lines/LineTypeCode.h"
-#include "engine/lines/LooksLikeCode.h"
 #include "engine/lines/SourceLine.h"
 #include "foundation/InRange.h"
 #include "policies/FC.h"
@@ -240,7 +239,7 @@ private:
         if ((t == kBlankType || t == kFormFeedType || t == kNewPageTagType) && x_[1] != nullptr) {
             tested = x_[1];
         }
-        if (!LooksLikeCode(scratch_, tested->AnalysisText, 1)) {
+        if (!tested->LooksLikeCodeText(fc_, scratch_, tested->AnalysisText, 1)) {
             return false;
         }
         SwitchOn(x1);
@@ -280,7 +279,7 @@ private:
                 SwitchFirstThree();
                 forced_ = true;
             }
-            if (LooksLikeCode(scratch_, x3->AnalysisText, 1)) {
+            if (x3->LooksLikeCodeText(fc_, scratch_, x3->AnalysisText, 1)) {
                 SwitchFirstThree();
                 x3->SetFlag(CodeLine, 1);
                 forced_ = true;

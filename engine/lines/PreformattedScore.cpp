@@ -107,7 +107,7 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
             }
         }
     }
-    const LineShape& shape = workMeasures->GetShape(TagText);
+    const LineShape shape = GetShape(fc, TagText);
     const int justified = fc.textJustification.GetValue() == kJustifiedText ? 1 : 0;
     const int shapeScore = ScoreLineShape(shape, Indent, fc.pageWidth.GetValue(), justified, mode);
     if (shapeScore > score) {

@@ -32,6 +32,7 @@ void SourceLine::Reset(int keepText) {
     StartPosition = LinePosition();
     EndPosition = LinePosition();
     TagType = -3;
+    ReadOrdinal = -1;
     TagText.Clear();
     AnalysisText.Clear();
     Flags = InActiveSection;
@@ -63,6 +64,7 @@ void SourceLine::CopyFrom(const SourceLine* other) {
     StartPosition = other->StartPosition;
     EndPosition = other->EndPosition;
     TagType = other->TagType;
+    ReadOrdinal = other->ReadOrdinal;
     TagText = other->TagText;
     AnalysisText = other->AnalysisText;
     OutputText = other->OutputText;

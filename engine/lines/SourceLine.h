@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lines/PreformattedMeasures.h"
+#include "engine/lines/PreformattedShape.h"
 #include "engine/lines/TextLine.h"
 #include "foundation/LinePosition.h"
 
@@ -70,6 +71,12 @@ public:
     // No lower-case ASCII letter, the name of an "&amp;" entity not counted.
     int HasNoLowerCase() const override;
     int GetLineLimit() const override;
+
+    // Measures of one of the line's texts that depend on the text alone;
+    // each is taken once for the text and kept for the later passes.
+    LineShape GetShape(FC& fc, const String& text) const;
+    // scratch is a line for the trimmed copy that the test may need.
+    int LooksLikeCodeText(FC& fc, SourceLine& scratch, const String& text, int strict) const;
     // Gives the line its type and flags against its neighbours, which the
     // analysis may change too (a bullet's continuation, a hanging paragraph,
     // a heading's underline or second line); run in every pass on each line
@@ -213,6 +220,9 @@ public:
     LinePosition StartPosition;
     LinePosition EndPosition;
     int TagType = -3; // the pre-processor's tagged-line type; -3 none
+    // The place of the line among the lines its pass read, from 0; -1 for a
+    // line no pass read. The measures kept for the line are found by it.
+    int ReadOrdinal = -1;
     std::unique_ptr<String> Annotation;
     int PhraseStartPending = 0;
     std::unique_ptr<String> PhraseStartMarker;

@@ -1,5 +1,6 @@
 #include "engine/lines/PreformattedMeasures.h"
 
+#include "engine/lines/PreformattedShape.h"
 #include "foundation/LineStatistics.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@ TEST(PreformattedMeasuresTest, MeasuresFollowEveryChangeOfTheTexts) {
     PreformattedMeasures measures;
     for (const char* text : texts) {
         for (const char* other : {"ab  cd  ef", "ab cd ef", "==========", "ab  cd  ef"}) {
-            const LineShape& kept = measures.GetShape(String(text));
-            LineShape fresh;
-            MeasureLineShape(text, fresh);
-            EXPECT_EQ(kept.rules, fresh.rules) << text;
-            EXPECT_EQ(kept.runsOf2, fresh.runsOf2) << text;
-            EXPECT_EQ(kept.longest, fresh.longest) << text;
             double ratio = -1;
             int runs = -1;
             measures.TakeOther(String(other));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/lines/PreformattedShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vpg {
+
+class SourceLine;
+class String;
+
+// The measures of a line that depend on its text alone, kept per line for
+// the whole conversion: every pass reads the lines of the input in the same
+// order, so a measure taken when one pass judges the n-th line read serves
+// the passes after it. A line's measures are kept with a key of the text
+// they were taken from (its length and a 64-bit hash of its bytes) and are
+// all forgotten when the line is measured with another text, as when a
+// pass's policies tidy the line differently; lines that no pass read
+// (ordinal -1) are measured every time.
+class TextMeasureStore {
+public:
+    // The next line read is line 0 of the pass.
+    void StartPass();
+    // The ordinal of the line read now.
+    int TakeOrdinal();
+    // Forgets the lines of the file before.
+    void Clear();
+
+    // The shape of the ordinal-th line's text.
+    LineShape GetShape(int ordinal, const String& text);
+    // 1 when the ordinal-th line's text reads as program source in the
+    // plain (strict 0) or strict form; scratch is a line for the trimmed copy.
+    int LooksLikeCode(int ordinal, SourceLine& scratch, const String& text, int strict);
+
+private:
+    // What a record holds for its text: the bits below.
+    enum Known : std::uint8_t {
+        ShapeKnown = 0x1,
+        PlainCodeKnown = 0x2,
+        PlainCode = 0x4,
+        StrictCodeKnown = 0x8,
+        StrictCode = 0x10,
+    };
+    // The shape with its counts in 8 bits; a shape whose counts do not fit
+    // is measured every time.
+    struct PackedShape {
+        std::uint8_t rules, runsOf2, runsOf3, runsOf4, runsOf5, longest;
+    };
+    struct Record {
+        std::uint64_t textKey = 0;
+        PackedShape shape{};
+        std::uint8_t known = 0;
+    };
+
+    // A text's length and bytes hashed; never 0.
+    static std::uint64_t KeyOf(const String& text);
+    // The record of the ordinal-th line, made to hold the measures of text;
+    // null for a line that no pass read.
+    Record* pGetRecord(int ordinal, const String& text);
+
+    std::vector<Record> records_;
+    int nextOrdinal_ = 0;
+};
+
+} // namespace vpg
