@@ -236,10 +236,7 @@ bool StackedFile::TakeWholeLine(String& line) {
         return false;
     }
     line.AssignBytes(start, static_cast<int>(length));
-    char* text = line.pGetBuffer();
-    for (char* nul = static_cast<char*>(std::memchr(text, 0, length)); nul != nullptr;
-         nul = static_cast<char*>(std::memchr(nul, 0, text + length - nul))) {
-        *nul = ' ';
+    if (line.BlankNuls()) {
         problems_ |= NulBytes;
     }
     inputNext_ += taken;

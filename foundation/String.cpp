@@ -632,6 +632,21 @@ int String::RemoveCharClass(int charClass) {
     return 1;
 }
 
+int String::BlankNuls() {
+    int found = 0;
+    if (mayHoldNul_) {
+        char* const end = buffer_ + length_;
+        for (char* nul = static_cast<char*>(std::memchr(buffer_, '\0', length_)); nul != nullptr;
+             nul =
+                 static_cast<char*>(std::memchr(nul, '\0', static_cast<std::size_t>(end - nul)))) {
+            *nul = ' ';
+            found = 1;
+        }
+        mayHoldNul_ = false;
+    }
+    return found;
+}
+
 int String::ToLower() {
     for (int i = 0; i < length_; ++i) {
         buffer_[i] = AsciiToLower(buffer_[i]);

@@ -70,6 +70,18 @@ public:
         }
         return *this;
     }
+    // Copies every byte of other, NULs included: the copy holds a NUL only
+    // where other may.
+    int AssignAllBytes(const String& other) {
+        if (this == &other) {
+            return 1;
+        }
+        if (AssignBytes(other.buffer_, other.length_) == 0) {
+            return 0;
+        }
+        mayHoldNul_ = other.mayHoldNul_;
+        return 1;
+    }
     // Copies exactly count bytes, NULs included; fails for a negative count.
     int AssignBytes(const char* bytes, int count) {
         if (count > 0 && bytes != nullptr && !IsInsideBuffer(bytes)) {
@@ -174,6 +186,9 @@ public:
     // Class 1 letters, 2 digits, 3 all but letters, digits, blank and tab,
     // 4 blank, tab, CR and LF, 5 bytes 0x7F-0xFF; other classes delete nothing.
     int RemoveCharClass(int charClass);
+    // Makes each NUL inside the length a blank; 1 when there was one. The
+    // text is then known to hold none.
+    int BlankNuls();
     int ToLower();
     int ToUpper();
 

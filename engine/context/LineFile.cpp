@@ -112,7 +112,7 @@ void LineFile::AppendReadLine(TextLine& line) {
         return;
     }
     if (line.GetLength() == 0) {
-        line.AssignBytes(read->GetText(), read->GetLength());
+        line.AssignAllBytes(*read);
     } else {
         line.Append(read->GetText());
     }

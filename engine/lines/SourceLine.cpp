@@ -1,7 +1,6 @@
 #include "engine/lines/SourceLine.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vpg {
 
@@ -85,14 +84,13 @@ void SourceLine::CopyFrom(const SourceLine* other) {
 }
 
 void SourceLine::SetText(const char* text) {
-    // The text may lie in one of the five: it is taken once, then copied
-    // from there, measured once (it ends at its first NUL like any text).
+    // The text may lie in one of the five: it is taken once (up to its first
+    // NUL like any text), then copied from there.
     Assign(text);
-    const char* p = GetText();
-    const int textLength = static_cast<int>(std::strlen(p));
     for (String* variant : {&TagText, &AnalysisText, &OutputText, &RawText}) {
-        variant->AssignBytes(p, textLength);
+        variant->AssignAllBytes(*this);
     }
+    const char* p = GetText();
     int length = GetLength();
     while (length > 0 && p[length - 1] == ' ') {
         --length;

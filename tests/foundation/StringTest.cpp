@@ -253,6 +253,27 @@ TEST(StringAssignTest, CopiesStopAtANulPutInByAnyWrite) {
     EXPECT_EQ(copied.GetLength(), 3);
 }
 
+TEST(StringAssignTest, BlankedNulsAndWholeCopies) {
+    String s;
+    s.AssignBytes("a\0b\0", 4);
+    EXPECT_EQ(s.BlankNuls(), 1);
+    EXPECT_EQ(Text(s), std::string("a b "));
+    EXPECT_EQ(s.BlankNuls(), 0);
+    String copied(s);
+    EXPECT_EQ(copied.GetLength(), 4);
+    String whole("old");
+    EXPECT_EQ(whole.AssignAllBytes(s), 1);
+    EXPECT_EQ(Text(whole), "a b ");
+    String withNul;
+    withNul.AssignBytes("x\0y", 3);
+    EXPECT_EQ(whole.AssignAllBytes(withNul), 1);
+    EXPECT_EQ(Text(whole), std::string("x\0y", 3));
+    String copyOfWhole(whole); // still stops at the NUL the whole copy kept
+    EXPECT_EQ(copyOfWhole.GetLength(), 1);
+    EXPECT_EQ(whole.AssignAllBytes(whole), 1);
+    EXPECT_EQ(whole.GetLength(), 3);
+}
+
 TEST(StringAssignTest, AppendBytesKeepsNulsAndTakesItsOwnText) {
     String s("ab");
     EXPECT_EQ(s.AppendBytes("c\0d", 3), 1);
