@@ -33,7 +33,7 @@ void LogMessageSink::Report(const char* text, int level) {
         return;
     }
     text_.Assign(text);
-    int suppressed = IsSuppressed(text_);
+    int suppressed = IsSuppressed(text_.GetText());
     if (!suppressed) {
         WriteLog(text_.GetText()); // a failed write to the log is no reason to stop
     }
@@ -47,7 +47,7 @@ void LogMessageSink::Info(const char* text) {
         return;
     }
     text_.Assign(text);
-    if (IsSuppressed(text_) || !display_) {
+    if (IsSuppressed(text_.GetText()) || !display_) {
         return;
     }
     WriteLog(text_.GetText());

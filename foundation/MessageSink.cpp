@@ -2,6 +2,7 @@
 
 #include "foundation/Ascii.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vpg {
@@ -9,20 +10,24 @@ namespace vpg {
 namespace {
 
 // True for a plain error: "ERROR: " at the start, or behind "Line N - ".
-bool IsPlainError(const String& text) {
-    const char* p = text.GetText();
-    if (text.StartsWith("Line ", 1)) {
-        p += 5;
-        const char* digits = p;
-        while (IsDecimalDigit(*p)) {
+bool IsPlainError(std::string_view text) {
+    if (text.starts_with("Line ")) {
+        std::size_t p = 5;
+        while (p < text.size() && IsDecimalDigit(text[p])) {
             ++p;
         }
-        if (p == digits || p[0] != ' ' || p[1] != '-' || p[2] != ' ') {
+        if (p == 5 || text.substr(p, 3) != " - ") {
             return false;
         }
-        p += 3;
+        text.remove_prefix(p + 3);
     }
-    return String(p).StartsWith("ERROR: ", 1);
+    return text.starts_with("ERROR: ");
+}
+
+// True when kind occurs in text, the ASCII letters compared without regard to case.
+bool ContainsNoCase(std::string_view text, std::string_view kind) {
+    const auto same = [](char a, char b) { return AsciiToLower(a) == AsciiToLower(b); };
+    return std::search(text.begin(), text.end(), kind.begin(), kind.end(), same) != text.end();
 }
 
 void WriteLineTo(std::FILE* stream, const char* text) {
@@ -76,13 +81,13 @@ int MessageSink::IsBelowLevel(int level) {
     return level < 10 - reportingLevel_ || !display_;
 }
 
-int MessageSink::IsSuppressed(const String& text) {
+int MessageSink::IsSuppressed(std::string_view text) {
     if (IsPlainError(text)) {
         return 0;
     }
     const struct {
         int on;
-        const char* kind;
+        std::string_view kind;
     } switches[] = {
         {suppressUrl_, "URL:"},
         {suppressInfo_, "INFO:"},
@@ -91,7 +96,7 @@ int MessageSink::IsSuppressed(const String& text) {
         {suppressTagError_, "TAG ERROR:"},
     };
     for (const auto& s : switches) {
-        if (s.on && text.Contains(s.kind)) {
+        if (s.on && ContainsNoCase(text, s.kind)) {
             return 1;
         }
     }
@@ -100,7 +105,7 @@ int MessageSink::IsSuppressed(const String& text) {
 
 void MessageSink::Report(const char* text, int level) {
     text_.Assign(text);
-    if (!IsBelowLevel(level) && !IsSuppressed(text_)) {
+    if (!IsBelowLevel(level) && !IsSuppressed(text_.GetText())) {
         Show(text_.GetText());
     }
 }
@@ -110,7 +115,7 @@ void MessageSink::Info(const char* text) {
         return;
     }
     text_.Assign(text);
-    if (IsSuppressed(text_) || !display_) {
+    if (IsSuppressed(text_.GetText()) || !display_) {
         return;
     }
     ShowInfo(text_.GetText());

@@ -2,6 +2,8 @@
 
 #include "foundation/String.h"
 
+#include <string_view>
+
 namespace vpg {
 
 // The levels of the engine's error and warning messages, which the level
@@ -32,9 +34,10 @@ public:
     virtual void Report(const char* text, int level);
     virtual void InfoText();
     virtual void Info(const char* text);
-    // Non-zero when a suppress switch drops the text. A plain error ("ERROR: ",
-    // also behind a "Line N - " prefix) is never dropped.
-    virtual int IsSuppressed(const String& text);
+    // Non-zero when a suppress switch drops the text, which is read where
+    // it stands. A plain error ("ERROR: ", also behind a "Line N - " prefix)
+    // is never dropped.
+    virtual int IsSuppressed(std::string_view text);
     // 1 when a message of that level is not to be shown.
     virtual int IsBelowLevel(int level);
 

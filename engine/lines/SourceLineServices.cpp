@@ -101,8 +101,7 @@ int SourceLine::PrepareRawLine(FC& fc) {
 }
 
 void SourceLine::ReportMessage(Context& context, const char* text, int level) {
-    workMessage = text;
-    if (HasFlag(ReportedBefore) || context.logSink.IsSuppressed(workMessage)) {
+    if (HasFlag(ReportedBefore) || context.logSink.IsSuppressed(text)) {
         return;
     }
     if (context.fileState.listingFile != nullptr) {
@@ -116,11 +115,14 @@ void SourceLine::ReportMessage(Context& context, const char* text, int level) {
         const Tracker* tracker = context.pGetTracker();
         number = tracker != nullptr ? tracker->position.line + 1 : 0;
     }
-    workMessage = "Line ";
-    workMessage += number;
-    workMessage.Append(" - ");
-    workMessage.Append(text);
-    context.logSink.Report(workMessage.GetText(), level);
+    // The message is composed in the sink itself: a line's messages can be
+    // long (one for each of its tags), and are not copied again.
+    LogMessageSink& sink = context.logSink;
+    sink.SetText("Line ");
+    sink.AppendText(String(number).GetText());
+    sink.AppendText(" - ");
+    sink.AppendText(text);
+    sink.ReportText(level);
 }
 
 void SourceLine::RemoveEscapeSequences(FC& fc) {

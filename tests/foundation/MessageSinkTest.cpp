@@ -90,6 +90,7 @@ TEST_F(LogSinkTest, SuppressSwitchesDropFromDisplayAndLog) {
         {0, 1, 0, 0, 0, "WARNING: bad Info: value", true},
         {1, 0, 0, 0, 0, "Checking URL: http://x", true},
         {0, 0, 1, 0, 0, "Line 7 - WARNING: odd", true},
+        {0, 0, 1, 0, 0, "Line 7 - a Warning: in mixed case", true},
         {0, 0, 0, 1, 0, "PROGRAM ERROR: FC::X called out of sequence", true},
         {0, 0, 0, 0, 1, "TAG ERROR: Bad tag", true},
         {0, 0, 0, 0, 0, "TAG ERROR: Bad tag", false},
@@ -97,6 +98,8 @@ TEST_F(LogSinkTest, SuppressSwitchesDropFromDisplayAndLog) {
         {1, 1, 1, 1, 1, "ERROR: Can't find file info: URL: x", false},
         {1, 1, 1, 1, 1, "Line 12 - ERROR: bad info: here", false},
         {1, 1, 1, 1, 1, "Line x - ERROR: not a line prefix, info: here", true},
+        {1, 1, 1, 1, 1, "Line 12 -ERROR: a broken prefix, info: here", true},
+        {1, 1, 1, 1, 1, "Line 12", false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -175,7 +178,7 @@ TEST(MessageSinkTest, ResetKeepsTheText) {
     EXPECT_EQ(sink.GetReportingLevel(), 0);
     EXPECT_EQ(sink.IsDisplayOn(), 1);
     EXPECT_STREQ(sink.GetText().GetText(), "kept");
-    EXPECT_EQ(sink.IsSuppressed(String("URL: x")), 0);
+    EXPECT_EQ(sink.IsSuppressed("URL: x"), 0);
 }
 
 } // namespace
