@@ -104,8 +104,9 @@ private:
     void PrepareSimpleStatement(FC& fc, Context& context, SourceLine* source, SourceLine& workLine);
     void ConvertStatement(FC& fc, Context& context, OutputConverter* converter, SourceLine& source,
                           int& statementType, SourceLine& workLine, int& value);
+    bool HasConvertedText(FC& fc, Context& context, const SourceLine& workLine);
     void SettleBlankStatementType(Context& context, SourceLine& source, SourceLine& workLine,
-                                  int& statementType, int& value);
+                                  bool hasConvertedText, int& statementType, int& value);
     void ApplyPolicyChange(FC& fc, Context& context, SourceLine& source);
     void SplitTextAfterHeading(SourceLine& workLine);
 };

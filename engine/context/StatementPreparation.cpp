@@ -132,12 +132,8 @@ void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter
         context.outputType != kPlainTextOutput) {
         workLine.Trim(0, nullptr);
     }
-    convertedCopy = workLine;
-    if (context.outputType != kRtfOutput && context.outputType != kPdfOutput) {
-        ScanLineForTags(fc, &context, "<!--", "-->", nullptr, nullptr, convertedCopy,
-                        convertedCopy);
-    }
-    SettleBlankStatementType(context, source, workLine, statementType, value);
+    SettleBlankStatementType(context, source, workLine, HasConvertedText(fc, context, workLine),
+                             statementType, value);
     if (workLine.TagType != kNoType) {
         if (workLine.TagType != source.Type) {
             String text("INFO: Changing statement type to ");
@@ -168,13 +164,24 @@ void OutputConverter::SplitTextAfterHeading(SourceLine& workLine) {
     workLine.Trim(0, nullptr);
 }
 
+// The converted text is the work line up to its first NUL, without its HTML
+// comments where the output keeps them from the reader. Only a format that
+// drops the comments needs a copy of the line to drop them from.
+bool OutputConverter::HasConvertedText(FC& fc, Context& context, const SourceLine& workLine) {
+    if (context.outputType == kRtfOutput || context.outputType == kPdfOutput) {
+        return workLine.GetLength() > 0 && workLine.GetText()[0] != '\0';
+    }
+    convertedCopy = workLine;
+    ScanLineForTags(fc, &context, "<!--", "-->", nullptr, nullptr, convertedCopy, convertedCopy);
+    return convertedCopy.GetLength() > 0;
+}
+
 void OutputConverter::SettleBlankStatementType(Context& context, SourceLine& source,
-                                               SourceLine& workLine, int& statementType,
-                                               int& value) {
+                                               SourceLine& workLine, bool hasConvertedText,
+                                               int& statementType, int& value) {
     Tracker& output = context.trackers.trackers[OutputLocation - 1];
     int listsOpen = output.listDepth > 0;
     int hasText = workLine.GetLength() > 0;
-    int hasConvertedText = convertedCopy.GetLength() > 0;
     int type = source.Type;
     if (type == kBulletBlankWithTagsType && source.TagText.FindNoCase("FOLIO") != nullptr) {
         type = kBulletBlankWithCommentType;

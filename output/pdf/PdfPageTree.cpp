@@ -239,6 +239,7 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
     const PdfSettings& settings = GetDocument()->GetSettings();
     TextLine line;
     line.Assign(text);
+    queue_.ReserveFor(static_cast<std::size_t>(line.GetLength()));
     TextStyle runStyle = style;
     String segment;
     int start = 0;

@@ -13,6 +13,16 @@ int TextRunList::Append(const TextStyle& style, const char* text) {
     return 1;
 }
 
+// A run's NUL comes with every few dozen characters; the buffer still grows
+// in steps of its size, so that many short statements are not copied once
+// for each.
+void TextRunList::ReserveFor(std::size_t count) {
+    const std::size_t needed = texts_.size() + count + count / 32 + 1;
+    if (needed > texts_.capacity()) {
+        texts_.reserve(std::max(needed, 2 * texts_.capacity()));
+    }
+}
+
 int TextRunList::RemoveRange(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, GetCount() - 1);

@@ -15,6 +15,9 @@ namespace vpg {
 class TextRunList {
 public:
     int Append(const TextStyle& style, const char* text);
+    // Makes room for the runs of a text of count characters at once, so that
+    // a long statement is not copied each time the buffer would grow.
+    void ReserveFor(std::size_t count);
     // Removes the runs at the positions first to last, clamped to the list.
     int RemoveRange(int first, int last);
     int RemoveAll();
