@@ -138,13 +138,12 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
         << quarter.seconds << " s for a quarter of the input";
 }
 
-// Two of the benchmark's inputs are not yet within the limit: the one 20 MB
+// One of the benchmark's inputs is not yet within the limit: the one 20 MB
 // line, of which each of a line's text variants keeps a copy while it is
-// read, analysed and prepared for the page, and the line of 80,000 tags,
-// whose 80,000 warnings are copied whole on their way to the log (the
-// linear time of the tags is checked with the tag conversions).
+// read, analysed and prepared for the page.
 INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
-                         ::testing::Values(AdversarialCase{"headings", 100000},
+                         ::testing::Values(AdversarialCase{"inline-tags", 80000},
+                                           AdversarialCase{"headings", 100000},
                                            AdversarialCase{"preformatted", 80000},
                                            AdversarialCase{"cr-only", 200000},
                                            AdversarialCase{"tagged-table", 6000}),
