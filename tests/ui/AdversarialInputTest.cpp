@@ -23,9 +23,14 @@ namespace {
 // benchmark checks: each converts within 2 x (input + output) + 32 MB, and
 // four times the input takes at most five times the processor time. A
 // sanitizer build neither keeps the memory nor the time of the released
-// program, so it skips them.
+// program, so it skips them (g++ and clang say so differently).
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VPG_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VPG_TEST_SANITIZED)
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
