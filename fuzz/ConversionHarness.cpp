@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vpg {
@@ -57,18 +58,27 @@ std::string PolicyLine(const char* name, const std::filesystem::path& file) {
     return line + ": " + file.string() + "\n";
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Leaves the file alone when it already holds the bytes (the fixed files of
+// a run are the same every time), and otherwise writes it anew: a file
+// truncated in place is flushed to the disk when it is closed, which costs
+// more than the conversion.
 void WriteBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (ReadBytes(file) == bytes) {
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     WriteBytes(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
