@@ -229,6 +229,9 @@ int FuzzConversion::ConvertInput(std::string& pdf) {
         const String& chunk = *pdfLines_.GetItem(i);
         pdf.append(chunk.GetText(), static_cast<std::size_t>(chunk.GetLength()));
     }
+    // Released within the run that made it: memory that a run leaves
+    // allocated makes the fuzzer run the input again to look for a leak.
+    pdfLines_.RemoveAll();
     return converted;
 }
 
