@@ -67,13 +67,6 @@ int TextWidth(const char* text, int fixedPitch, int bold, int italic, int entiti
     }
     const FontMetrics& font = ChooseRow(bold, italic, fontRow);
     long long width = 0;
-    if (!entities && !kerning) {
-        // The page layout's measure: the characters' widths alone.
-        for (const char* p = text; *p != '\0'; ++p) {
-            width += font.GetMeasuredWidth(static_cast<unsigned char>(*p));
-        }
-        return IntegerPart(static_cast<double>(width));
-    }
     for (const char* p = text; *p != '\0'; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
         width += font.GetMeasuredWidth(c);

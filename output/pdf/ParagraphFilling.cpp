@@ -99,7 +99,11 @@ int PdfPageTree::LayoutParagraph() {
         if (bulletRun) {
             DrawBullet(style, c, size, fixedPitch);
         }
-        long long unscaled = PdfUnscaledWidth(c.GetText(), fixedPitch, style.fontRow);
+        // What a line before left of the run was measured with it.
+        long long unscaled = queue_.GetWidth(0);
+        if (bulletRun || unscaled < 0 || queue_.GetWidthFontRow(0) != style.fontRow) {
+            unscaled = PdfUnscaledWidth(c.GetText(), c.GetLength(), fixedPitch, style.fontRow);
+        }
         if (PdfScaledWidth(unscaled, size) > available) {
             BreakLongText(style, c, unscaled, available, size, fixedPitch, bulletFirst);
         }
@@ -152,9 +156,9 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
                                 int& bulletFirst) {
     const PdfLayout& layout = GetDocument()->GetLayout();
     auto measure = [&](const String& text) {
-        return PdfUnscaledWidth(text.GetText(), fixedPitch, style.fontRow);
+        return PdfUnscaledWidth(text.GetText(), text.GetLength(), fixedPitch, style.fontRow);
     };
-    const long long blankWidth = PdfUnscaledWidth(" ", fixedPitch, style.fontRow);
+    const long long blankWidth = PdfUnscaledWidth(" ", 1, fixedPitch, style.fontRow);
     // The first line keeps the text's own indentation (a line of a
     // pre-formatted block is not trimmed); the first word follows it.
     int lead = 0;
@@ -216,7 +220,7 @@ void PdfPageTree::BreakWord(TextStyle& style, const String& word, String& line,
         // A double-byte character stays whole.
         const int count = doubleByte && IsShiftJisLeadByte(text[i]) && text[i + 1] != '\0' ? 2 : 1;
         char unit[3] = {text[i], count == 2 ? text[i + 1] : '\0', '\0'};
-        const long long unitUnscaled = PdfUnscaledWidth(unit, fixedPitch, style.fontRow);
+        const long long unitUnscaled = PdfUnscaledWidth(unit, count, fixedPitch, style.fontRow);
         if (piece > 0 && PdfScaledWidth(lineUnscaled + unitUnscaled, fontSize) > availableWidth) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
             bulletFirst = 0;
@@ -235,10 +239,10 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
                                     int fontSize, int fixedPitch, int fontRow) {
     const PdfLayout& layout = GetDocument()->GetLayout();
     auto measure = [&](const String& text) {
-        return PdfUnscaledWidth(text.GetText(), fixedPitch, fontRow);
+        return PdfUnscaledWidth(text.GetText(), text.GetLength(), fixedPitch, fontRow);
     };
     auto width = [&](long long textUnscaled) { return PdfScaledWidth(textUnscaled, fontSize); };
-    const long long blankWidth = PdfUnscaledWidth(" ", fixedPitch, fontRow);
+    const long long blankWidth = PdfUnscaledWidth(" ", 1, fixedPitch, fontRow);
     // The widths add up unless the trimming takes something off the ends.
     auto append = [&](const String& text, long long textUnscaled) {
         const bool joinedWhole = c.GetLength() > 0 && !IsBlankOrTab(c.GetText()[0]) &&
@@ -266,8 +270,11 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
             continue;
         }
         // Word by word, as far as they fit; this always ends the joining.
-        // The words taken leave the run at once, with the blanks after them.
+        // The words taken leave the run at once, with the blanks after them:
+        // the rest of the run keeps its width, less theirs.
         int taken = 0;
+        int wordCharacters = 0;
+        long long wordsUnscaled = 0;
         String word;
         for (int end = TakeWordAt(next, nextLength, taken, word); word.GetLength() > 0;
              end = TakeWordAt(next, nextLength, taken, word)) {
@@ -277,11 +284,17 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
             }
             append(word, wordUnscaled);
             w = width(unscaled);
+            wordCharacters += word.GetLength();
+            wordsUnscaled += wordUnscaled;
             taken = SkipBlanks(next, nextLength, end);
         }
         queue_.DropFront(1, taken);
         if (queue_.GetLength(1) == 0) {
             queue_.RemoveRange(1, 1);
+        } else if (taken <= t.GetLength()) {
+            // The characters taken are the words and the blanks around them.
+            const long long takenUnscaled = wordsUnscaled + (taken - wordCharacters) * blankWidth;
+            queue_.SetWidth(1, tUnscaled - takenUnscaled, fontRow);
         }
         return;
     }

@@ -46,6 +46,7 @@ void TextRunList::DropFront(int index, int count) {
     count = std::clamp(count, 0, run.length);
     run.start += static_cast<std::size_t>(count);
     run.length -= count;
+    run.width = -1;
 }
 
 } // namespace vpg

@@ -21,19 +21,31 @@ public:
     // Removes the runs at the positions first to last, clamped to the list.
     int RemoveRange(int first, int last);
     int RemoveAll();
-    // Takes the first count characters off the text of a run.
+    // Takes the first count characters off the text of a run, whose width
+    // is then unknown until it is set again.
     void DropFront(int index, int count);
 
     int GetCount() const { return static_cast<int>(runs_.size()); }
     TextStyle& GetStyle(int index) { return runs_[index].style; }
     const char* GetText(int index) const { return texts_.data() + runs_[index].start; }
     int GetLength(int index) const { return runs_[index].length; }
+    // The width that the paragraph filler measured the run's text at, in
+    // the font row it measured with, so that a run is measured once; a width
+    // below 0 when it has not been measured.
+    long long GetWidth(int index) const { return runs_[index].width; }
+    int GetWidthFontRow(int index) const { return runs_[index].widthFontRow; }
+    void SetWidth(int index, long long width, int fontRow) {
+        runs_[index].width = width;
+        runs_[index].widthFontRow = fontRow;
+    }
 
 private:
     struct Run {
         TextStyle style;
         std::size_t start; // of the text in texts_
         int length;
+        long long width = -1;
+        int widthFontRow = -1;
     };
 
     std::deque<Run> runs_;

@@ -58,7 +58,8 @@ TEST(TextRunListTest, RemovedRangesLeaveTheOtherRunsInOrder) {
 }
 
 // The filler takes words off the front of a run: the run keeps the rest,
-// and taking more than the run holds leaves it empty.
+// and taking more than the run holds leaves it empty. A run's width is
+// unknown until it is measured, and again once its front is dropped.
 TEST(TextRunListTest, DroppedFrontsLeaveTheRestOfTheRun) {
     const struct {
         int count;
@@ -70,7 +71,13 @@ TEST(TextRunListTest, DroppedFrontsLeaveTheRestOfTheRun) {
         queue.Append(TextStyle(), "first");
         queue.Append(TextStyle(), "words of a run");
         queue.Append(TextStyle(), "last");
+        EXPECT_LT(queue.GetWidth(1), 0);
+        queue.SetWidth(1, 5000, 2);
+        queue.SetWidth(2, 1800, 0);
         queue.DropFront(1, c.count);
+        // The rest of the run is measured again, unless the filler knows it.
+        EXPECT_LT(queue.GetWidth(1), 0) << c.count;
+        EXPECT_EQ(queue.GetWidth(2), 1800) << c.count;
         EXPECT_STREQ(queue.GetText(1), c.left) << c.count;
         EXPECT_EQ(queue.GetLength(1), static_cast<int>(std::strlen(c.left))) << c.count;
         EXPECT_STREQ(queue.GetText(2), "last") << c.count;
