@@ -289,7 +289,7 @@ int FindUrlCore(FC& fc, const String& word, String& core) {
 int SourceLine::TidyHTTPWord(FC& fc, int& changed, String& converted, String& url) {
     Context* context = fc.pGetContext();
     const int outputType = fc.GetOutputType();
-    if (context == nullptr || outputType == PlainTextOutput || outputType == PdfOutput) {
+    if (context == nullptr || !WritesWebLinks(outputType)) {
         return NotRecognised;
     }
     url.Clear();

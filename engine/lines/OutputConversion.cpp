@@ -39,7 +39,11 @@ void SourceLine::ConvertForOutput(FC& fc, Context& context, SourceLine* source, 
         wordConversions = 0;
     }
     if (wordConversions) {
-        DoOutputWordConversions(fc, context, 1, outputType == HtmlLikeOutput);
+        // Words between blanks are looked at for web links alone; the words
+        // of word-break mode for every kind of link and over-striking.
+        if (WritesWebLinks(outputType)) {
+            DoOutputWordConversions(fc, context, 1, outputType == HtmlLikeOutput);
+        }
         DoOutputWordConversions(fc, context, 0, outputType == HtmlLikeOutput);
     }
     if (references) {

@@ -11,4 +11,10 @@ enum OutputType : int {
     PdfOutput = 3,
 };
 
+// Web links (http, www, ftp, gopher, telnet hosts) are written by the
+// marked-up outputs alone.
+inline bool WritesWebLinks(int outputType) {
+    return outputType != PlainTextOutput && outputType != PdfOutput;
+}
+
 } // namespace vpg
