@@ -343,7 +343,7 @@ int String::AssignSubstring(const String& text, int offset, int count) {
 }
 
 String& String::operator+=(const String& other) {
-    const int length = other.LengthBeforeNul();
+    const int length = other.GetLengthBeforeNul();
     if (length > 0) {
         AppendKnown(other.buffer_, length);
     }
@@ -750,8 +750,13 @@ int String::Equals(const char* text, int caseSensitive, int ignoreBlanks) const 
     if (buffer_ == nullptr || text == nullptr) {
         return 0;
     }
-    if (!ignoreBlanks && TextLength(text) != length_) {
-        return 0;
+    if (!ignoreBlanks) {
+        if (TextLength(text) != length_) {
+            return 0;
+        }
+        if (caseSensitive) {
+            return std::memcmp(buffer_, text, static_cast<std::size_t>(length_)) == 0 ? 1 : 0;
+        }
     }
     int i = 0;
     const char* t = text;
@@ -779,7 +784,15 @@ int String::Equals(const String& other, int caseSensitive, int ignoreBlanks) con
     if (other.length_ != length_) {
         return 0;
     }
-    return Equals(other.buffer_, caseSensitive, ignoreBlanks);
+    if (!caseSensitive || ignoreBlanks || buffer_ == nullptr || other.buffer_ == nullptr) {
+        return Equals(other.buffer_, caseSensitive, ignoreBlanks);
+    }
+    // Both lengths are known: the texts are equal when both end at their
+    // lengths and their bytes agree.
+    return other.GetLengthBeforeNul() == length_ && GetLengthBeforeNul() == length_ &&
+                   std::memcmp(buffer_, other.buffer_, static_cast<std::size_t>(length_)) == 0
+               ? 1
+               : 0;
 }
 
 bool String::operator==(const String& other) const {

@@ -53,6 +53,15 @@ public:
     const char* GetText() const { return buffer_; }
     int GetLength() const { return length_; }
     int GetCapacity() const { return capacity_; }
+    // The length of the text up to its first NUL, found from the known
+    // length: a text known to hold none is not looked at.
+    int GetLengthBeforeNul() const {
+        if (!mayHoldNul_) {
+            return length_;
+        }
+        const void* nul = std::memchr(buffer_, '\0', static_cast<std::size_t>(length_));
+        return nul == nullptr ? length_ : static_cast<int>(static_cast<const char*>(nul) - buffer_);
+    }
     // Writable characters for in-place edits that keep the length; writing
     // past GetLength() or changing the terminator is not allowed.
     char* pGetBuffer() {
@@ -283,18 +292,10 @@ private:
     int AssignBytesRare(const char* bytes, int count);
     // ContainsChar for a lower-case letter, which also finds its capital.
     int ContainsLetter(char c) const;
-    // The length of the text up to its first NUL, found from the known length.
-    int LengthBeforeNul() const {
-        if (!mayHoldNul_) {
-            return length_;
-        }
-        const void* nul = std::memchr(buffer_, '\0', static_cast<std::size_t>(length_));
-        return nul == nullptr ? length_ : static_cast<int>(static_cast<const char*>(nul) - buffer_);
-    }
     // Copies another string's text up to its first NUL, as Assign would
     // from its characters, without measuring it again.
     void CopyText(const String& other) {
-        const int length = other.LengthBeforeNul();
+        const int length = other.GetLengthBeforeNul();
         if (length == 0) {
             ClearExisting();
             return;

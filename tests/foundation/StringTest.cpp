@@ -673,6 +673,31 @@ TEST(StringSearchTest, Equals) {
     EXPECT_EQ(String("a c").Equals(String(" ac"), 1, 1), 1);
 }
 
+TEST(StringSearchTest, EqualsComparesStringsUpToTheirFirstNul) {
+    // Texts end at their first NUL for the comparison, as for the C string
+    // form; equal bytes past a NUL make no equal texts.
+    auto bytes = [](const char* text, int count) {
+        String s;
+        s.AssignBytes(text, count);
+        return s;
+    };
+    struct Case {
+        String text;
+        String other;
+        int result;
+    } cases[] = {
+        {bytes("ab\0d", 4), bytes("ab\0d", 4), 0}, {bytes("ab\0d", 4), String("abcd"), 0},
+        {String("abcd"), bytes("ab\0d", 4), 0},    {bytes("abcd", 4), String("abcd"), 1},
+        {String("abcd"), String("abce"), 0},       {String("abcd"), String("Abcd"), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.text.Equals(c.other, 1, 0), c.result)
+            << c.text.GetText() << "|" << c.other.GetText();
+        EXPECT_EQ(c.text.Equals(c.other.GetText(), 1, 0),
+                  c.other.GetLengthBeforeNul() == c.other.GetLength() ? c.result : 0);
+    }
+}
+
 TEST(StringSearchTest, EqualityOperatorIgnoresCase) {
     EXPECT_TRUE(String("ABC") == String("abc"));
     EXPECT_FALSE(String("ABC") == String("abcd"));
