@@ -6,8 +6,13 @@
 #include "foundation/String.h"
 #include "foundation/Utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vpg {
 
@@ -17,15 +22,38 @@ namespace {
 constexpr int MaxTabBlanks = 17;
 constexpr char Escape = '\x1B';
 
-// True when none of the eight bytes at p has bit 7 set.
-bool IsAsciiBlock(const char* p) {
-    std::uint64_t block;
-    std::memcpy(&block, p, sizeof block);
-    return (block & 0x8080808080808080ULL) == 0;
-}
-
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
+}
+
+// The position of the first byte with bit 7 set in text[from, length), or
+// length. Every character that the code-page conversions change is one, and
+// most texts hold few: the ASCII runs between them are passed over sixteen
+// bytes at a time.
+int FindNonAscii(const char* text, int from, int length) {
+#if defined(__SSE2__)
+    constexpr int kSpan = 16;
+    auto highBits = [text](int at) {
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at))));
+    };
+    for (; from + kSpan <= length; from += kSpan) {
+        if (const unsigned high = highBits(from); high != 0) {
+            return from + std::countr_zero(high);
+        }
+    }
+    if (from < length && length >= kSpan) {
+        // The rest is read as the last sixteen bytes, without the ones
+        // before from.
+        const int base = length - kSpan;
+        const unsigned high = highBits(base) & (~0U << (from - base));
+        return high != 0 ? base + std::countr_zero(high) : length;
+    }
+#endif
+    while (from < length && Byte(text[from]) < 0x80) {
+        ++from;
+    }
+    return from;
 }
 
 constexpr unsigned ReplacementCharacter = 0xFFFD;
@@ -182,13 +210,8 @@ int String::Utf16ToUtf8(int bigEndian) {
 }
 
 int String::DosToLatin1(int replaceBoxes, int questionMarks, int countBoxes, int* counter) {
-    for (int i = 0; i < length_; ++i) {
-        while (i + 8 <= length_ && IsAsciiBlock(buffer_ + i)) {
-            i += 8;
-        }
-        if (i >= length_ || Byte(buffer_[i]) < 128) {
-            continue;
-        }
+    for (int i = FindNonAscii(buffer_, 0, length_); i < length_;
+         i = FindNonAscii(buffer_, i + 1, length_)) {
         const CodePage437Entry& entry = CodePage437Table[Byte(buffer_[i]) - 128];
         char replacement = static_cast<char>(entry.replacement);
         switch (entry.kind) {
@@ -222,7 +245,8 @@ int String::DosToLatin1(int replaceBoxes, int questionMarks, int countBoxes, int
 }
 
 int String::MacQuotesToAscii() {
-    for (int i = 0; i < length_; ++i) {
+    for (int i = FindNonAscii(buffer_, 0, length_); i < length_;
+         i = FindNonAscii(buffer_, i + 1, length_)) {
         switch (Byte(buffer_[i])) {
         case 0x92:
         case 0xD5:
@@ -254,15 +278,8 @@ int String::MacQuotesToAscii() {
 
 int String::SmartQuotesToAscii(int keepDashes) {
     int emDashes = 0;
-    for (int i = 0; i < length_; ++i) {
-        // Every character converted here has bit 7 set: runs of ASCII text
-        // (the usual) are passed over eight bytes at a time.
-        while (i + 8 <= length_ && IsAsciiBlock(buffer_ + i)) {
-            i += 8;
-        }
-        if (i >= length_) {
-            break;
-        }
+    for (int i = FindNonAscii(buffer_, 0, length_); i < length_;
+         i = FindNonAscii(buffer_, i + 1, length_)) {
         switch (Byte(buffer_[i])) {
         case 0x91:
             buffer_[i] = '`';

@@ -131,6 +131,35 @@ TEST(StringCharactersTest, MacAndSmartQuotes) {
     }
 }
 
+TEST(StringCharactersTest, QuotesAreFoundAtEveryPlaceOfLongTexts) {
+    // Long ASCII runs are passed over in blocks: a quote in any place of a
+    // block, in the last bytes or next to another must still be converted.
+    for (int length = 1; length <= 40; ++length) {
+        for (int at = 0; at < length; ++at) {
+            std::string text(static_cast<std::size_t>(length), 'a');
+            text[static_cast<std::size_t>(at)] = '\x92';
+            std::string expected = text;
+            expected[static_cast<std::size_t>(at)] = '\'';
+            String smart(text.c_str());
+            smart.SmartQuotesToAscii(0);
+            ASSERT_EQ(std::string(smart.GetText()), expected) << length << " " << at;
+            String mac(text.c_str());
+            mac.MacQuotesToAscii();
+            ASSERT_EQ(std::string(mac.GetText()), expected) << length << " " << at;
+            if (at + 1 < length) {
+                text[static_cast<std::size_t>(at + 1)] = '\x93';
+                expected[static_cast<std::size_t>(at + 1)] = '"';
+                String pair(text.c_str());
+                pair.SmartQuotesToAscii(0);
+                ASSERT_EQ(std::string(pair.GetText()), expected) << length << " " << at;
+            }
+        }
+    }
+    String dos(std::string(33, 'x').append("\x82").c_str());
+    dos.DosToLatin1(0, 0, 0, nullptr);
+    EXPECT_EQ(std::string(dos.GetText()), std::string(33, 'x').append("\xE9"));
+}
+
 TEST(StringCharactersTest, DecodeQuotedPrintable) {
     struct Case {
         const char* text;
