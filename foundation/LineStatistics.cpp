@@ -1,6 +1,7 @@
 #include "foundation/LineStatistics.h"
 
-#include <bit>
+#include "foundation/String.h"
+
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -184,14 +185,11 @@ const SymbolKinds& Kinds() {
 constexpr int kLongestShortSymbolLine = 19;
 
 // The counts of CountLineCharacters that the symbol test reads, taken
-// without the others (the test runs on most lines of every pass).
-void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
+// without the others (the test runs on most lines of every pass), from the
+// length characters at line.
+void CountSymbolEvidence(const char* line, int length, LineCharacterCounts& counts) {
     const SymbolKinds& kinds = Kinds();
     counts = LineCharacterCounts();
-    if (line == nullptr) {
-        return;
-    }
-    const int length = static_cast<int>(std::strlen(line));
     counts.characters = length;
     CountTrimmedLength(line, length, counts);
     int innerBlanks = 0;
@@ -210,7 +208,7 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
         } else if (kind & kLetterKind) {
             repeatedLetters += before == c;
         } else if (c == ' ') {
-            innerBlanks += before != ' ' && line[i + 1] != ' ' && line[i + 1] != '\0';
+            innerBlanks += before != ' ' && i + 1 < length && line[i + 1] != ' ';
         }
     }
     counts.innerBlanks = innerBlanks;
@@ -224,8 +222,9 @@ void CountSymbolEvidence(const char* line, LineCharacterCounts& counts) {
 namespace {
 
 #if defined(__SSE2__)
-// The mask of the sixteen bytes at p that are letters, digits or blanks.
-unsigned NonSymbolsOfSixteen(const char* p) {
+// 0xFF for each of the sixteen bytes at p that is a letter, a digit or a
+// blank, 0 for the others.
+__m128i NonSymbolsOfSixteen(const char* p) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i zero = _mm_setzero_si128();
     // Folding bit 5 maps the capitals onto the small letters and no other
@@ -237,9 +236,20 @@ unsigned NonSymbolsOfSixteen(const char* p) {
     const __m128i from0 = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     const __m128i digits = _mm_cmpeq_epi8(_mm_subs_epu8(from0, _mm_set1_epi8(9)), zero);
     const __m128i blanks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), blanks)));
+    return _mm_or_si128(_mm_or_si128(letters, digits), blanks);
 }
+
+// The number of bytes set in a mask of NonSymbolsOfSixteen, as the two
+// halves' sums.
+__m128i CountMarked(__m128i marked) {
+    return _mm_sad_epu8(_mm_and_si128(marked, _mm_set1_epi8(1)), _mm_setzero_si128());
+}
+
+// Sixteen zero bytes, then sixteen 0xFF: the sixteen bytes from
+// kLastBytes + n keep the last n bytes of a block.
+constexpr unsigned char kLastBytes[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 #endif
 
 // Symbols alone: a line longer than 19 characters (trimmed) is a symbol line
@@ -247,45 +257,60 @@ unsigned NonSymbolsOfSixteen(const char* p) {
 // lines of text are judged by this count before the full one is taken.
 int CountSymbols(const char* line, int length) {
     int i = 0;
-    int symbols = 0;
 #if defined(__SSE2__)
     constexpr int kSpan = 16;
-    for (; i + kSpan <= length; i += kSpan) {
-        symbols += kSpan - std::popcount(NonSymbolsOfSixteen(line + i));
-    }
-    if (i < length && length >= kSpan) {
-        // The rest is read as the last sixteen bytes, the ones counted
-        // already shifted out.
-        const int rest = length - i;
-        symbols +=
-            rest - std::popcount(NonSymbolsOfSixteen(line + length - kSpan) >> (kSpan - rest));
-        return symbols;
+    if (length >= kSpan) {
+        __m128i nonSymbols = _mm_setzero_si128();
+        for (; i + kSpan <= length; i += kSpan) {
+            nonSymbols = _mm_add_epi64(nonSymbols, CountMarked(NonSymbolsOfSixteen(line + i)));
+        }
+        if (i < length) {
+            // The rest is read as the last sixteen bytes, the ones counted
+            // already masked out.
+            const __m128i rest =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastBytes + (length - i)));
+            nonSymbols = _mm_add_epi64(
+                nonSymbols,
+                CountMarked(_mm_and_si128(NonSymbolsOfSixteen(line + length - kSpan), rest)));
+        }
+        const int marked = _mm_cvtsi128_si32(nonSymbols) +
+                           _mm_cvtsi128_si32(_mm_unpackhi_epi64(nonSymbols, nonSymbols));
+        return length - marked;
     }
 #endif
     const SymbolKinds& kinds = Kinds();
+    int symbols = 0;
     for (; i < length; ++i) {
         symbols += kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind;
     }
     return symbols;
 }
 
-bool TooFewSymbols(const char* line) {
-    const int length = static_cast<int>(std::strlen(line));
+bool TooFewSymbols(const char* line, int length) {
     LineCharacterCounts counts;
     CountTrimmedLength(line, length, counts);
     const int n = counts.trimmedLength;
     return n > kLongestShortSymbolLine && 4 * CountSymbols(line, length) <= n;
 }
 
-} // namespace
-
-int IsSymbolLine(const char* line) {
-    if (line == nullptr || TooFewSymbols(line)) {
+// IsSymbolLine of the length characters at line.
+int IsSymbolLineOf(const char* line, int length) {
+    if (TooFewSymbols(line, length)) {
         return 0;
     }
     LineCharacterCounts counts;
-    CountSymbolEvidence(line, counts);
+    CountSymbolEvidence(line, length, counts);
     return IsSymbolLineByCounts(counts);
+}
+
+} // namespace
+
+int IsSymbolLine(const char* line) {
+    return line == nullptr ? 0 : IsSymbolLineOf(line, static_cast<int>(std::strlen(line)));
+}
+
+int IsSymbolLine(const String& line) {
+    return IsSymbolLineOf(line.GetText(), line.GetLengthBeforeNul());
 }
 
 int IsSymbolLineByCounts(const LineCharacterCounts& counts) {

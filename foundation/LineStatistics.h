@@ -21,8 +21,12 @@ struct LineCharacterCounts {
 // Counts the characters of the line; an empty or null line gives all 0.
 void CountLineCharacters(const char* line, LineCharacterCounts& counts);
 
+class String;
+
 // 1 when the line is made mostly of symbols (a rule, a box, a row of stars).
 int IsSymbolLine(const char* line);
+// The same for a line whose length is known.
+int IsSymbolLine(const String& line);
 // The same judgement from the line's counts (IsSymbolLine counts only the
 // symbols, URL punctuation, inner blanks, repeated letters and lengths).
 int IsSymbolLineByCounts(const LineCharacterCounts& counts);

@@ -36,7 +36,7 @@ void PreformattedMeasures::GetAlignment(const String& text, double& ratio, int& 
 
 int PreformattedMeasures::IsOtherSymbolLine() {
     if (!symbolValid_) {
-        symbol_ = IsSymbolLine(otherText_.GetText());
+        symbol_ = IsSymbolLine(otherText_);
         symbolValid_ = true;
     }
     return symbol_;

@@ -115,7 +115,7 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
     }
     if (fc.lookForDiagrams.GetValue() && score < 5 && other != nullptr &&
         workMeasures->IsOtherSymbolLine()) {
-        if (IsSymbolLine(AnalysisText.GetText())) {
+        if (IsSymbolLine(AnalysisText)) {
             score = 7;
         } else if (EndColumn == 1) {
             score = 5;

@@ -1,5 +1,7 @@
 #include "foundation/LineStatistics.h"
 
+#include "foundation/String.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,8 +101,30 @@ TEST(LineStatisticsTest, SymbolLinesAgreeWithTheFullCounts) {
         }
         ASSERT_EQ(IsSymbolLine(text.c_str()), SymbolLineFromFullCounts(text.c_str()))
             << '"' << text << '"';
+        ASSERT_EQ(IsSymbolLine(String(text.c_str())), IsSymbolLine(text.c_str()))
+            << '"' << text << '"';
     }
     EXPECT_EQ(IsSymbolLine(nullptr), 0);
+}
+
+TEST(LineStatisticsTest, SymbolLinesOfAStringEndAtItsFirstNul) {
+    // Around the sixteen-byte blocks that long lines are counted in.
+    for (int length : {15, 16, 17, 31, 32, 33, 47}) {
+        for (int words : {0, 1, 5}) {
+            std::string text(static_cast<std::size_t>(length), '-');
+            for (int w = 0; w < words; ++w) {
+                text.replace(static_cast<std::size_t>(w * 3), 2, "ab");
+            }
+            String line;
+            line.AssignBytes(text.c_str(), length);
+            EXPECT_EQ(IsSymbolLine(line), IsSymbolLine(text.c_str())) << text;
+            EXPECT_EQ(IsSymbolLine(line), SymbolLineFromFullCounts(text.c_str())) << text;
+            // Words after a NUL are not read.
+            String cut;
+            cut.AssignBytes((text + std::string(1, '\0') + "words and words").c_str(), length + 16);
+            EXPECT_EQ(IsSymbolLine(cut), IsSymbolLine(text.c_str())) << text;
+        }
+    }
 }
 
 TEST(LineStatisticsTest, UnderlineLines) {
