@@ -174,7 +174,7 @@ int String::ExpandTabs(int tabSize) {
             expanded.AppendChar(' ');
         }
     }
-    AssignBytes(expanded.GetText(), expanded.GetLength());
+    TakeRebuilt(expanded);
     return 1;
 }
 
@@ -321,7 +321,7 @@ int String::SmartQuotesToAscii(int keepDashes) {
                 widened.AppendChar(buffer_[i]);
             }
         }
-        AssignBytes(widened.GetText(), widened.GetLength());
+        TakeRebuilt(widened);
     }
     return 1;
 }
@@ -390,7 +390,7 @@ int String::StripEscapeSequences(int* lineDrawingMode, int* escapeFound, String&
         }
         i += 1 + length;
     }
-    AssignBytes(stripped.GetText(), stripped.GetLength());
+    TakeRebuilt(stripped);
     return 1;
 }
 

@@ -13,7 +13,7 @@ inline bool PreformattedMeasures::Take(const String& text, String& copy, bool& v
             0) {
         return false;
     }
-    copy.AssignBytes(text.GetText(), text.GetLength());
+    copy.AssignAllBytes(text);
     valid = true;
     return true;
 }

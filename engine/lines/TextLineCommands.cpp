@@ -2,15 +2,13 @@
 #include "engine/lines/TextLine.h"
 #include "policies/FC.h"
 
-#include <cstring>
-
 namespace vpg {
 
 void TextLine::ApplyTextCommands(FC& fc, TagWorkArea& workArea) {
     if (fc.textCommands.GetCount() == 0) {
         // Nothing to apply: the line keeps its text up to its first NUL, as
         // a copy through the commands would.
-        Truncate(static_cast<int>(std::strlen(GetText())));
+        Truncate(GetLengthBeforeNul());
         return;
     }
     String result;

@@ -253,6 +253,30 @@ TEST(StringAssignTest, CopiesStopAtANulPutInByAnyWrite) {
     EXPECT_EQ(copied.GetLength(), 3);
 }
 
+TEST(StringAssignTest, ConversionsThatRebuildTheTextKeepItsNul) {
+    // Tab expansion, em-dash widening and escape removal build the text anew
+    // from its own characters: a NUL among them still ends every copy.
+    String tabs;
+    tabs.AssignBytes("a\0\tb", 4);
+    tabs.ExpandTabs(4);
+    String dashes;
+    dashes.AssignBytes("a\0\x97", 3);
+    dashes.SmartQuotesToAscii(0);
+    String escapes;
+    escapes.AssignBytes("a\0\x1B[1mz", 7);
+    String message;
+    escapes.StripEscapeSequences(nullptr, nullptr, message);
+    for (String* source : {&tabs, &dashes, &escapes}) {
+        EXPECT_GT(source->GetLength(), 2);
+        String copied(*source);
+        EXPECT_EQ(Text(copied), std::string("a"));
+    }
+    // Without a NUL the rebuilt text is copied whole.
+    String plain("a\tb");
+    plain.ExpandTabs(4);
+    EXPECT_EQ(Text(String(plain)), std::string("a   b"));
+}
+
 TEST(StringAssignTest, BlankedNulsAndWholeCopies) {
     String s;
     s.AssignBytes("a\0b\0", 4);
