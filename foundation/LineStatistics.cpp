@@ -1,12 +1,9 @@
 #include "foundation/LineStatistics.h"
 
+#include "foundation/ByteBlocks.h"
 #include "foundation/String.h"
 
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vpg {
 
@@ -222,10 +219,9 @@ void CountSymbolEvidence(const char* line, int length, LineCharacterCounts& coun
 namespace {
 
 #if defined(__SSE2__)
-// 0xFF for each of the sixteen bytes at p that is a letter, a digit or a
-// blank, 0 for the others.
-__m128i NonSymbolsOfSixteen(const char* p) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+// 0xFF for each of the sixteen bytes that is a letter, a digit or a blank,
+// 0 for the others.
+__m128i NonSymbolsOfSixteen(__m128i bytes) {
     const __m128i zero = _mm_setzero_si128();
     // Folding bit 5 maps the capitals onto the small letters and no other
     // byte into them; a byte is within [low, low + span] when its distance
@@ -238,49 +234,20 @@ __m128i NonSymbolsOfSixteen(const char* p) {
     const __m128i blanks = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
     return _mm_or_si128(_mm_or_si128(letters, digits), blanks);
 }
-
-// The number of bytes set in a mask of NonSymbolsOfSixteen, as the two
-// halves' sums.
-__m128i CountMarked(__m128i marked) {
-    return _mm_sad_epu8(_mm_and_si128(marked, _mm_set1_epi8(1)), _mm_setzero_si128());
-}
-
-// Sixteen zero bytes, then sixteen 0xFF: the sixteen bytes from
-// kLastBytes + n keep the last n bytes of a block.
-constexpr unsigned char kLastBytes[32] = {
-    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 #endif
 
 // Symbols alone: a line longer than 19 characters (trimmed) is a symbol line
 // only when more than a quarter of its trimmed length are symbols, so most
 // lines of text are judged by this count before the full one is taken.
 int CountSymbols(const char* line, int length) {
-    int i = 0;
 #if defined(__SSE2__)
-    constexpr int kSpan = 16;
-    if (length >= kSpan) {
-        __m128i nonSymbols = _mm_setzero_si128();
-        for (; i + kSpan <= length; i += kSpan) {
-            nonSymbols = _mm_add_epi64(nonSymbols, CountMarked(NonSymbolsOfSixteen(line + i)));
-        }
-        if (i < length) {
-            // The rest is read as the last sixteen bytes, the ones counted
-            // already masked out.
-            const __m128i rest =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastBytes + (length - i)));
-            nonSymbols = _mm_add_epi64(
-                nonSymbols,
-                CountMarked(_mm_and_si128(NonSymbolsOfSixteen(line + length - kSpan), rest)));
-        }
-        const int marked = _mm_cvtsi128_si32(nonSymbols) +
-                           _mm_cvtsi128_si32(_mm_unpackhi_epi64(nonSymbols, nonSymbols));
-        return length - marked;
+    if (length >= kByteBlock) {
+        return length - CountMarkedBytes(line, length, NonSymbolsOfSixteen);
     }
 #endif
     const SymbolKinds& kinds = Kinds();
     int symbols = 0;
-    for (; i < length; ++i) {
+    for (int i = 0; i < length; ++i) {
         symbols += kinds.of[static_cast<unsigned char>(line[i])] & kSymbolKind;
     }
     return symbols;

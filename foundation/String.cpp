@@ -1,6 +1,7 @@
 #include "foundation/String.h"
 
 #include "foundation/Ascii.h"
+#include "foundation/ByteBlocks.h"
 
 #include <array>
 #include <cstdint>
@@ -718,14 +719,18 @@ int String::ContainsLetter(char c) const {
 }
 
 int String::CountChar(char c) const {
-    // memchr skips from one occurrence to the next: most counted
-    // characters are rare in the text.
+    // Sixteen bytes are compared at a time: the counted characters are
+    // rare in some texts (markers) and frequent in others (blanks).
+#if defined(__SSE2__)
+    if (length_ >= kByteBlock) {
+        const __m128i sought = _mm_set1_epi8(c);
+        return CountMarkedBytes(buffer_, length_,
+                                [sought](__m128i bytes) { return _mm_cmpeq_epi8(bytes, sought); });
+    }
+#endif
     int count = 0;
-    const char* end = buffer_ + length_;
-    for (const char* p = buffer_;
-         (p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p))));
-         ++p) {
-        ++count;
+    for (int i = 0; i < length_; ++i) {
+        count += buffer_[i] == c ? 1 : 0;
     }
     return count;
 }
@@ -873,7 +878,10 @@ int String::GetFieldFrom(const char* from, int n, char delimiter, String& out, i
     }
     const char* end = FindFieldEnd(p, delimiter);
     offset = static_cast<int>(p - from);
-    out.AssignBytes(p, static_cast<int>(end - p));
+    // A field ends at the terminator at the latest: it holds no NUL.
+    if (out.AssignBytes(p, static_cast<int>(end - p))) {
+        out.mayHoldNul_ = false;
+    }
     return 1;
 }
 

@@ -655,6 +655,28 @@ TEST(StringSearchTest, FindChar) {
     EXPECT_EQ(String("a,b,,c").CountChar(','), 3);
 }
 
+TEST(StringSearchTest, CountCharCountsEveryPlaceAndNulsWithinTheLength) {
+    // Texts around the sixteen-byte blocks that are compared at a time, the
+    // character at every place, alone or next to others.
+    for (int length = 1; length <= 50; ++length) {
+        for (int at = 0; at < length; ++at) {
+            std::string text(static_cast<std::size_t>(length), 'a');
+            text[static_cast<std::size_t>(at)] = ' ';
+            EXPECT_EQ(String(text.c_str()).CountChar(' '), 1) << length << " " << at;
+            std::fill(text.begin() + at, text.end(), ' ');
+            EXPECT_EQ(String(text.c_str()).CountChar(' '), length - at) << length << " " << at;
+            EXPECT_EQ(String(text.c_str()).CountChar('a'), at) << length << " " << at;
+        }
+    }
+    // Bytes with bit 7 set, and NULs inside the length, count as they are.
+    String bytes;
+    bytes.AssignBytes("\xE9\0x\xE9\0\0\xE9yyyyyyyyyyyyyyyy", 23);
+    EXPECT_EQ(bytes.CountChar('\xE9'), 3);
+    EXPECT_EQ(bytes.CountChar('\0'), 3);
+    EXPECT_EQ(bytes.CountChar('y'), 16);
+    EXPECT_EQ(String().CountChar('a'), 0);
+}
+
 TEST(StringSearchTest, StartsWithAndEndsWith) {
     struct Case {
         const char* text;
