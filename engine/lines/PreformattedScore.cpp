@@ -1,6 +1,7 @@
 #include "engine/lines/LineTypeCode.h"
 #include "engine/lines/PreformattedShape.h"
 #include "engine/lines/SourceLine.h"
+#include "engine/lines/TextMeasureStore.h"
 #include "foundation/LineStatistics.h"
 #include "policies/AlignmentPolicy.h"
 #include "policies/FC.h"
@@ -87,34 +88,26 @@ int SourceLine::GetPreformattedScore(FC& fc, SourceLine* other, int mode) {
     if (HasFlag(InHtmlSection) || IsDefinitionTagType(TagType)) {
         return 0;
     }
-    if (!workMeasures) {
-        workMeasures = std::make_unique<PreformattedMeasures>();
-    }
     int score = 0;
+    bool align = true;
     if (other != nullptr) {
-        bool align = true;
         score = NeighbourScore(fc, *this, *other, align);
         if (score < 0) {
             return 0;
         }
-        workMeasures->TakeOther(*other);
-        if (align) {
-            double ratio = 0;
-            int runs = 0;
-            workMeasures->GetAlignment(*this, ratio, runs);
-            if (ratio > kAlignedRatio && runs > kAlignedRuns) {
-                score += 3;
-            }
-        }
     }
-    const LineShape shape = GetShape(fc, TagText);
+    const ScoreMeasures measures = GetScoreMeasures(fc, other);
+    if (other != nullptr && align && measures.alignment.Ratio() > kAlignedRatio &&
+        measures.alignment.runs > kAlignedRuns) {
+        score += 3;
+    }
     const int justified = fc.textJustification.GetValue() == kJustifiedText ? 1 : 0;
-    const int shapeScore = ScoreLineShape(shape, Indent, fc.pageWidth.GetValue(), justified, mode);
+    const int shapeScore =
+        ScoreLineShape(measures.shape, Indent, fc.pageWidth.GetValue(), justified, mode);
     if (shapeScore > score) {
         score = shapeScore;
     }
-    if (fc.lookForDiagrams.GetValue() && score < 5 && other != nullptr &&
-        workMeasures->IsOtherSymbolLine()) {
+    if (fc.lookForDiagrams.GetValue() && score < 5 && other != nullptr && measures.otherSymbol) {
         if (IsSymbolLine(AnalysisText)) {
             score = 7;
         } else if (EndColumn == 1) {

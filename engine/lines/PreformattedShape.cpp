@@ -126,11 +126,10 @@ int OrdinaryShapeScore(const LineShape& shape, int indent, int pageWidth, int ju
 
 } // namespace
 
-void MeasureBlankAlignment(const char* text, const char* other, double& ratio, int& runs) {
-    ratio = 0;
-    runs = 0;
+BlankAlignment MeasureBlankAlignment(const char* text, const char* other) {
+    BlankAlignment alignment;
     if (text == nullptr || other == nullptr || *text == '\0') {
-        return;
+        return alignment;
     }
     // Only the columns both texts reach are compared. A blank that goes on a
     // run counts only where the other text has its first blank.
@@ -139,19 +138,18 @@ void MeasureBlankAlignment(const char* text, const char* other, double& ratio, i
     const void* blank = std::memchr(other, ' ', static_cast<std::size_t>(length));
     const int firstOtherBlank =
         blank != nullptr ? static_cast<int>(static_cast<const char*>(blank) - other) : length;
-    int aligned = 0;
     for (int base = 0; base < length; base += kMaskSpan) {
         for (unsigned mask = MarkedBytes<false>(text, base, length); mask != 0; mask &= mask - 1) {
             const int i = base + std::countr_zero(mask);
             if (i == 0 || text[i - 1] != ' ') {
-                ++runs;
-                aligned += other[i] == ' ' ? 1 : 0;
+                ++alignment.runs;
+                alignment.aligned += other[i] == ' ' ? 1 : 0;
             } else if (i == firstOtherBlank) {
-                ++aligned;
+                ++alignment.aligned;
             }
         }
     }
-    ratio = runs > 0 ? static_cast<double>(aligned) / runs : 0;
+    return alignment;
 }
 
 namespace {

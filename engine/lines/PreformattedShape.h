@@ -2,10 +2,16 @@
 
 namespace vpg {
 
-// How well the blank runs of text line up with blanks of other: runs is
-// the number of blank runs of text, ratio the share of them that are
-// aligned. Both 0 for a missing or empty text.
-void MeasureBlankAlignment(const char* text, const char* other, double& ratio, int& runs);
+// How well the blank runs of a text line up with the blanks of another.
+struct BlankAlignment {
+    int runs = 0;    // the blank runs of the text
+    int aligned = 0; // those of them that line up with blanks of the other
+    // The share of the runs that line up; 0 without runs.
+    double Ratio() const { return runs > 0 ? static_cast<double>(aligned) / runs : 0; }
+};
+
+// The alignment of text with other; no runs for a missing or empty text.
+BlankAlignment MeasureBlankAlignment(const char* text, const char* other);
 
 // The shape of a line as the pre-formatted judgement sees it.
 struct LineShape {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/lines/PreformattedMeasures.h"
 #include "engine/lines/PreformattedShape.h"
 #include "engine/lines/TextLine.h"
 #include "foundation/LinePosition.h"
@@ -9,6 +8,7 @@
 
 namespace vpg {
 
+struct ScoreMeasures;
 class OutputConverter;
 class TagWorkArea;
 
@@ -74,7 +74,9 @@ public:
 
     // Measures of one of the line's texts that depend on the text alone;
     // each is taken once for the text and kept for the later passes.
-    LineShape GetShape(FC& fc, const String& text) const;
+    // The measures of the pre-formatted score: the shape of the tagged text,
+    // and the text against the text of other, the line before (may be null).
+    ScoreMeasures GetScoreMeasures(FC& fc, const SourceLine* other) const;
     // scratch is a line for the trimmed copy that the test may need.
     int LooksLikeCodeText(FC& fc, SourceLine& scratch, const String& text, int strict) const;
     // Gives the line its type and flags against its neighbours, which the
@@ -276,8 +278,6 @@ public:
     String workSecondWord;
     String workHeadingWord; // the word the heading test strips
     String workClassifyText;
-    // The measures of the pre-formatted score, made on first use.
-    std::unique_ptr<PreformattedMeasures> workMeasures;
 };
 
 } // namespace vpg

@@ -21,9 +21,9 @@ MeasureSource SourceOf(FC& fc, const SourceLine& line) {
 
 } // namespace
 
-LineShape SourceLine::GetShape(FC& fc, const String& text) const {
+ScoreMeasures SourceLine::GetScoreMeasures(FC& fc, const SourceLine* other) const {
     const MeasureSource source = SourceOf(fc, *this);
-    return source.store->GetShape(source.ordinal, text);
+    return source.store->GetScoreMeasures(source.ordinal, TagText, *this, other);
 }
 
 int SourceLine::LooksLikeCodeText(FC& fc, SourceLine& scratch, const String& text,

@@ -1,6 +1,7 @@
 #include "engine/lines/TextMeasureStore.h"
 
 #include "engine/lines/LooksLikeCode.h"
+#include "foundation/LineStatistics.h"
 #include "foundation/String.h"
 
 #include <bit>
@@ -26,6 +27,10 @@ std::uint64_t Step(std::uint64_t key, std::uint64_t word) {
 
 bool FitsPacked(int count) {
     return count >= 0 && count <= std::numeric_limits<std::uint8_t>::max();
+}
+
+bool FitsSixteenBits(int count) {
+    return count >= 0 && count <= std::numeric_limits<std::uint16_t>::max();
 }
 
 } // namespace
@@ -69,21 +74,48 @@ void TextMeasureStore::Clear() {
     nextOrdinal_ = 0;
 }
 
-TextMeasureStore::Record* TextMeasureStore::pGetRecord(int ordinal, const String& text) {
+TextMeasureStore::Record* TextMeasureStore::pGetRecord(int ordinal) {
     if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= records_.size()) {
         return nullptr;
     }
-    Record& record = records_[static_cast<std::size_t>(ordinal)];
-    const std::uint64_t key = KeyOf(text);
-    if (record.textKey != key) {
-        record.textKey = key;
-        record.known = 0;
-    }
-    return &record;
+    return &records_[static_cast<std::size_t>(ordinal)];
 }
 
-LineShape TextMeasureStore::GetShape(int ordinal, const String& text) {
-    Record* record = pGetRecord(ordinal, text);
+TextMeasureStore::Record* TextMeasureStore::pGetRecord(int ordinal, const String& text) {
+    Record* record = pGetRecord(ordinal);
+    if (record == nullptr) {
+        return nullptr;
+    }
+    const std::uint64_t key = KeyOf(text);
+    if (record->textKey != key) {
+        record->textKey = key;
+        record->known = 0;
+    }
+    return record;
+}
+
+ScoreMeasures TextMeasureStore::GetScoreMeasures(int ordinal, const String& shapeText,
+                                                 const String& text, const String* otherText) {
+    Record* record = pGetRecord(ordinal, shapeText);
+    ScoreMeasures measures;
+    measures.shape = ShapeOf(record, shapeText);
+    if (otherText == nullptr) {
+        return measures;
+    }
+    // The texts are most often the same: the key taken serves both.
+    std::uint64_t textKey = 0;
+    if (record != nullptr) {
+        textKey = text.GetLength() == shapeText.GetLength() &&
+                          std::memcmp(text.GetText(), shapeText.GetText(),
+                                      static_cast<std::size_t>(text.GetLength())) == 0
+                      ? record->textKey
+                      : KeyOf(text);
+    }
+    MeasureNeighbour(record, textKey, text, *otherText, measures);
+    return measures;
+}
+
+LineShape TextMeasureStore::ShapeOf(Record* record, const String& text) {
     LineShape shape;
     if (record != nullptr && (record->known & ShapeKnown) != 0) {
         const PackedShape& packed = record->shape;
@@ -123,6 +155,29 @@ int TextMeasureStore::LooksLikeCode(int ordinal, SourceLine& scratch, const Stri
         }
     }
     return (record->known & code) != 0 ? 1 : 0;
+}
+
+void TextMeasureStore::MeasureNeighbour(Record* record, std::uint64_t textKey, const String& text,
+                                        const String& otherText, ScoreMeasures& measures) {
+    std::uint64_t key = 0;
+    if (record != nullptr) {
+        // The pair's key tells the two texts' keys apart by their order.
+        key = Step(Step(kMultiplier, textKey), KeyOf(otherText)) | 1;
+        if (record->neighbourKey == key) {
+            measures.alignment.runs = record->blankRuns;
+            measures.alignment.aligned = record->alignedRuns;
+            measures.otherSymbol = record->otherSymbol;
+            return;
+        }
+    }
+    measures.alignment = MeasureBlankAlignment(text.GetText(), otherText.GetText());
+    measures.otherSymbol = IsSymbolLine(otherText.GetText());
+    if (record != nullptr && FitsSixteenBits(measures.alignment.runs)) {
+        record->neighbourKey = key;
+        record->blankRuns = static_cast<std::uint16_t>(measures.alignment.runs);
+        record->alignedRuns = static_cast<std::uint16_t>(measures.alignment.aligned);
+        record->otherSymbol = static_cast<std::uint8_t>(measures.otherSymbol);
+    }
 }
 
 } // namespace vpg

@@ -10,6 +10,15 @@ namespace vpg {
 class SourceLine;
 class String;
 
+// The measures of a line that its pre-formatted score takes: the shape of
+// one of its texts, and how its text lines up with the text of the line
+// before it and whether that text is a symbol line.
+struct ScoreMeasures {
+    LineShape shape;
+    BlankAlignment alignment;
+    int otherSymbol = 0;
+};
+
 // The measures of a line that depend on its text alone, kept per line for
 // the whole conversion: every pass reads the lines of the input in the same
 // order, so a measure taken when one pass judges the n-th line read serves
@@ -27,8 +36,12 @@ public:
     // Forgets the lines of the file before.
     void Clear();
 
-    // The shape of the ordinal-th line's text.
-    LineShape GetShape(int ordinal, const String& text);
+    // The score measures of the ordinal-th line: the shape of shapeText and,
+    // when otherText is given, text against the text of the line before.
+    // The measures against the line before are kept with a key of both
+    // texts: that line may differ from one pass to the next.
+    ScoreMeasures GetScoreMeasures(int ordinal, const String& shapeText, const String& text,
+                                   const String* otherText);
     // 1 when the ordinal-th line's text reads as program source in the
     // plain (strict 0) or strict form; scratch is a line for the trimmed copy.
     int LooksLikeCode(int ordinal, SourceLine& scratch, const String& text, int strict);
@@ -49,8 +62,15 @@ private:
     };
     struct Record {
         std::uint64_t textKey = 0;
+        // The key of the two texts the neighbour measures below were taken
+        // from; 0 while none are kept. Counts that do not fit 16 bits are
+        // measured every time.
+        std::uint64_t neighbourKey = 0;
         PackedShape shape{};
         std::uint8_t known = 0;
+        std::uint8_t otherSymbol = 0;
+        std::uint16_t alignedRuns = 0;
+        std::uint16_t blankRuns = 0;
     };
 
     // A text's length and bytes hashed; never 0.
@@ -58,6 +78,14 @@ private:
     // The record of the ordinal-th line, made to hold the measures of text;
     // null for a line that no pass read.
     Record* pGetRecord(int ordinal, const String& text);
+    // The record of the ordinal-th line; null for a line that no pass read.
+    Record* pGetRecord(int ordinal);
+    // The shape of text, kept in the record made to hold text's measures.
+    static LineShape ShapeOf(Record* record, const String& text);
+    // The alignment and symbol measures of text, whose key is textKey (when
+    // there is a record), against otherText, kept in the record.
+    static void MeasureNeighbour(Record* record, std::uint64_t textKey, const String& text,
+                                 const String& otherText, ScoreMeasures& measures);
 
     std::vector<Record> records_;
     int nextOrdinal_ = 0;

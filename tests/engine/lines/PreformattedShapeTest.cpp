@@ -27,16 +27,11 @@ TEST(PreformattedShapeTest, BlankAlignment) {
         {"abcdef", "ab  cd", 0.0, 0},
     };
     for (const Case& c : cases) {
-        double ratio = -1;
-        int runs = -1;
-        MeasureBlankAlignment(c.text, c.other, ratio, runs);
-        EXPECT_DOUBLE_EQ(ratio, c.ratio) << c.text << " | " << c.other;
-        EXPECT_EQ(runs, c.runs) << c.text << " | " << c.other;
+        const BlankAlignment alignment = MeasureBlankAlignment(c.text, c.other);
+        EXPECT_DOUBLE_EQ(alignment.Ratio(), c.ratio) << c.text << " | " << c.other;
+        EXPECT_EQ(alignment.runs, c.runs) << c.text << " | " << c.other;
     }
-    double ratio = -1;
-    int runs = -1;
-    MeasureBlankAlignment(nullptr, "x", ratio, runs);
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(MeasureBlankAlignment(nullptr, "x").runs, 0);
 }
 
 TEST(PreformattedShapeTest, ShapeCounts) {
@@ -193,14 +188,12 @@ TEST(PreformattedShapeTest, MeasuresAgreeWithCharacterByCharacterCounts) {
         ASSERT_EQ(shape.runsOf4, expected.runsOf4) << '"' << text << '"';
         ASSERT_EQ(shape.runsOf5, expected.runsOf5) << '"' << text << '"';
         ASSERT_EQ(shape.longest, expected.longest) << '"' << text << '"';
-        double ratio = -1;
-        int runs = -1;
-        MeasureBlankAlignment(text.c_str(), other.c_str(), ratio, runs);
+        const BlankAlignment alignment = MeasureBlankAlignment(text.c_str(), other.c_str());
         double expectedRatio = -1;
         int expectedRuns = -1;
         AlignmentByCharacters(text.c_str(), other.c_str(), expectedRatio, expectedRuns);
-        ASSERT_EQ(runs, expectedRuns) << '"' << text << "\" | \"" << other << '"';
-        ASSERT_EQ(ratio, expectedRatio) << '"' << text << "\" | \"" << other << '"';
+        ASSERT_EQ(alignment.runs, expectedRuns) << '"' << text << "\" | \"" << other << '"';
+        ASSERT_EQ(alignment.Ratio(), expectedRatio) << '"' << text << "\" | \"" << other << '"';
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/lines/LooksLikeCode.h"
 #include "engine/lines/SourceLine.h"
+#include "foundation/LineStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 
 namespace vpg {
 namespace {
+
+LineShape ShapeOf(TextMeasureStore& store, int ordinal, const String& text) {
+    return store.GetScoreMeasures(ordinal, text, text, nullptr).shape;
+}
 
 void ExpectSameShape(const LineShape& kept, const char* text) {
     LineShape fresh;
@@ -38,7 +43,7 @@ TEST(TextMeasureStoreTest, MeasuresFollowEveryChangeOfALinesText) {
             for (const char* text : lines) {
                 const int ordinal = store.TakeOrdinal();
                 const String line(text);
-                ExpectSameShape(store.GetShape(ordinal, line), text);
+                ExpectSameShape(ShapeOf(store, ordinal, line), text);
                 for (int strict : {0, 1}) {
                     EXPECT_EQ(store.LooksLikeCode(ordinal, scratch, line, strict),
                               LooksLikeCode(scratch, line, strict))
@@ -47,6 +52,43 @@ TEST(TextMeasureStoreTest, MeasuresFollowEveryChangeOfALinesText) {
             }
         }
     }
+}
+
+// A line's measures against the line before follow every change of either
+// text, even in one byte of the same length, from pass to pass and within
+// one, and equal the measures taken afresh.
+TEST(TextMeasureStoreTest, NeighbourMeasuresFollowEveryChangeOfEitherText) {
+    const char* texts[] = {"a  b   c", "a  b   c", "a  b | c", "-----+---", "-----+---",
+                           "x y z",    "",         "| x |",    "| x |",     "a  b   c"};
+    const char* others[] = {"ab  cd  ef", "ab cd ef", "==========", "ab  cd  ef", "ab  cd  ef"};
+    TextMeasureStore store;
+    for (int pass = 0; pass < 3; ++pass) {
+        store.StartPass();
+        const int ordinal = store.TakeOrdinal();
+        for (const char* text : texts) {
+            for (const char* other : others) {
+                const String otherText(other);
+                const ScoreMeasures kept =
+                    store.GetScoreMeasures(ordinal, String(text), String(text), &otherText);
+                const BlankAlignment fresh = MeasureBlankAlignment(text, other);
+                EXPECT_EQ(kept.alignment.runs, fresh.runs) << text << " | " << other;
+                EXPECT_EQ(kept.alignment.aligned, fresh.aligned) << text << " | " << other;
+                EXPECT_EQ(kept.otherSymbol, IsSymbolLine(other)) << other;
+            }
+        }
+    }
+    // Swapping the two texts is another pair.
+    store.StartPass();
+    const int ordinal = store.TakeOrdinal();
+    const String rule("===");
+    const String text("a  b");
+    store.GetScoreMeasures(ordinal, text, text, &rule);
+    EXPECT_EQ(store.GetScoreMeasures(ordinal, rule, rule, &text).otherSymbol, 0);
+    // The measures against the line before are those of the text, not of
+    // the text whose shape is taken.
+    const ScoreMeasures split = store.GetScoreMeasures(ordinal, rule, text, &text);
+    EXPECT_EQ(split.alignment.runs, 1);
+    EXPECT_EQ(split.shape.rules, 2);
 }
 
 // A line no pass read is measured every time; a shape whose counts are too
@@ -63,12 +105,16 @@ TEST(TextMeasureStoreTest, UnreadLinesAndLargeShapesAreMeasuredAfresh) {
     for (int pass = 0; pass < 2; ++pass) {
         store.StartPass();
         const int ordinal = store.TakeOrdinal();
-        ExpectSameShape(store.GetShape(ordinal, String(rules.c_str())), rules.c_str());
-        ExpectSameShape(store.GetShape(-1, String("a  b")), "a  b");
+        ExpectSameShape(ShapeOf(store, ordinal, String(rules.c_str())), rules.c_str());
+        ExpectSameShape(ShapeOf(store, -1, String("a  b")), "a  b");
     }
+    const String rule("==");
+    const ScoreMeasures unread = store.GetScoreMeasures(-1, String("a  b"), String("a  b"), &rule);
+    EXPECT_EQ(unread.alignment.runs, 1);
+    EXPECT_EQ(unread.otherSymbol, IsSymbolLine("=="));
     store.Clear();
     store.StartPass();
-    ExpectSameShape(store.GetShape(store.TakeOrdinal(), String("x   y")), "x   y");
+    ExpectSameShape(ShapeOf(store, store.TakeOrdinal(), String("x   y")), "x   y");
 }
 
 } // namespace
