@@ -41,9 +41,13 @@ int TakeKey(const String& key, const String& headingKey, CompactText& own) {
     return key == headingKey ? 1 : 0;
 }
 
-// TakeKey with the key of text, made in work.
-int TakeKeyOf(FC& policies, const String& text, const String& headingKey, CompactText& own,
-              String& work) {
+// TakeKey with the key of text, made in work; a text that is the heading
+// text byte for byte has the heading key.
+int TakeKeyOf(FC& policies, const String& text, const String& headingText, const String& headingKey,
+              CompactText& own, String& work) {
+    if (text.Equals(headingText, 1, 0)) {
+        return 1;
+    }
     HeadingList::MakeKey(policies, text, work);
     return TakeKey(work, headingKey, own);
 }
@@ -250,12 +254,13 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     MakeKey(policies, text, key);
     entry.headingKey = key;
     String work;
-    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, key, entry.fullTextKey, work);
+    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, text, key, entry.fullTextKey, work);
     String untagged;
     RemoveHtmlTags(policies, full, untagged);
-    entry.untaggedKeyIsHeadingKey = TakeKeyOf(policies, untagged, key, entry.untaggedKey, work);
-    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, key, entry.anchorKey, work);
-    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, key, entry.titleKey, work);
+    entry.untaggedKeyIsHeadingKey =
+        TakeKeyOf(policies, untagged, text, key, entry.untaggedKey, work);
+    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, text, key, entry.anchorKey, work);
+    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, text, key, entry.titleKey, work);
     if (entry.duplicateNumber > 0) {
         anchor.Append("_");
         anchor += entry.duplicateNumber;
@@ -311,11 +316,17 @@ HeadingEntry* HeadingList::pGetEntry(int index) const {
 void HeadingList::FindInRange(FC& policies, int strictness, int keyLevel, int useDistance,
                               const String& text, const LinePosition& position, int& nearMatch,
                               int& farMatch, int& count) const {
+    String key;
+    MakeKey(policies, text, key);
+    FindKeyInRange(strictness, keyLevel, useDistance, key, position, nearMatch, farMatch, count);
+}
+
+void HeadingList::FindKeyInRange(int strictness, int keyLevel, int useDistance, const String& key,
+                                 const LinePosition& position, int& nearMatch, int& farMatch,
+                                 int& count) const {
     nearMatch = -1;
     farMatch = -1;
     count = 0;
-    String key;
-    MakeKey(policies, text, key);
     std::vector<int> candidates;
     FindCandidates(key, candidates);
     const bool distance = useDistance && position.line > 0;
@@ -352,14 +363,13 @@ HeadingEntry* HeadingList::FindBest(FC& policies, const String& text, const Stri
     const int keyLevel = secondText.GetLength() == 0 ? 1 : 0;
     int nearMatch = -1;
     int farMatch = -1;
-    FindInRange(policies, strictness, keyLevel, useDistance, text, position, nearMatch, farMatch,
-                count);
+    FindKeyInRange(strictness, keyLevel, useDistance, key, position, nearMatch, farMatch, count);
     int secondNear = -1;
     int secondFar = -1;
     int secondCount = 0;
     if (nearMatch < 0 && !key.Equals(secondKey, 1, 0)) {
-        FindInRange(policies, strictness, 1, useDistance, secondText, position, secondNear,
-                    secondFar, secondCount);
+        FindKeyInRange(strictness, 1, useDistance, secondKey, position, secondNear, secondFar,
+                       secondCount);
     }
     if (nearMatch >= 0) {
         index = nearMatch;

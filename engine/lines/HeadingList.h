@@ -68,6 +68,10 @@ private:
                    const String& headingText, const String& anchorName, String& a, String& b,
                    String& c);
     void IndexEntry(int index);
+    // FindInRange with the key of the text made already.
+    void FindKeyInRange(int strictness, int keyLevel, int useDistance, const String& key,
+                        const LinePosition& position, int& nearMatch, int& farMatch,
+                        int& count) const;
     // The entries that may match a key, ascending.
     void FindCandidates(const String& key, std::vector<int>& candidates) const;
 
