@@ -72,10 +72,11 @@ public:
     int HasNoLowerCase() const override;
     int GetLineLimit() const override;
 
-    // Measures of one of the line's texts that depend on the text alone;
-    // each is taken once for the text and kept for the later passes.
-    // The measures of the pre-formatted score: the shape of the tagged text,
-    // and the text against the text of other, the line before (may be null).
+    // Measures of one of the line's texts that depend on the text alone (and
+    // on the text of the line before); each is taken once for the text and
+    // kept for the later passes. The pre-formatted score's: the shape of the
+    // tagged text, and the text against the text of other, the line before
+    // (may be null).
     ScoreMeasures GetScoreMeasures(FC& fc, const SourceLine* other) const;
     // scratch is a line for the trimmed copy that the test may need.
     int LooksLikeCodeText(FC& fc, SourceLine& scratch, const String& text, int strict) const;

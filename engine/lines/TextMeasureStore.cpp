@@ -29,6 +29,11 @@ bool FitsPacked(int count) {
     return count >= 0 && count <= std::numeric_limits<std::uint8_t>::max();
 }
 
+bool SameBytes(const String& a, const String& b) {
+    return a.GetLength() == b.GetLength() &&
+           std::memcmp(a.GetText(), b.GetText(), static_cast<std::size_t>(a.GetLength())) == 0;
+}
+
 bool FitsSixteenBits(int count) {
     return count >= 0 && count <= std::numeric_limits<std::uint16_t>::max();
 }
@@ -102,14 +107,10 @@ ScoreMeasures TextMeasureStore::GetScoreMeasures(int ordinal, const String& shap
     if (otherText == nullptr) {
         return measures;
     }
-    // The texts are most often the same: the key taken serves both.
+    // The two texts are most often the same: the key of the one serves both.
     std::uint64_t textKey = 0;
     if (record != nullptr) {
-        textKey = text.GetLength() == shapeText.GetLength() &&
-                          std::memcmp(text.GetText(), shapeText.GetText(),
-                                      static_cast<std::size_t>(text.GetLength())) == 0
-                      ? record->textKey
-                      : KeyOf(text);
+        textKey = SameBytes(text, shapeText) ? record->textKey : KeyOf(text);
     }
     MeasureNeighbour(record, textKey, text, *otherText, measures);
     return measures;

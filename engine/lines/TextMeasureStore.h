@@ -19,14 +19,15 @@ struct ScoreMeasures {
     int otherSymbol = 0;
 };
 
-// The measures of a line that depend on its text alone, kept per line for
-// the whole conversion: every pass reads the lines of the input in the same
-// order, so a measure taken when one pass judges the n-th line read serves
-// the passes after it. A line's measures are kept with a key of the text
-// they were taken from (its length and a 64-bit hash of its bytes) and are
-// all forgotten when the line is measured with another text, as when a
-// pass's policies tidy the line differently; lines that no pass read
-// (ordinal -1) are measured every time.
+// The measures of a line that depend on its text alone (or on its text and
+// the text of the line before), kept per line for the whole conversion:
+// every pass reads the lines of the input in the same order, so a measure
+// taken when one pass judges the n-th line read serves the passes after it.
+// A line's measures are kept with a key of the text they were taken from
+// (its length and a 64-bit hash of its bytes) and are all forgotten when the
+// line is measured with another text, as when a pass's policies tidy the
+// line differently; those against the line before are kept with a key of
+// both texts. Lines that no pass read (ordinal -1) are measured every time.
 class TextMeasureStore {
 public:
     // The next line read is line 0 of the pass.
