@@ -172,7 +172,7 @@ void TextMeasureStore::MeasureNeighbour(Record* record, std::uint64_t textKey, c
         }
     }
     measures.alignment = MeasureBlankAlignment(text.GetText(), otherText.GetText());
-    measures.otherSymbol = IsSymbolLine(otherText.GetText());
+    measures.otherSymbol = IsSymbolLine(otherText);
     if (record != nullptr && FitsSixteenBits(measures.alignment.runs)) {
         record->neighbourKey = key;
         record->blankRuns = static_cast<std::uint16_t>(measures.alignment.runs);
