@@ -55,7 +55,7 @@ void WriteTextBeforeHeading(TagCall& call) {
     line->KeepFrom(position);
     int asRead = -1;
     if (line->RawText.Find(0, call.tagText.GetText(), asRead, 0, 0)) {
-        line->RawText.KeepFrom(asRead);
+        line->EditRawText().KeepFrom(asRead);
     }
 }
 

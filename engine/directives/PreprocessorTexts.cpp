@@ -150,7 +150,7 @@ int Preprocessor::HandleDocumentText() {
         const int fromTagText = keyword == Directive::TITLE || keyword == Directive::DESCRIPTION;
         if (IsAnalysisPass() || keyword == Directive::STYLE_SHEET) {
             SetDocumentText(context_.fileState, keyword,
-                            ValueOf(fromTagText ? line_.TagText : line_, keyword));
+                            ValueOf(fromTagText ? line_.TagText.Get() : line_, keyword));
         }
         return 1;
     }

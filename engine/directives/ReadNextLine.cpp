@@ -18,10 +18,7 @@ constexpr int kIgnoredEndReported = 0;
 
 // Rule sets 1 and 2 end every text of a line with a blank.
 void AppendBlankToTexts(SourceLine& line) {
-    for (String* text : {static_cast<String*>(&line.RawText), &line.OutputText, &line.AnalysisText,
-                         &line.TagText, static_cast<String*>(&line)}) {
-        text->Append(" ");
-    }
+    line.EditEveryText([](String& text) { text.Append(" "); });
 }
 
 void AppendBlankUnlessEmpty(String& text) {

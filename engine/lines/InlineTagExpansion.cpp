@@ -90,8 +90,8 @@ void InlineTagExpander::ReplaceTag() {
         line_.EndColumn = texts_->GetAnalysisLength();
         return;
     }
-    ReplaceTagIn(line_.OutputText);
-    ReplaceTagIn(line_.AnalysisText);
+    ReplaceTagIn(line_.OutputText.Edit());
+    ReplaceTagIn(line_.AnalysisText.Edit());
     ReplaceTagIn(line_);
     line_.EndColumn = line_.AnalysisText.GetLength();
 }

@@ -6,7 +6,7 @@ namespace vpg {
 
 InlineTagTexts::InlineTagTexts(SourceLine& line, const String& startDelimiter)
     : line_(line), startText_(startDelimiter), start_(startText_.GetText()) {
-    String* targets[] = {&line.OutputText, &line.AnalysisText, &line};
+    String* targets[] = {&line.OutputText.Edit(), &line.AnalysisText.Edit(), &line};
     for (int i = 0; i < 3; ++i) {
         texts_[i].target = targets[i];
         texts_[i].startFloor = OccurrenceFloor(start_);

@@ -147,7 +147,7 @@ void LineClassification::Prepare() {
     if (analysisPass_ && !fc_.inputFileContainsDosCharacters.IsSet() &&
         !context_.fileState.utf8Input) {
         const int notRtf = context_.outputType != kRtfLikeOutput ? 1 : 0;
-        line_.AnalysisText.DosToLatin1(0, notRtf, notRtf || fc_.attemptTableGeneration.GetValue(),
+        line_.AnalysisText.Edit().DosToLatin1(0, notRtf, notRtf || fc_.attemptTableGeneration.GetValue(),
                                        &context_.fileState.statistics.dosCharacters);
     }
     if (tracker_->listDepth != 0) {

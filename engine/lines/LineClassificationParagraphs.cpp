@@ -313,10 +313,10 @@ bool LineClassification::MergeIntoHeading() {
         return false;
     }
     AppendText(*heading, line_);
-    AppendText(heading->TagText, line_.TagText);
-    AppendText(heading->AnalysisText, line_.AnalysisText);
-    AppendText(heading->OutputText, line_.OutputText);
-    AppendText(heading->RawText, line_.RawText);
+    AppendText(heading->TagText.Edit(), line_.TagText);
+    AppendText(heading->AnalysisText.Edit(), line_.AnalysisText);
+    AppendText(heading->OutputText.Edit(), line_.OutputText);
+    AppendText(heading->EditRawText(), line_.RawText);
     line_.Clear();
     line_.TagText.Clear();
     line_.AnalysisText.Clear();

@@ -140,10 +140,7 @@ void LineClassification::RemoveChangeBar() {
     line_.SetFlag(PreformattedCandidate, 0);
     line_.SetFlag(ChangeBar, 1);
     line_.PreformattedKind = 0;
-    for (String* text : {static_cast<String*>(&line_), &line_.AnalysisText, &line_.TagText,
-                         &line_.OutputText, &line_.RawText}) {
-        BlankOutBar(*text);
-    }
+    line_.EditEveryText(BlankOutBar);
     MeasureColumns(line_);
 }
 

@@ -64,9 +64,9 @@ void SourceLine::CopyFrom(const SourceLine* other) {
     EndPosition = other->EndPosition;
     TagType = other->TagType;
     ReadOrdinal = other->ReadOrdinal;
-    TagText = other->TagText;
-    AnalysisText = other->AnalysisText;
-    OutputText = other->OutputText;
+    TagText.CopyFrom(other->TagText);
+    AnalysisText.CopyFrom(other->AnalysisText);
+    OutputText.CopyFrom(other->OutputText);
     LinkLength = other->LinkLength;
     RegionFormat = other->RegionFormat;
     Flags = other->Flags;
@@ -87,8 +87,9 @@ void SourceLine::SetText(const char* text) {
     // The text may lie in one of the five: it is taken once (up to its first
     // NUL like any text), then copied from there.
     Assign(text);
-    for (String* variant : {&TagText, &AnalysisText, &OutputText, &RawText}) {
-        variant->AssignAllBytes(*this);
+    RawText.AssignAllBytes(*this);
+    for (LineTextVariant* variant : {&TagText, &AnalysisText, &OutputText}) {
+        variant->FollowRead();
     }
     const char* p = GetText();
     int length = GetLength();
@@ -101,6 +102,13 @@ void SourceLine::SetText(const char* text) {
     }
     EndColumn = length;
     Indent = length == 0 ? 0 : indent;
+}
+
+String& SourceLine::EditRawText() {
+    for (LineTextVariant* variant : {&TagText, &AnalysisText, &OutputText}) {
+        variant->Edit();
+    }
+    return RawText;
 }
 
 int SourceLine::HasNoLowerCase() const {

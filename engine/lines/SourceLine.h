@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lines/LineTextVariant.h"
 #include "engine/lines/PreformattedShape.h"
 #include "engine/lines/TextLine.h"
 #include "foundation/LinePosition.h"
@@ -58,6 +59,20 @@ public:
     // The text, TagText, AnalysisText, OutputText and RawText all become
     // text, with Indent and EndColumn measured; null empties all five.
     void SetText(const char* text);
+    // RawText for a change of it alone: the variants that are the same as it
+    // take their own copies first.
+    String& EditRawText();
+    // Makes one edit in the text, RawText and each variant of its own; a
+    // variant that is the same as RawText follows it.
+    template <class Edit> void EditEveryText(Edit edit) {
+        edit(static_cast<String&>(*this));
+        edit(RawText);
+        for (LineTextVariant* variant : {&TagText, &AnalysisText, &OutputText}) {
+            if (!variant->IsSameAsRead()) {
+                edit(variant->Edit());
+            }
+        }
+    }
     // Valid positions only (both members 0 or more). SetPosition also makes
     // the start position the reading tracker's current position.
     void SetStartPosition(const LinePosition& position);
@@ -216,9 +231,11 @@ public:
     int Indent = -1;          // leading blanks; -1 not measured
     int PreformattedKind = 0; // strength of the pre-formatted judgement, 0-10
     int LinkLength = 0;       // length of the link recognised in the line
-    String TagText;           // tidied text with its in-line tags
-    String AnalysisText;      // tidied text without in-line tags
-    String OutputText;        // tidied text prepared for the output type
+    // The text variants; RawText is the text as read. Its changes go through
+    // EditRawText or EditEveryText.
+    LineTextVariant TagText{RawText};      // tidied text with its in-line tags
+    LineTextVariant AnalysisText{RawText}; // tidied text without in-line tags
+    LineTextVariant OutputText{RawText};   // tidied text prepared for the output type
     int SectionNumber[kSectionLevels] = {-1, -1, -1, -1, -1, -1};
     LinePosition StartPosition;
     LinePosition EndPosition;

@@ -110,14 +110,14 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
     MeasureColumns(*this);
     if (!IsAnalysisPass(fc) && !IsContentsPass(fc)) {
         CleanForOutput(fc, context, *this);
-        CleanForOutput(fc, context, RawText);
+        CleanForOutput(fc, context, EditRawText());
     }
     FoldPunctuation(fc, context, unicode, *this);
     if (ReadsNoBreakSpaceByte(fc, context, unicode)) {
         FoldNoBreakSpaceAfterNumber(*this);
     }
-    TagText = *this;
-    AnalysisText = *this;
+    TagText.Take(*this);
+    AnalysisText.Take(*this);
     switch (context.outputType) {
     case kHtmlLikeOutput:
         if (!insideHtml) {
@@ -135,7 +135,7 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
         break;
     }
     EndColumn = GetLength();
-    OutputText = *this;
+    OutputText.Take(*this);
     if (!insideHtml && context.outputType != kPlainTextOutput && !unicode) {
         ConvertLine(fc, context, 1, 1);
     }

@@ -88,7 +88,9 @@ int PreForm::GetDataLines() const {
 }
 
 void PreForm::AddLine(SourceLine& line) {
-    RemoveFolioTag(line.RawText);
+    if (line.RawText.FindNoCase("[[fo") != nullptr) {
+        RemoveFolioTag(line.EditRawText());
+    }
     auto trimmed = [](const String& text) {
         String kept(text);
         TrimTrailingBlanks(kept);

@@ -132,7 +132,8 @@ TEST(SourceLineTest, SetTextMeasuresIndentAndEndColumn) {
         EXPECT_EQ(line.EndColumn, c.endColumn) << '"' << c.text << '"';
         const String& text = line;
         for (const String* s : std::initializer_list<const String*>{
-                 &text, &line.TagText, &line.AnalysisText, &line.OutputText, &line.RawText}) {
+                 &text, &line.TagText.Get(), &line.AnalysisText.Get(), &line.OutputText.Get(),
+                 &line.RawText}) {
             EXPECT_STREQ(s->GetText(), c.text);
         }
     }
@@ -228,6 +229,60 @@ TEST(SourceLineTest, WrapPastTheEndReadsNothingBeyondTheText) {
     EXPECT_EQ(line.GetWrappedPiece(10, -2, " ", nullptr, nullptr, segment, next, 0, 1), 0);
     EXPECT_EQ(line.GetWrappedPiece(0, 0, " ", nullptr, nullptr, segment, next, 0, 0), 1);
     EXPECT_GT(next, 0); // a zero width still moves on
+}
+
+// The variants read as the text as read until they take a text of their own;
+// a change of one never reaches another or the text as read.
+TEST(SourceLineTest, VariantsFollowTheTextAsReadUntilTheyDiffer) {
+    SourceLine line;
+    line.SetText("as read");
+    EXPECT_TRUE(line.TagText.IsSameAsRead());
+    line.OutputText.Take(String("for output"));
+    line.AnalysisText.Take(String("as read"));
+    EXPECT_FALSE(line.OutputText.IsSameAsRead());
+    EXPECT_TRUE(line.AnalysisText.IsSameAsRead());
+
+    line.TagText.Edit().Append(" [[tag]]");
+    line.EditRawText().Append(" changed");
+    EXPECT_STREQ(line.RawText.GetText(), "as read changed");
+    EXPECT_STREQ(line.TagText.GetText(), "as read [[tag]]");
+    EXPECT_STREQ(line.AnalysisText.GetText(), "as read");
+    EXPECT_STREQ(line.OutputText.GetText(), "for output");
+
+    // One edit of every text: each text takes it once.
+    SourceLine every;
+    every.SetText("a|b");
+    every.OutputText = "x|y";
+    every.EditEveryText([](String& text) { text.Append("!"); });
+    EXPECT_STREQ(every.GetText(), "a|b!");
+    EXPECT_STREQ(every.RawText.GetText(), "a|b!");
+    EXPECT_STREQ(every.TagText.GetText(), "a|b!");
+    EXPECT_STREQ(every.OutputText.GetText(), "x|y!");
+    EXPECT_TRUE(every.TagText.IsSameAsRead());
+}
+
+TEST(SourceLineTest, ACopyKeepsWhichVariantsAreItsTextAsRead) {
+    SourceLine source;
+    source.SetText("line");
+    source.OutputText = "output";
+    SourceLine copy;
+    copy.CopyFrom(&source);
+    EXPECT_TRUE(copy.TagText.IsSameAsRead());
+    EXPECT_STREQ(copy.OutputText.GetText(), "output");
+    copy.EditRawText().Append(" more");
+    copy.OutputText.Edit().Append(" more");
+    EXPECT_STREQ(copy.TagText.GetText(), "line");
+    EXPECT_STREQ(source.RawText.GetText(), "line");
+    EXPECT_STREQ(source.TagText.GetText(), "line");
+    EXPECT_STREQ(source.OutputText.GetText(), "output");
+    // A text with a NUL is never taken as the text as read: a copy ends there.
+    SourceLine nul;
+    nul.RawText.AssignBytes("a\0b", 3);
+    String withNul;
+    withNul.AssignBytes("a\0b", 3);
+    nul.TagText.Take(withNul);
+    EXPECT_FALSE(nul.TagText.IsSameAsRead());
+    EXPECT_EQ(nul.TagText.GetLength(), 1);
 }
 
 } // namespace

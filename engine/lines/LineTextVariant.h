@@ -1,0 +1,90 @@
+#pragma once
+
+#include "foundation/String.h"
+
+namespace vpg {
+
+// One of the texts that a source line keeps beside its current text: the
+// text with its in-line tags, without them, or prepared for output. Most
+// lines read the same in all of them as they were read, so a variant is the
+// same as the line's text as read until it is given a text of its own, and
+// the line holds one copy of its text rather than four. The line owns both;
+// whoever changes the text as read while a variant is the same as it first
+// gives the variant its own copy (SourceLine::EditRawText).
+class LineTextVariant {
+public:
+    // asRead is the line's text as read; it outlives the variant.
+    explicit LineTextVariant(const String& asRead) : asRead_(&asRead) {}
+    LineTextVariant(const LineTextVariant&) = delete;
+    LineTextVariant& operator=(const LineTextVariant&) = delete;
+
+    const String& Get() const { return sameAsRead_ ? *asRead_ : own_; }
+    operator const String&() const { return Get(); }
+    const char* GetText() const { return Get().GetText(); }
+    int GetLength() const { return Get().GetLength(); }
+    const char* FindNoCase(const char* text) const { return Get().FindNoCase(text); }
+    int Find(int start, const char* text, int& position, int caseSensitive, int maxLength) const {
+        return Get().Find(start, text, position, caseSensitive, maxLength);
+    }
+
+    bool IsSameAsRead() const { return sameAsRead_; }
+    // The variant's own text, made from the text as read when it had none,
+    // for a change that this variant alone takes.
+    String& Edit() {
+        if (sameAsRead_) {
+            own_ = *asRead_;
+            sameAsRead_ = false;
+        }
+        return own_;
+    }
+    LineTextVariant& operator=(const String& text) {
+        Edit() = text;
+        return *this;
+    }
+    LineTextVariant& operator=(const char* text) {
+        Edit() = text;
+        return *this;
+    }
+    int Assign(const char* text) { return Edit().Assign(text); }
+    // Takes text up to its first NUL: no copy is made while that reads
+    // exactly as the text as read.
+    void Take(const String& text) {
+        const int length = text.GetLength();
+        const String& asRead = *asRead_;
+        sameAsRead_ = length == asRead.GetLength() &&
+                      std::memcmp(text.GetText(), asRead.GetText(), length) == 0 &&
+                      std::memchr(text.GetText(), '\0', length) == nullptr;
+        if (sameAsRead_) {
+            own_.ClearExisting();
+        } else {
+            own_ = text;
+        }
+    }
+    // Becomes the same as the text as read.
+    void FollowRead() {
+        sameAsRead_ = true;
+        own_.ClearExisting();
+    }
+    // An empty text of its own.
+    void Clear() {
+        sameAsRead_ = false;
+        own_.Clear();
+    }
+    // Copies other, a variant of a line whose text as read this line's
+    // text as read has copied: the same as the text as read when other is.
+    void CopyFrom(const LineTextVariant& other) {
+        if (other.sameAsRead_) {
+            FollowRead();
+        } else {
+            sameAsRead_ = false;
+            own_ = other.own_;
+        }
+    }
+
+private:
+    const String* asRead_;
+    String own_;
+    bool sameAsRead_ = false;
+};
+
+} // namespace vpg
