@@ -17,8 +17,8 @@ constexpr int kLateBreakRoom = 15;
 constexpr int kDoubleByteSteps = 40;
 constexpr int kDoubleByteMinimum = 10;
 
-unsigned char ByteAt(const String& text, int i) {
-    return static_cast<unsigned char>(text.GetText()[i]);
+unsigned char ByteAt(const char* text, int i) {
+    return static_cast<unsigned char>(text[i]);
 }
 
 bool InSet(const char* set, char c) {
@@ -26,9 +26,19 @@ bool InSet(const char* set, char c) {
 }
 
 // A comma between two digits, as in 1,000, never breaks.
-bool IsDigitGroupComma(const String& text, int i) {
-    return text.GetText()[i] == ',' && i > 0 && i + 1 < text.GetLength() &&
-           IsAsciiDigit(ByteAt(text, i - 1)) && IsAsciiDigit(ByteAt(text, i + 1));
+bool IsDigitGroupComma(const char* text, int length, int i) {
+    return text[i] == ',' && i > 0 && i + 1 < length && IsAsciiDigit(ByteAt(text, i - 1)) &&
+           IsAsciiDigit(ByteAt(text, i + 1));
+}
+
+// A segment that ends inside a tag is marked with two blanks; else a blank
+// that ends it goes.
+void FinishSegment(String& segment, int insideTag) {
+    if (insideTag) {
+        segment.Append("  ");
+    } else if (segment.GetLength() > 0 && segment.GetText()[segment.GetLength() - 1] == ' ') {
+        segment.Truncate(segment.GetLength() - 1);
+    }
 }
 
 } // namespace
@@ -73,10 +83,16 @@ int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
                             const char* breakAfterUnlessFullStop, const char* breakBefore,
                             int& position, int& insideTag, int doubleByte, int) {
     insideTag = 0;
+    position = FindTextWrapPoint(GetText(), GetLength(), start, width, breakAfter,
+                                 breakAfterUnlessFullStop, breakBefore, doubleByte);
+    return 1;
+}
+
+int FindTextWrapPoint(const char* text, int length, int start, int width, const char* breakAfter,
+                      const char* breakAfterUnlessFullStop, const char* breakBefore,
+                      int doubleByte) {
     start = std::max(start, 0);
     width = std::max(width, 1); // a segment holds at least one character
-    const int length = GetLength();
-    const char* text = GetText();
     const int end = start + width;
     const int limit = std::min(end, length);
 
@@ -84,10 +100,10 @@ int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
     int a = start;
     for (int i = limit; i > start; --i) {
         bool member = i == length || InSet(breakAfter, text[i]);
-        if (!member || IsDigitGroupComma(*this, i)) {
+        if (!member || IsDigitGroupComma(text, length, i)) {
             continue;
         }
-        if (doubleByte && text[i] == ' ' && ByteAt(*this, i - 1) >= 0x80) {
+        if (doubleByte && text[i] == ' ' && ByteAt(text, i - 1) >= 0x80) {
             continue;
         }
         a = i;
@@ -97,7 +113,7 @@ int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
     if (breakAfterUnlessFullStop != nullptr) {
         for (int i = limit; i > start && i >= a; --i) {
             if (i < length && InSet(breakAfterUnlessFullStop, text[i]) && text[i + 1] != '.' &&
-                !IsDigitGroupComma(*this, i)) {
+                !IsDigitGroupComma(text, length, i)) {
                 b = i;
                 break;
             }
@@ -106,13 +122,13 @@ int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
     int c = -1;
     if (breakBefore != nullptr) {
         for (int i = limit; i > start && i >= a && i >= b; --i) {
-            if (i < length && InSet(breakBefore, text[i]) && !IsDigitGroupComma(*this, i)) {
+            if (i < length && InSet(breakBefore, text[i]) && !IsDigitGroupComma(text, length, i)) {
                 c = i;
                 break;
             }
         }
     }
-    position = a;
+    int position = a;
     if (a == start || a < end - kLateBreakRoom) {
         if (b > start && b > a) {
             position = b;
@@ -130,15 +146,15 @@ int TextLine::FindWrapPoint(int start, int width, const char* breakAfter,
             if (position >= length) {
                 break;
             }
-            unsigned char here = ByteAt(*this, position);
-            unsigned char before = ByteAt(*this, position - 1);
+            unsigned char here = ByteAt(text, position);
+            unsigned char before = ByteAt(text, position - 1);
             if (!(here >= 0x81 && here <= 0x9F) && here <= 0x80 && before <= 0x80) {
                 break;
             }
             --position;
         }
     }
-    return 1;
+    return position;
 }
 
 int TextLine::GetWrappedPiece(int width, int start, const char* breakAfter,
@@ -157,11 +173,26 @@ int TextLine::GetWrappedPiece(int width, int start, const char* breakAfter,
     if (count > 0) {
         segment.AssignSubstring(*this, start, count);
     }
-    if (insideTag) {
-        segment.Append("  ");
-    } else if (segment.GetLength() > 0 && segment.GetText()[segment.GetLength() - 1] == ' ') {
-        segment.Truncate(segment.GetLength() - 1);
+    FinishSegment(segment, insideTag);
+    nextStart = position + 1;
+    return 1;
+}
+
+int GetWrappedTextPiece(const char* text, int length, int width, int start, const char* breakAfter,
+                        const char* breakAfterUnlessFullStop, const char* breakBefore,
+                        String& segment, int& nextStart, int doubleByte) {
+    segment.Clear();
+    nextStart = -1;
+    if (start < 0 || start > length) {
+        return 0;
     }
+    const int position = FindTextWrapPoint(text, length, start, width, breakAfter,
+                                           breakAfterUnlessFullStop, breakBefore, doubleByte);
+    const int count = std::min(position, length - 1) - start + 1;
+    if (count > 0) {
+        segment.AssignBytes(text + start, count);
+    }
+    FinishSegment(segment, 0);
     nextStart = position + 1;
     return 1;
 }

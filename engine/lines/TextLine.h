@@ -82,4 +82,14 @@ public:
     int FirstWordLength = -1;     // -1 not measured
 };
 
+// The wrap-point search and the cut of TextLine's own versions for a text
+// that no line holds: text[0, length), which holds no NUL. Gives the last
+// position (inclusive) of the segment that begins at start.
+int FindTextWrapPoint(const char* text, int length, int start, int width, const char* breakAfter,
+                      const char* breakAfterUnlessFullStop, const char* breakBefore,
+                      int doubleByte);
+int GetWrappedTextPiece(const char* text, int length, int width, int start, const char* breakAfter,
+                        const char* breakAfterUnlessFullStop, const char* breakBefore,
+                        String& segment, int& nextStart, int doubleByte);
+
 } // namespace vpg

@@ -10,6 +10,7 @@
 #include "output/pdf/PdfString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace vpg {
@@ -29,17 +30,16 @@ bool IsWordBreak(char c) {
 
 // A cut inside a word moves on to the word's end: the filler joins runs with
 // a blank, and breaks a word too wide for a line at the line's width.
-void KeepWordWhole(const String& line, int start, String& segment, int& next) {
-    const char* text = line.GetText();
-    if (next <= start || next >= line.GetLength() || segment.GetLength() == 0 ||
+void KeepWordWhole(const char* text, int length, int start, String& segment, int& next) {
+    if (next <= start || next >= length || segment.GetLength() == 0 ||
         IsWordBreak(segment.GetText()[segment.GetLength() - 1]) || IsWordBreak(text[next - 1])) {
         return;
     }
     int end = next;
-    while (end < line.GetLength() && !IsWordBreak(text[end])) {
+    while (end < length && !IsWordBreak(text[end])) {
         ++end;
     }
-    segment.AssignSubstring(line, start, end - start);
+    segment.AssignBytes(text + start, end - start);
     next = end;
 }
 
@@ -237,17 +237,16 @@ void PdfPageTree::QueueText(const TextStyle& style, const char* text) {
         return;
     }
     const PdfSettings& settings = GetDocument()->GetSettings();
-    TextLine line;
-    line.Assign(text);
-    queue_.ReserveFor(static_cast<std::size_t>(line.GetLength()));
+    const int length = static_cast<int>(std::strlen(text));
+    queue_.ReserveFor(static_cast<std::size_t>(length));
     TextStyle runStyle = style;
     String segment;
     int start = 0;
     int next = -1;
-    while (start < line.GetLength() &&
-           line.GetWrappedPiece(kRunWidth, start, "\n\t ", ")]}>,;", "([{<!=+-\"", segment, next,
-                                settings.doubleByteText, settings.avoidTagBreaks)) {
-        KeepWordWhole(line, start, segment, next);
+    while (start < length &&
+           GetWrappedTextPiece(text, length, kRunWidth, start, "\n\t ", ")]}>,;", "([{<!=+-\"",
+                               segment, next, settings.doubleByteText)) {
+        KeepWordWhole(text, length, start, segment, next);
         segment.Trim(0, " ");
         queue_.Append(runStyle, segment.GetText());
         if (start == 0 && IsBulletStatementType(style.statementType)) {

@@ -60,7 +60,6 @@ void ReadTypesetting(FC& fc, PdfSettings& settings) {
     settings.headerText = headers.GetText(kPageHeaderPolicy);
     settings.footerText = headers.GetText(kPageFooterPolicy);
     settings.doubleByteText = fc.inputFileContainsJapaneseCharacters.GetValue();
-    settings.avoidTagBreaks = fc.avoidTagBreaks.GetValue();
 }
 
 void ReadDocumentTexts(FC& fc, PdfSettings& settings) {

@@ -32,9 +32,8 @@ struct PdfSettings {
     // The input is UTF-8 ("Character encoding" UTF-8, or a Unicode byte-order
     // mark): every text is shown in Windows-1252, the fonts' encoding.
     int utf8Text = 0;
-    // "Input file contains Japanese characters" and "Avoid Tag breaks".
+    // "Input file contains Japanese characters".
     int doubleByteText = 0;
-    int avoidTagBreaks = 0;
     // The longest line of the analysed text, in characters (conversion context).
     int longestLine = 0;
     // The input file's name without folder and extension (conversion context).
