@@ -8,18 +8,20 @@ namespace vpg {
 int TextRunList::Append(const TextStyle& style, const char* text) {
     const std::size_t length = text != nullptr ? std::strlen(text) : 0;
     runs_.push_back(Run{style, texts_.size(), static_cast<int>(length)});
-    texts_.append(text != nullptr ? text : "", length);
+    if (length > 0) {
+        texts_.insert(texts_.end(), text, text + length);
+    }
     texts_.push_back('\0');
     return 1;
 }
 
 // A run's NUL comes with every few dozen characters; the buffer still grows
-// in steps of its size, so that many short statements are not copied once
-// for each.
+// in steps of half its size, so that many short statements are not copied
+// once for each, nor a long one given twice its room.
 void TextRunList::ReserveFor(std::size_t count) {
     const std::size_t needed = texts_.size() + count + count / 32 + 1;
     if (needed > texts_.capacity()) {
-        texts_.reserve(std::max(needed, 2 * texts_.capacity()));
+        texts_.reserve(std::max(needed, texts_.capacity() + texts_.capacity() / 2));
     }
 }
 

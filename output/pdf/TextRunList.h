@@ -3,7 +3,7 @@
 #include "output/pdf/TextStyle.h"
 
 #include <deque>
-#include <string>
+#include <vector>
 
 namespace vpg {
 
@@ -49,7 +49,8 @@ private:
     };
 
     std::deque<Run> runs_;
-    std::string texts_;
+    // A vector rather than a string: it takes the room it is asked for.
+    std::vector<char> texts_;
 };
 
 } // namespace vpg
