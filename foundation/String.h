@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vpg {
 
@@ -113,6 +114,13 @@ public:
     // of a long text costs its own length only; the piece ends at a NUL
     // within it.
     int AssignSubstring(const String& text, int offset, int count);
+    // Exchanges the two strings' texts, each with its buffer.
+    void Swap(String& other) {
+        std::swap(buffer_, other.buffer_);
+        std::swap(length_, other.length_);
+        std::swap(capacity_, other.capacity_);
+        std::swap(mayHoldNul_, other.mayHoldNul_);
+    }
     int Reserve(int count) {
         if (count <= capacity_ && (buffer_ != emptyText_ || count <= 0)) {
             return 1;

@@ -75,6 +75,7 @@ int LineFile::TakePendingLine(TextLine& line, FC& fc) {
 int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
     int result = 0;
     int skippingPieces = 0; // the rest of a skipped line cut at the length limit
+    bool joined = false;    // the line was cut at the length limit
     while (result == 0) {
         int truncated = 0;
         if (!ReadLine(&truncated)) {
@@ -96,12 +97,24 @@ int LineFile::ReadPhysicalLines(TextLine& line, FC& fc) {
             continue;
         }
         AppendReadLine(line);
+        joined = joined || truncated;
         // A line cut at the length limit continues in the next piece; the
         // line's statistics take it once, whole.
         bool complete = !truncated || line.GetLength() >= kLongestJoinedLine;
+        if (complete && joined) {
+            FitJoinedLine(line);
+        }
         result = complete ? line.CountCharsetStatistics(fc) : 0;
     }
     return result;
+}
+
+// A line joined from pieces grew its buffer step by step: it moves to a
+// buffer of its exact size, so that the line holds no unused room.
+void LineFile::FitJoinedLine(TextLine& line) {
+    String fitted;
+    fitted.AssignAllBytes(line);
+    line.Swap(fitted);
 }
 
 // The line read last joins the line's text; it is taken whole into an

@@ -61,6 +61,7 @@ private:
     // Appends physical lines until the line is complete; 0 at the end.
     int ReadPhysicalLines(TextLine& line, FC& fc);
     void AppendReadLine(TextLine& line);
+    static void FitJoinedLine(TextLine& line);
     void SplitAtFormFeed(TextLine& line);
     void BlankControlCharacters(TextLine& line, FC& fc);
     void FinishLine(TextLine& line, FC& fc, Context* context, int applyTextCommands);

@@ -78,7 +78,7 @@ void OutputConverter::PrepareStatement(FC& fc, Context& context, OutputConverter
     if (fc.simpleOutput) {
         PrepareSimpleStatement(fc, context, source, workLine);
     } else if (source != nullptr && source->HasFlag(InHtmlSection)) {
-        workLine.Assign(source->OutputText.GetText());
+        CopyFitting(workLine, source->OutputText);
     } else if (source != nullptr) {
         ConvertStatement(fc, context, converter, *source, statementType, workLine, value);
     }
@@ -109,10 +109,10 @@ void OutputConverter::PrepareSimpleStatement(FC& fc, Context& context, SourceLin
         return;
     }
     if (!IsConvertedSimpleFormat(source->RegionFormat)) {
-        workLine.Assign(source->RawText.GetText());
+        CopyFitting(workLine, source->RawText);
         return;
     }
-    workLine.Assign(source->TagText.GetText());
+    CopyFitting(workLine, source->TagText);
     ApplyOutputEscapes(fc, context, workLine);
     workLine.ConvertForOutput(fc, context, nullptr, 1, 0, 0, 0, 0, 0);
 }
@@ -121,7 +121,7 @@ void OutputConverter::ConvertStatement(FC& fc, Context& context, OutputConverter
                                        SourceLine& source, int& statementType, SourceLine& workLine,
                                        int& value) {
     int messageLevel = -1;
-    workLine.Assign(source.TagText.GetText());
+    CopyFitting(workLine, source.TagText);
     ApplyOutputEscapes(fc, context, workLine);
     workLine.ConvertForOutput(fc, context, &source, 1, 0, 1, 1, 1, UsesRuleSet(fc) ? 0 : 1);
     if (!IsUncheckedTagType(source.TagType)) {

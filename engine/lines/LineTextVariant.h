@@ -4,6 +4,11 @@
 
 namespace vpg {
 
+// Copies text into to (up to its first NUL, as an assignment does). A buffer
+// that a long line left far larger than the text is given up for one of the
+// text's size, so that a reused line does not hold on to it.
+void CopyFitting(String& to, const String& text);
+
 // One of the texts that a source line keeps beside its current text: the
 // text with its in-line tags, without them, or prepared for output. Most
 // lines read the same in all of them as they were read, so a variant is the
@@ -77,7 +82,7 @@ public:
             FollowRead();
         } else {
             sameAsRead_ = false;
-            own_ = other.own_;
+            CopyFitting(own_, other.own_);
         }
     }
 

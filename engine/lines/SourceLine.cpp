@@ -56,7 +56,7 @@ void SourceLine::CopyFrom(const SourceLine* other) {
         return;
     }
     Type = other->Type;
-    RawText = other->RawText;
+    CopyFitting(RawText, other->RawText);
     FirstWordLength = other->FirstWordLength;
     EndColumn = other->EndColumn;
     Indent = other->Indent;

@@ -1,0 +1,21 @@
+#include "engine/lines/LineTextVariant.h"
+
+namespace vpg {
+namespace {
+
+// A reused buffer is given up when it is larger than this and than four
+// times the text that it is to hold.
+constexpr int kKeptBufferSize = 64 * 1024;
+
+} // namespace
+
+void CopyFitting(String& to, const String& text) {
+    if (to.GetCapacity() > kKeptBufferSize && to.GetCapacity() / 4 > text.GetLength()) {
+        String fitted(text);
+        to.Swap(fitted);
+        return;
+    }
+    to = text;
+}
+
+} // namespace vpg
