@@ -977,5 +977,23 @@ TEST(StringTextTest, VirtualTests) {
     EXPECT_EQ(String("abc").HasNoneOf(nullptr), 1);
 }
 
+TEST(StringTest, SwapExchangesTheTextsAndTheirRoom) {
+    String longText;
+    longText.Reserve(5000);
+    longText.Assign("long");
+    String shortText("short");
+    const int longRoom = longText.GetCapacity();
+    longText.Swap(shortText);
+    EXPECT_STREQ(longText.GetText(), "short");
+    EXPECT_STREQ(shortText.GetText(), "long");
+    EXPECT_EQ(shortText.GetCapacity(), longRoom);
+    String empty;
+    empty.Swap(shortText);
+    EXPECT_STREQ(empty.GetText(), "long");
+    EXPECT_EQ(shortText.GetLength(), 0);
+    shortText.Append("again");
+    EXPECT_STREQ(shortText.GetText(), "again");
+}
+
 } // namespace
 } // namespace vpg

@@ -49,6 +49,18 @@ TEST_F(LineFileTest, ALongRawLineArrivesWhole) {
     EXPECT_EQ("next", lines[1]);
 }
 
+// Joined from pieces of 10,000 characters, the line still holds only the
+// room its text takes.
+TEST_F(LineFileTest, AJoinedLineHoldsNoUnusedRoom) {
+    std::string name = folder.Write("input.txt", std::string(45000, 'x') + "\n");
+    ASSERT_EQ(1, reader.OpenRead(name.c_str()));
+    TextLine line;
+    ASSERT_EQ(1, reader.ReadSourceLine(line, policies, &context, 1));
+    EXPECT_EQ(45000, line.GetLength());
+    EXPECT_LT(line.GetCapacity(), 45000 + 256);
+    reader.CloseAll();
+}
+
 // A run of text without line ends is delivered in lines of the longest
 // joined length, every character kept.
 TEST_F(LineFileTest, AFileWithoutLineEndsIsDeliveredInBoundedLines) {

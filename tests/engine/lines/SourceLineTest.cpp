@@ -285,5 +285,25 @@ TEST(SourceLineTest, ACopyKeepsWhichVariantsAreItsTextAsRead) {
     EXPECT_EQ(nul.TagText.GetLength(), 1);
 }
 
+// A reused line gives up the room that a long line left in it.
+TEST(SourceLineTest, ACopyIntoABufferFarTooLargeTakesOneOfItsSize) {
+    struct Case {
+        int textLength;
+        int roomBefore;
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {10, 1000000, true}, {300000, 1000000, false}, {10, 60000, false}, {0, 200000, true}};
+    for (const Case& c : cases) {
+        String to;
+        to.Reserve(c.roomBefore);
+        to.Assign("old");
+        const std::string text(static_cast<std::size_t>(c.textLength), 'y');
+        CopyFitting(to, String(text.c_str()));
+        EXPECT_STREQ(to.GetText(), text.c_str());
+        EXPECT_EQ(to.GetCapacity() < c.roomBefore, c.givenUp) << c.textLength;
+    }
+}
+
 } // namespace
 } // namespace vpg
