@@ -10,7 +10,7 @@ namespace vpg {
 namespace {
 
 // The length of the first word, leading blanks not counted.
-int MeasureFirstWord(const String& text, String& word) {
+int MeasureFirstWord(const String& text) {
     const char* start = text.GetText();
     while (*start == ' ' || *start == '\t') {
         ++start;
@@ -19,14 +19,12 @@ int MeasureFirstWord(const String& text, String& word) {
     while (*end != '\0' && *end != ' ' && *end != '\t') {
         ++end;
     }
-    word.AssignBytes(start, static_cast<int>(end - start));
-    return word.GetLength();
+    return static_cast<int>(end - start);
 }
 
 } // namespace
 
 void SourceLine::ConvertLine(FC& fc, Context& context, int stopInTaggedTable, int trim) {
-    workFirstWord.Clear();
     const int outputType = context.outputType;
     if (outputType == PlainTextOutput || context.trackers.codeLocation != ReaderLocation) {
         return;
@@ -55,7 +53,7 @@ void SourceLine::ConvertLine(FC& fc, Context& context, int stopInTaggedTable, in
     if (trim) {
         Trim(0, nullptr);
     }
-    FirstWordLength = MeasureFirstWord(*this, workFirstWord);
+    FirstWordLength = MeasureFirstWord(*this);
 }
 
 } // namespace vpg
