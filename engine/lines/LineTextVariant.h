@@ -19,11 +19,11 @@ void CopyFitting(String& to, const String& text);
 class LineTextVariant {
 public:
     // asRead is the line's text as read; it outlives the variant.
-    explicit LineTextVariant(const String& asRead) : asRead_(&asRead) {}
+    explicit LineTextVariant(const String& asRead) : asRead_(&asRead), text_(&own_) {}
     LineTextVariant(const LineTextVariant&) = delete;
     LineTextVariant& operator=(const LineTextVariant&) = delete;
 
-    const String& Get() const { return sameAsRead_ ? *asRead_ : own_; }
+    const String& Get() const { return *text_; }
     operator const String&() const { return Get(); }
     const char* GetText() const { return Get().GetText(); }
     int GetLength() const { return Get().GetLength(); }
@@ -32,13 +32,13 @@ public:
         return Get().Find(start, text, position, caseSensitive, maxLength);
     }
 
-    bool IsSameAsRead() const { return sameAsRead_; }
+    bool IsSameAsRead() const { return text_ == asRead_; }
     // The variant's own text, made from the text as read when it had none,
     // for a change that this variant alone takes.
     String& Edit() {
-        if (sameAsRead_) {
+        if (IsSameAsRead()) {
             own_ = *asRead_;
-            sameAsRead_ = false;
+            text_ = &own_;
         }
         return own_;
     }
@@ -51,37 +51,42 @@ public:
         return *this;
     }
     int Assign(const char* text) { return Edit().Assign(text); }
-    // Takes text up to its first NUL: no copy is made while that reads
-    // exactly as the text as read.
-    void Take(const String& text) {
+    // Whether text reads exactly as the text as read, with no NUL in it.
+    bool ReadsAsRead(const String& text) const {
         const int length = text.GetLength();
         const String& asRead = *asRead_;
-        sameAsRead_ = length == asRead.GetLength() &&
-                      std::memcmp(text.GetText(), asRead.GetText(), length) == 0 &&
-                      std::memchr(text.GetText(), '\0', length) == nullptr;
-        if (sameAsRead_) {
-            own_.ClearExisting();
+        return length == asRead.GetLength() &&
+               std::memcmp(text.GetText(), asRead.GetText(), length) == 0 &&
+               std::memchr(text.GetText(), '\0', length) == nullptr;
+    }
+    // Takes text up to its first NUL; readsAsRead is ReadsAsRead(text), and
+    // no copy is made when it is set.
+    void Take(const String& text, bool readsAsRead) {
+        if (readsAsRead) {
+            FollowRead();
         } else {
+            text_ = &own_;
             own_ = text;
         }
     }
+    void Take(const String& text) { Take(text, ReadsAsRead(text)); }
     // Becomes the same as the text as read.
     void FollowRead() {
-        sameAsRead_ = true;
+        text_ = asRead_;
         own_.ClearExisting();
     }
     // An empty text of its own.
     void Clear() {
-        sameAsRead_ = false;
+        text_ = &own_;
         own_.Clear();
     }
     // Copies other, a variant of a line whose text as read this line's
     // text as read has copied: the same as the text as read when other is.
     void CopyFrom(const LineTextVariant& other) {
-        if (other.sameAsRead_) {
+        if (other.IsSameAsRead()) {
             FollowRead();
         } else {
-            sameAsRead_ = false;
+            text_ = &own_;
             CopyFitting(own_, other.own_);
         }
     }
@@ -89,7 +94,8 @@ public:
 private:
     const String* asRead_;
     String own_;
-    bool sameAsRead_ = false;
+    // The text the variant reads as: own_ or the text as read.
+    const String* text_;
 };
 
 } // namespace vpg

@@ -116,16 +116,22 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
     if (ReadsNoBreakSpaceByte(fc, context, unicode)) {
         FoldNoBreakSpaceAfterNumber(*this);
     }
-    TagText.Take(*this);
-    AnalysisText.Take(*this);
+    // The tidied text is most often the text as read, and stays so for the
+    // output unless the output type escapes it.
+    const bool asRead = TagText.ReadsAsRead(*this);
+    TagText.Take(*this, asRead);
+    AnalysisText.Take(*this, asRead);
+    bool escaped = false;
     switch (context.outputType) {
     case kHtmlLikeOutput:
         if (!insideHtml) {
             EncodeEntities(fc, context, *this);
+            escaped = true;
         }
         break;
     case kRtfLikeOutput:
         EscapeRtfText(fc, *this);
+        escaped = true;
         break;
     case kPlainTextOutput:
     case kPdfOutput:
@@ -135,7 +141,7 @@ void SourceLine::TidyLine(LineFile* reader, FC& fc, Context& context) {
         break;
     }
     EndColumn = GetLength();
-    OutputText.Take(*this);
+    OutputText.Take(*this, escaped ? OutputText.ReadsAsRead(*this) : asRead);
     if (!insideHtml && context.outputType != kPlainTextOutput && !unicode) {
         ConvertLine(fc, context, 1, 1);
     }
