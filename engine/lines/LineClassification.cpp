@@ -89,6 +89,7 @@ void LineClassification::Run() {
             ClassifyOrdinaryLine();
         }
     }
+    ReleaseLongBuffer(line_.workWordSource);
     context_.trackers.codeLocation = NoCodeLocation;
 }
 
@@ -147,8 +148,9 @@ void LineClassification::Prepare() {
     if (analysisPass_ && !fc_.inputFileContainsDosCharacters.IsSet() &&
         !context_.fileState.utf8Input) {
         const int notRtf = context_.outputType != kRtfLikeOutput ? 1 : 0;
-        line_.AnalysisText.Edit().DosToLatin1(0, notRtf, notRtf || fc_.attemptTableGeneration.GetValue(),
-                                       &context_.fileState.statistics.dosCharacters);
+        line_.AnalysisText.Edit().DosToLatin1(0, notRtf,
+                                              notRtf || fc_.attemptTableGeneration.GetValue(),
+                                              &context_.fileState.statistics.dosCharacters);
     }
     if (tracker_->listDepth != 0) {
         String& heading = line_.workClassifyText;

@@ -3,8 +3,8 @@
 namespace vpg {
 namespace {
 
-// A reused buffer is given up when it is larger than this and than four
-// times the text that it is to hold.
+// A reused buffer is given up when it is larger than this (and, when a text
+// is copied into it, than four times that text).
 constexpr int kKeptBufferSize = 64 * 1024;
 
 } // namespace
@@ -16,6 +16,13 @@ void CopyFitting(String& to, const String& text) {
         return;
     }
     to = text;
+}
+
+void ReleaseLongBuffer(String& work) {
+    if (work.GetCapacity() > kKeptBufferSize) {
+        String empty;
+        work.Swap(empty);
+    }
 }
 
 } // namespace vpg

@@ -8,6 +8,9 @@ namespace vpg {
 // that a long line left far larger than the text is given up for one of the
 // text's size, so that a reused line does not hold on to it.
 void CopyFitting(String& to, const String& text);
+// Gives up the buffer of a work string that a long line grew far beyond
+// what the strings of ordinary lines take; the string is then empty.
+void ReleaseLongBuffer(String& work);
 
 // One of the texts that a source line keeps beside its current text: the
 // text with its in-line tags, without them, or prepared for output. Most

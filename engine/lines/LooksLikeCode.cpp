@@ -151,7 +151,8 @@ bool OperatorsLikeCode(const String& text) {
         return true;
     }
     int position = -1;
-    if (text.ContainsChar('=') && HasWithin(text, "==", kOperatorReach, position) && !Has(text, "===")) {
+    if (text.ContainsChar('=') && HasWithin(text, "==", kOperatorReach, position) &&
+        !Has(text, "===")) {
         return true;
     }
     if (!text.ContainsChar('/')) {
@@ -185,6 +186,16 @@ bool StrictSignsOfCode(const String& text, char last) {
     return Has(text, "::");
 }
 
+// The tests of a text without blanks and tabs at either end.
+int TrimmedLooksLikeCode(const String& line, int strict) {
+    const char last = line.GetText()[line.GetLength() - 1];
+    if (EndsLikeCode(line, last, strict) || WordsLikeCode(line, last) ||
+        PreprocessorLine(line, last) || OperatorsLikeCode(line)) {
+        return 1;
+    }
+    return strict && StrictSignsOfCode(line, last) ? 1 : 0;
+}
+
 } // namespace
 
 int LooksLikeCode(SourceLine& scratch, const String& text, int strict) {
@@ -201,13 +212,9 @@ int LooksLikeCode(SourceLine& scratch, const String& text, int strict) {
     if (!trimmed) {
         scratch.workTrimmed.AssignBytes(p + begin, end - begin);
     }
-    const String& line = trimmed ? text : scratch.workTrimmed;
-    const char last = line.GetText()[line.GetLength() - 1];
-    if (EndsLikeCode(line, last, strict) || WordsLikeCode(line, last) ||
-        PreprocessorLine(line, last) || OperatorsLikeCode(line)) {
-        return 1;
-    }
-    return strict && StrictSignsOfCode(line, last) ? 1 : 0;
+    const int code = TrimmedLooksLikeCode(trimmed ? text : scratch.workTrimmed, strict);
+    ReleaseLongBuffer(scratch.workTrimmed);
+    return code;
 }
 
 } // namespace vpg

@@ -143,11 +143,9 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
         << quarter.seconds << " s for a quarter of the input";
 }
 
-// One of the benchmark's inputs is not yet within the limit: the one 20 MB
-// line, of which each of a line's text variants keeps a copy while it is
-// read, analysed and prepared for the page.
 INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
-                         ::testing::Values(AdversarialCase{"inline-tags", 80000},
+                         ::testing::Values(AdversarialCase{"long-line", 20},
+                                           AdversarialCase{"inline-tags", 80000},
                                            AdversarialCase{"headings", 100000},
                                            AdversarialCase{"preformatted", 80000},
                                            AdversarialCase{"cr-only", 200000},
