@@ -6,7 +6,6 @@
 #include "engine/tables/TabPolicy.h"
 #include "foundation/OutputType.h"
 #include "policies/MemberPolicyData.h"
-#include "policies/PolicyNameIndex.h"
 
 namespace vpg {
 namespace {
@@ -369,7 +368,6 @@ void FC::ClearGroupSetFlags() {
 }
 
 void FC::DeclareMemberPolicies() {
-    policyNameIndex.reset();
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
         PolicyValue& policy = GetMemberPolicy(row);
         DeclareMemberPolicy(policy, kMemberPolicyRows[row - 1]);

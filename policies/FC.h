@@ -32,7 +32,6 @@ struct FontPolicyDefaults;
 struct ForcedPolicyValue;
 class LineFile;
 class LinkDictionary;
-class PolicyNameIndex;
 class PreForm;
 class SourceLine;
 class TabPolicy;
@@ -648,9 +647,6 @@ public:
     std::unique_ptr<PreForm> pTab;
     // Reports the policy lines of a set that has no context.
     MessageSink ownMessageSink;
-    // The policies of each name, made by the policy-line reader on first use
-    // and dropped whenever the member policies are declared anew.
-    std::unique_ptr<PolicyNameIndex> policyNameIndex;
 
 private:
     // Declaring the member policies, with the group values reset at their

@@ -120,14 +120,10 @@ bool SameWithoutCase(TextSpan a, TextSpan b) {
 
 } // namespace
 
-std::string NameKeyOf(const char* text, bool toColon) {
+std::string_view PolicyNameOf(const char* text, bool toColon) {
     const char* colon = toColon ? std::strchr(text, ':') : nullptr;
     const TextSpan name = TrimmedSpan(text, colon != nullptr ? colon : text + std::strlen(text));
-    std::string key(name.begin, static_cast<std::size_t>(name.length));
-    for (char& c : key) {
-        c = AsciiToLower(c);
-    }
-    return key;
+    return std::string_view(name.begin, static_cast<std::size_t>(name.length));
 }
 
 // Every line of a policy file is offered to every policy and every keyed

@@ -3,7 +3,7 @@
 #include "foundation/Ascii.h"
 #include "foundation/String.h"
 
-#include <string>
+#include <string_view>
 
 namespace vpg {
 
@@ -81,10 +81,10 @@ inline char FirstNameCharacter(const char* text, bool colonEnds) {
 int IsLineForPolicy(const PolicyLine& line, const char* name);
 
 // A name as IsLineForPolicy compares it: the text (up to its first ':' with
-// toColon) without blanks, tabs and carriage returns at either end, its
-// letters in lower case. A line names a policy when the keys of the line
-// (toColon) and of the policy's name are equal.
-std::string NameKeyOf(const char* text, bool toColon);
+// toColon) without blanks, tabs and carriage returns at either end. A line
+// names a policy when the names of the line (toColon) and of the policy are
+// equal without regard to ASCII case.
+std::string_view PolicyNameOf(const char* text, bool toColon);
 
 // False only when IsLineForPolicy would give 0 because the first letters of
 // the line's name part and of the name differ (and the line has no

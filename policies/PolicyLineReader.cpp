@@ -4,6 +4,7 @@
 #include "engine/tables/TabPolicy.h"
 #include "policies/FC.h"
 #include "policies/KeyedPolicyLines.h"
+#include "policies/MemberPolicyData.h"
 #include "policies/MemberPolicyLookup.h"
 #include "policies/PolicyLineParsing.h"
 #include "policies/PolicyLineReading.h"
@@ -72,10 +73,32 @@ const ReadOrderRows& GetReadOrderRows() {
     return rows;
 }
 
-void AddMembers(FC& policies, PolicyNameIndex& index, int step, const std::vector<int>& rows) {
+void AddMembers(PolicyNameIndex& index, int step, const std::vector<int>& rows) {
     for (int row : rows) {
-        index.Add(step, policies.GetMemberPolicy(row));
+        index.Add(step, PolicyNameIndex::kMemberPlace, row, kMemberPolicyRows[row - 1].name);
     }
+}
+
+// The index of every policy set, made once: the family policies as a set
+// holds them, the member policies under their names in the declaration
+// table. A set whose product or output type renames a member policy
+// declares it under the table's name in another case, which the index does
+// not tell apart, or without a name, which no line reaches.
+PolicyNameIndex BuildNameIndex() {
+    PolicyNameIndex index;
+    const FamilyPolicySet family;
+    for (int step = 0; step < kFamilySteps; ++step) {
+        const PolicySection& section = family.Section(kFamilyReadOrder[step]);
+        for (int i = 0; i < section.GetCount(); ++i) {
+            index.Add(step, kFamilyReadOrder[step], i, section.GetPolicyAt(i).GetName());
+        }
+    }
+    const ReadOrderRows& rows = GetReadOrderRows();
+    AddMembers(index, kDocumentStep, rows.document);
+    AddMembers(index, kHeadingsStep, rows.headings);
+    AddMembers(index, kInputStep, rows.input);
+    AddMembers(index, kGeneralStep, rows.general);
+    return index;
 }
 
 int IsComment(const String& text) {
@@ -132,22 +155,16 @@ void PolicyLineReader::Offer() {
 }
 
 const PolicyNameIndex& PolicyLineReader::GetNameIndex() {
-    if (!policies_.policyNameIndex) {
-        auto index = std::make_unique<PolicyNameIndex>();
-        for (int step = 0; step < kFamilySteps; ++step) {
-            PolicySection& section = policies_.familyPolicies.Section(kFamilyReadOrder[step]);
-            for (int i = 0; i < section.GetCount(); ++i) {
-                index->Add(step, section.GetPolicyAt(i));
-            }
-        }
-        const ReadOrderRows& rows = GetReadOrderRows();
-        AddMembers(policies_, *index, kDocumentStep, rows.document);
-        AddMembers(policies_, *index, kHeadingsStep, rows.headings);
-        AddMembers(policies_, *index, kInputStep, rows.input);
-        AddMembers(policies_, *index, kGeneralStep, rows.general);
-        policies_.policyNameIndex = std::move(index);
+    static const PolicyNameIndex index = BuildNameIndex();
+    return index;
+}
+
+PolicyValue& PolicyLineReader::PolicyAt(const PolicyNameIndex::Entry& entry) {
+    if (entry.section == PolicyNameIndex::kMemberPlace) {
+        return policies_.GetMemberPolicy(entry.position);
     }
-    return *policies_.policyNameIndex;
+    return policies_.familyPolicies.Section(static_cast<FamilySection>(entry.section))
+        .GetPolicyAt(entry.position);
 }
 
 // Each section takes its own header line; only the policies that the line
@@ -159,7 +176,7 @@ void PolicyLineReader::OfferFamilySections(const std::vector<PolicyNameIndex::En
         }
         for (const PolicyNameIndex::Entry& entry : named) {
             if (entry.step == step && !line_.matched) {
-                entry.policy->ReadPolicyLine(line_);
+                PolicyAt(entry).ReadPolicyLine(line_);
             }
         }
     }
@@ -168,7 +185,7 @@ void PolicyLineReader::OfferFamilySections(const std::vector<PolicyNameIndex::En
 void PolicyLineReader::OfferMembers(const std::vector<PolicyNameIndex::Entry>& named, int step) {
     for (const PolicyNameIndex::Entry& entry : named) {
         if (entry.step == step) {
-            OfferMember(*entry.policy);
+            OfferMember(PolicyAt(entry));
         }
     }
 }

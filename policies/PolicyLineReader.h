@@ -32,7 +32,9 @@ public:
 private:
     void Offer();
     // The index of the policies' names, made on first use.
-    const PolicyNameIndex& GetNameIndex();
+    static const PolicyNameIndex& GetNameIndex();
+    // The policy of this set at the entry's place.
+    PolicyValue& PolicyAt(const PolicyNameIndex::Entry& entry);
     void OfferFamilySections(const std::vector<PolicyNameIndex::Entry>& named);
     // The policies that the line names among those of the step.
     void OfferMembers(const std::vector<PolicyNameIndex::Entry>& named, int step);

@@ -49,13 +49,13 @@ TEST_F(PolicyLineReaderTest, EveryNameOfTheReadOrderIsAMemberPolicy) {
     }
 }
 
-// Every policy that a line can name is found by its name in any case: the
-// family policies outside [Control] (each has a name) and the declared
-// member policies of the read order.
-TEST_F(PolicyLineReaderTest, EveryPolicyIsFoundByItsNameInAnyCase) {
+// The names that a line can give in a set: the family policies outside
+// [Control] (each has a name) and the declared member policies of the read
+// order, under the names that the set gave them.
+std::vector<std::string> NamesOfPolicies(const FC& policies) {
     std::vector<std::string> names;
     for (const FamilyPolicyData& data : kFamilyPolicies) {
-        ASSERT_NE(std::string(data.name).find_first_not_of(" \t"), std::string::npos) << data.id;
+        EXPECT_NE(std::string(data.name).find_first_not_of(" \t"), std::string::npos) << data.id;
         if (data.sectionNumber != kFamilySections[kControlSection].number) {
             names.push_back(data.name);
         }
@@ -70,16 +70,38 @@ TEST_F(PolicyLineReaderTest, EveryPolicyIsFoundByItsNameInAnyCase) {
             }
         }
     }
-    for (const std::string& name : names) {
-        for (bool upper : {false, true}) {
-            std::string text = name;
-            for (char& c : text) {
-                c = upper ? AsciiToUpper(c) : AsciiToLower(c);
+    return names;
+}
+
+// Every policy that a line can name is found by its name in any case, in a
+// set without a context and in the sets of each output type and of the
+// product that declares policies of its own (the names of the index are
+// shared by every set, whatever names a set declares).
+TEST_F(PolicyLineReaderTest, EveryPolicyIsFoundByItsNameInAnyCase) {
+    const struct {
+        int productCode;
+        int outputType; // -1: no context
+    } kSets[] = {{3, -1}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {10, 3}};
+    for (const auto& set : kSets) {
+        Context context(set.productCode, set.outputType < 0 ? 3 : set.outputType);
+        Context* attached = set.outputType < 0 ? nullptr : &context;
+        FC named;
+        named.AttachContext(attached);
+        named.ResetPolicies(0);
+        for (const std::string& name : NamesOfPolicies(named)) {
+            for (bool upper : {false, true}) {
+                std::string text = name;
+                for (char& c : text) {
+                    c = upper ? AsciiToUpper(c) : AsciiToLower(c);
+                }
+                FC fresh;
+                fresh.AttachContext(attached);
+                fresh.ResetPolicies(0);
+                RecordOwnMessages(fresh);
+                const Outcome outcome = Load(fresh, (" " + text + " \t: (none)").c_str());
+                EXPECT_NE(kLineNotTaken, outcome.result) << text << " (product " << set.productCode
+                                                         << ", output " << set.outputType << ")";
             }
-            FC fresh;
-            RecordOwnMessages(fresh);
-            const Outcome outcome = Load(fresh, (" " + text + " \t: (none)").c_str());
-            EXPECT_NE(kLineNotTaken, outcome.result) << text;
         }
     }
 }
