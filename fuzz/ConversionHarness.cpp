@@ -179,6 +179,7 @@ ConversionOutcome FuzzConversion::Convert(FuzzedFile kind, const std::uint8_t* d
     LoadPolicies(kind);
     ConversionOutcome outcome;
     outcome.converted = ConvertInput(outcome.pdf) != 0;
+    ReleaseRun(kind);
     outcome.pdfComplete = outcome.converted && IsCompletePdf(outcome.pdf);
     outcome.inputIntact = ReadBytes(folder_ / "input.txt") == inputText;
     if (!outcome.inputIntact) {
@@ -200,6 +201,21 @@ void FuzzConversion::LoadPolicies(FuzzedFile kind) {
     LoadRunPolicyFile(context_, batchPolicies_, policyFile);
     LoadRunSupportFiles(context_, batchPolicies_, FolderName(folder_));
     textPoliciesLoaded_ = kind == FuzzedFile::kInputText;
+}
+
+void FuzzConversion::ReleaseRun(FuzzedFile kind) {
+    pdfLines_.RemoveAll();
+    context_.ResetForFile("");
+    converter_.ResetDocument();
+    for (FC* policies :
+         {&filePolicies_, &analysisPassPolicies_, &contentsPassPolicies_, &outputPassPolicies_}) {
+        policies->ClearOwnedData();
+    }
+    if (kind != FuzzedFile::kInputText) {
+        batchPolicies_.ResetPolicies(0);
+        context_.ClearDefinitionLists();
+        context_.ClearDefinitionRegistry();
+    }
 }
 
 int FuzzConversion::ConvertInput(std::string& pdf) {
@@ -229,9 +245,6 @@ int FuzzConversion::ConvertInput(std::string& pdf) {
         const String& chunk = *pdfLines_.GetItem(i);
         pdf.append(chunk.GetText(), static_cast<std::size_t>(chunk.GetLength()));
     }
-    // Released within the run that made it: memory that a run leaves
-    // allocated makes the fuzzer run the input again to look for a leak.
-    pdfLines_.RemoveAll();
     return converted;
 }
 

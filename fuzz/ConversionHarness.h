@@ -51,6 +51,13 @@ private:
     void LoadPolicies(FuzzedFile kind);
     // Converts the input file as the one file of a batch; 1 when converted.
     int ConvertInput(std::string& pdf);
+    // Releases what the run built: the PDF, the file's state, the document,
+    // the data the policy sets own and, unless the policies serve every run,
+    // the support files' contents. The next run would release them only when
+    // it starts, but memory that a run leaves allocated makes the fuzzer run
+    // the input again to look for a leak; released now, no run depends on
+    // the input before it either.
+    void ReleaseRun(FuzzedFile kind);
 
     std::filesystem::path folder_;
     // Declared first: every policy set points to it.
