@@ -4,10 +4,41 @@
 #include "policies/FontSpecification.h"
 #include "policies/IntPolicy.h"
 #include "policies/ListPolicy.h"
+#include "policies/MemberPolicyData.h"
 #include "policies/PolicyValue.h"
 #include "policies/TextPolicy.h"
 
+#include <vector>
+
 namespace vpg {
+namespace {
+
+// Whether a font default is a valid specification. The defaults of the font
+// tables, which every policy set declares whenever it is reset, are checked
+// once; a table text is known by its address.
+bool IsValidFontDefault(const char* text) {
+    struct Checked {
+        const char* text;
+        bool valid;
+    };
+    static const std::vector<Checked> tableDefaults = [] {
+        std::vector<Checked> checked;
+        for (const FontPolicyDefaults* defaults : {&kRtfFontDefaults, &kOtherFontDefaults}) {
+            for (const char* font : defaults->fonts) {
+                checked.push_back({font, IsValidFontSpecification(font) != 0});
+            }
+        }
+        return checked;
+    }();
+    for (const Checked& entry : tableDefaults) {
+        if (entry.text == text) {
+            return entry.valid;
+        }
+    }
+    return IsValidFontSpecification(text) != 0;
+}
+
+} // namespace
 
 void DefineIntPolicy(IntPolicy& policy, int category, int defaultValue, const char* name) {
     policy.Declare(category, name);
@@ -29,7 +60,7 @@ void DefineListPolicy(ListPolicy& policy, int category, int defaultIndex, const 
 }
 
 void DefineFontPolicy(FontPolicy& policy, int category, const char* defaultText, const char* name) {
-    const char* kept = IsValidFontSpecification(defaultText) ? defaultText : "";
+    const char* kept = IsValidFontDefault(defaultText) ? defaultText : "";
     DefineTextPolicy(policy, category, kept, name);
 }
 
