@@ -15,6 +15,11 @@ FamilyPolicySet::FamilyPolicySet() {
     for (int i = 0; i < kFamilySectionCount; ++i) {
         sections_[i].SetSectionNumber(kFamilySections[i].number);
         sections_[i].SetHeader(kFamilySections[i].header);
+        int count = 0;
+        for (const FamilyPolicyData& data : kFamilyPolicies) {
+            count += data.sectionNumber == kFamilySections[i].number;
+        }
+        sections_[i].Reserve(count);
     }
     for (const FamilyPolicyData& data : kFamilyPolicies) {
         for (PolicySection& section : sections_) {

@@ -34,6 +34,8 @@ public:
     int AddPolicy(int id, PolicyKind kind, int sectionNumber, int category,
                   const PolicyArgument& defaultValue, const char* name);
 
+    // Makes room for the number of policies at once.
+    void Reserve(int count) { policies_.reserve(static_cast<std::size_t>(count)); }
     int GetCount() const { return static_cast<int>(policies_.size()); }
     // The policy at a 0-based position in id order.
     PolicyValue& GetPolicyAt(int index) { return *policies_[index]; }
