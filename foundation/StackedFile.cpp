@@ -5,14 +5,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace vpg {
 
 namespace {
 
 constexpr int kEnd = EOF;
+
+// A file shorter than a chunk is read into a buffer of its own size (most
+// files are small, and a chunk is made for each file opened).
+std::size_t FirstChunkSize(std::FILE* stream, std::size_t chunk) {
+    struct stat status {};
+    if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) >= chunk) {
+        return chunk;
+    }
+    return static_cast<std::size_t>(status.st_size) + 1;
+}
 
 bool IsWide(FileEncoding encoding) {
     return encoding == FileEncoding::Utf16LittleEndian || encoding == FileEncoding::Utf16BigEndian;
@@ -79,7 +92,7 @@ int StackedFile::NextByte() {
 
 bool StackedFile::FillInput() {
     if (input_.empty()) {
-        input_.resize(kInputChunk);
+        input_.resize(FirstChunkSize(stream_, kInputChunk));
     }
     inputNext_ = 0;
     inputEnd_ = std::fread(input_.data(), 1, input_.size(), stream_);
