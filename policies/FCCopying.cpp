@@ -32,8 +32,10 @@ void FC::CopyPolicies(const FC& source, int markSet) {
     CopyFamilyPoliciesIfSet(source, markSet);
     for (int row = 1; row <= kMemberPolicyCount; ++row) {
         PolicyValue& policy = GetMemberPolicy(row);
-        if (IsMemberPolicyDeclared(policy)) {
-            policy.CopyIfSet(markSet, source.GetMemberPolicy(row));
+        const PolicyValue& sourcePolicy = source.GetMemberPolicy(row);
+        // Only a set policy is copied, and most are not set.
+        if (sourcePolicy.IsSet() && IsMemberPolicyDeclared(policy)) {
+            policy.CopyIfSet(markSet, sourcePolicy);
         }
         CopyGroupsAfter(policy, source, markSet);
     }

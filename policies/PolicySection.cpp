@@ -120,19 +120,31 @@ int PolicySection::StoreIntOfKind(int id, PolicyKind kind, int value, int set) {
     return 1;
 }
 
+PolicyValue* PolicySection::pGetPolicyLike(std::size_t position, int id) {
+    if (position < policies_.size() && policies_[position]->GetId() == id) {
+        return policies_[position].get();
+    }
+    return pGetPolicy(id);
+}
+
 int PolicySection::CopyValues(const PolicySection& other) {
-    for (const auto& source : other.policies_) {
-        if (PolicyValue* policy = pGetPolicy(source->GetId())) {
-            policy->CopyValue(*source);
+    for (std::size_t i = 0; i < other.policies_.size(); ++i) {
+        const PolicyValue& source = *other.policies_[i];
+        if (PolicyValue* policy = pGetPolicyLike(i, source.GetId())) {
+            policy->CopyValue(source);
         }
     }
     return 1;
 }
 
 int PolicySection::CopyIfSet(int copyFlags, const PolicySection& other) {
-    for (const auto& source : other.policies_) {
-        if (PolicyValue* policy = pGetPolicy(source->GetId())) {
-            policy->CopyIfSet(copyFlags, *source);
+    for (std::size_t i = 0; i < other.policies_.size(); ++i) {
+        const PolicyValue& source = *other.policies_[i];
+        if (!source.IsSet()) {
+            continue; // most policies are not set, and only a set one is copied
+        }
+        if (PolicyValue* policy = pGetPolicyLike(i, source.GetId())) {
+            policy->CopyIfSet(copyFlags, source);
         }
     }
     return 1;

@@ -80,6 +80,9 @@ public:
     void ReadPolicyLine(PolicyLine& line);
 
 private:
+    // The policy with the id, looked for first at the position: sections of
+    // the same policies hold them at the same positions (ids are unique).
+    PolicyValue* pGetPolicyLike(std::size_t position, int id);
     // The policy with the id when it is of the kind, else NULL.
     const PolicyValue* pGetPolicyOfKind(int id, PolicyKind kind) const;
     // SetInt and SetBool for the kind.
