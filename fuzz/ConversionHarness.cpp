@@ -5,7 +5,6 @@
 #include "engine/context/RunPolicyFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,9 +57,19 @@ std::string PolicyLine(const char* name, const std::filesystem::path& file) {
     return line + ": " + file.string() + "\n";
 }
 
+// Read in one piece: the harness reads the files of every run back.
 std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
+        return bytes;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // Leaves the file alone when it already holds the bytes (the fixed files of
