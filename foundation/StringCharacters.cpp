@@ -2,6 +2,7 @@
 // code pages, quoted-printable and URL escapes, terminal escape sequences.
 
 #include "foundation/Ascii.h"
+#include "foundation/ByteBlocks.h"
 #include "foundation/CodePage437.h"
 #include "foundation/String.h"
 #include "foundation/Utf8.h"
@@ -9,10 +10,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vpg {
 
@@ -32,20 +29,18 @@ unsigned char Byte(char c) {
 // bytes at a time.
 int FindNonAscii(const char* text, int from, int length) {
 #if defined(__SSE2__)
-    constexpr int kSpan = 16;
     auto highBits = [text](int at) {
-        return static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at))));
+        return static_cast<unsigned>(_mm_movemask_epi8(LoadByteBlock(text + at)));
     };
-    for (; from + kSpan <= length; from += kSpan) {
+    for (; from + kByteBlock <= length; from += kByteBlock) {
         if (const unsigned high = highBits(from); high != 0) {
             return from + std::countr_zero(high);
         }
     }
-    if (from < length && length >= kSpan) {
+    if (from < length && length >= kByteBlock) {
         // The rest is read as the last sixteen bytes, without the ones
         // before from.
-        const int base = length - kSpan;
+        const int base = length - kByteBlock;
         const unsigned high = highBits(base) & (~0U << (from - base));
         return high != 0 ? base + std::countr_zero(high) : length;
     }

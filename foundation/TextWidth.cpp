@@ -57,6 +57,18 @@ int Widen(int twips, int extraPercent) {
 
 } // namespace
 
+long long PlainTextWidth(const char* text, int length, int fixedPitch, int fontRow) {
+    if (fixedPitch) {
+        return static_cast<long long>(length) * kFixedPitchWidth;
+    }
+    const FontMetrics& font = ChooseRow(0, 0, fontRow);
+    long long width = 0;
+    for (int i = 0; i < length; ++i) {
+        width += font.GetMeasuredWidth(static_cast<unsigned char>(text[i]));
+    }
+    return width;
+}
+
 int TextWidth(const char* text, int fixedPitch, int bold, int italic, int entities, int kerning,
               int fontRow) {
     if (text == nullptr) {

@@ -19,6 +19,11 @@ inline constexpr int kFixedPitchWidth = 600;
 int TextWidth(const char* text, int fixedPitch, int bold, int italic, int entities, int kerning,
               int fontRow);
 
+// The characters' widths alone of length characters of text (which holds
+// no NUL among them), in thousandths of an em, fontRow as for TextWidth with
+// neither bold nor italic; a long text's width may pass the largest int.
+long long PlainTextWidth(const char* text, int length, int fixedPitch, int fontRow);
+
 // Width in twips at pointSize, widened by extraPercent when that is not 0,
 // measured with kerning and made 2% wider than the metrics say.
 int TextWidthTwips(const char* text, int pointSize, int extraPercent, int fixedPitch, int bold,

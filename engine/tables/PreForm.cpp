@@ -14,9 +14,11 @@ namespace vpg {
 
 namespace {
 
-// Removes a FOLIO tag written with the default delimiters from the text as
-// read, with every other copy of the same text.
-void RemoveFolioTag(String& raw) {
+// Removes a FOLIO tag written with the default delimiters from the line's
+// text as read, with every other copy of the same text; a line without one
+// keeps its texts shared.
+void RemoveFolioTag(SourceLine& line) {
+    const String& raw = line.RawText;
     const char* start = raw.FindNoCase("[[fo");
     if (start == nullptr) {
         return;
@@ -28,7 +30,7 @@ void RemoveFolioTag(String& raw) {
     }
     String tag;
     tag.AssignSubstring(raw.GetText(), from, end + 2 - from);
-    raw.ReplaceAll(tag.GetText(), "", 0, 1);
+    line.EditRawText().ReplaceAll(tag.GetText(), "", 0, 1);
 }
 
 int CountTabs(const String& text) {
@@ -88,9 +90,7 @@ int PreForm::GetDataLines() const {
 }
 
 void PreForm::AddLine(SourceLine& line) {
-    if (line.RawText.FindNoCase("[[fo") != nullptr) {
-        RemoveFolioTag(line.EditRawText());
-    }
+    RemoveFolioTag(line);
     auto trimmed = [](const String& text) {
         String kept(text);
         TrimTrailingBlanks(kept);

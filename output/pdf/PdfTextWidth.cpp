@@ -1,25 +1,12 @@
 #include "output/pdf/PdfTextWidth.h"
 
 #include "foundation/TextWidth.h"
-#include "output/pdf/StandardFontMetrics.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
 namespace vpg {
-
-namespace {
-
-// The metrics row of the layout's measure: a row outside the table is the
-// plain body font's.
-const FontMetrics& LayoutFont(int fontRow) {
-    const StandardFontMetrics& table = StandardFontMetrics::Get();
-    const FontMetrics* font = table.pGetFont(fontRow);
-    return font != nullptr ? *font : *table.pGetFont(0);
-}
-
-} // namespace
 
 int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size) {
     if (text == nullptr) {
@@ -30,15 +17,7 @@ int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size) {
 }
 
 long long PdfUnscaledWidth(const char* text, int length, int fixedPitch, int fontRow) {
-    if (fixedPitch) {
-        return static_cast<long long>(length) * kFixedPitchWidth;
-    }
-    const FontMetrics& font = LayoutFont(fontRow);
-    long long width = 0;
-    for (int i = 0; i < length; ++i) {
-        width += font.GetMeasuredWidth(static_cast<unsigned char>(text[i]));
-    }
-    return width;
+    return PlainTextWidth(text, length, fixedPitch, fontRow);
 }
 
 int PdfScaledWidth(long long unscaled, int size) {
