@@ -252,7 +252,7 @@ void String::Splice(int position, int count, const char* text, int textLength) {
         std::memcpy(buffer_ + position, text, static_cast<std::size_t>(textLength));
     }
     length_ = newLength;
-    buffer_[length_] = '\0';
+    EndText();
 }
 
 // ---- Assignment and appending ----
@@ -298,7 +298,7 @@ int String::AssignBytesRare(const char* bytes, int count) {
     }
     Reserve(0);
     length_ = 0;
-    buffer_[length_] = '\0';
+    EndText();
     mayHoldNul_ = false;
     return 1;
 }
@@ -583,7 +583,7 @@ int String::Truncate(int position) {
     }
     if (position < length_) {
         length_ = position;
-        buffer_[length_] = '\0';
+        EndText();
     }
     return 1;
 }
@@ -600,7 +600,7 @@ int String::KeepSubstring(int start, int count) {
     }
     std::memmove(buffer_, buffer_ + start, static_cast<std::size_t>(count));
     length_ = count;
-    buffer_[length_] = '\0';
+    EndText();
     return 1;
 }
 
@@ -617,7 +617,7 @@ int String::CollapseBlanks() {
         buffer_[kept++] = buffer_[i];
     }
     length_ = kept;
-    buffer_[length_] = '\0';
+    EndText();
     return 1;
 }
 
@@ -629,7 +629,7 @@ int String::RemoveCharClass(int charClass) {
         }
     }
     length_ = kept;
-    buffer_[length_] = '\0';
+    EndText();
     return 1;
 }
 

@@ -139,7 +139,7 @@ public:
             return 0;
         }
         length_ = 0;
-        buffer_[0] = '\0';
+        EndText();
         mayHoldNul_ = false;
         return 1;
     }
@@ -292,6 +292,13 @@ public:
 private:
     // The text of every string that has never held a character (see Storage).
     static char emptyText_[2];
+    // Writes the NUL after the text; the shared empty text, which the empty
+    // strings of every thread point to, is never written.
+    void EndText() {
+        if (buffer_ != emptyText_) {
+            buffer_[length_] = '\0';
+        }
+    }
 
     // Gives the storage the capacity for count characters (Reserve's growth).
     int Grow(int count);

@@ -15,7 +15,7 @@ class ColumnDefinition;
 class Context;
 class FC;
 class OutputConverter;
-class PdfDocument;
+class PdfTypesetter;
 class SourceLine;
 class TableDefinition;
 class TableLayout;
@@ -63,8 +63,8 @@ public:
     PreForm(const PreForm&) = delete;
     PreForm& operator=(const PreForm&) = delete;
 
-    // The document that receives the region in PDF output.
-    void SetPdfDocument(PdfDocument* document) { pdfDocument = document; }
+    // The page layout that receives the region in PDF output.
+    void SetPdfTypesetter(PdfTypesetter* typesetter) { pdfTypesetter = typesetter; }
 
     // ---- The region and its lines ---------------------------------------
     void AddLine(SourceLine& line);
@@ -242,7 +242,7 @@ public:
     // What ClassifyUserTableHeader found for the last data group.
     int userHeaderClass = 0;
     int userHeaderFlag = 0;
-    PdfDocument* pdfDocument = nullptr; // not owned
+    PdfTypesetter* pdfTypesetter = nullptr; // not owned
 
 private:
     // What a classification pass decides about widening the separation.

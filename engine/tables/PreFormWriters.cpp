@@ -4,7 +4,7 @@
 #include "engine/tables/PreForm.h"
 #include "engine/tables/RegionTextConversion.h"
 #include "engine/tables/TableDefinition.h"
-#include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/PdfTextWidth.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
@@ -80,13 +80,13 @@ void CollectTagReport(PreForm& region, const String& message, int level, int thr
 } // namespace
 
 int PreForm::GetPdfBlockFontSize(int length, int warn) {
-    if (length <= 80 || pdfDocument == nullptr) {
+    if (length <= 80 || pdfTypesetter == nullptr) {
         return -1;
     }
-    const PdfLayout& pageLayout = pdfDocument->GetLayout();
-    int size = FitFixedPitchSize(pageLayout.usableWidth, length);
-    if (size < pageLayout.minimumFontSize) {
-        size = pageLayout.minimumFontSize;
+    int size = FitFixedPitchSize(pdfTypesetter->GetUsableWidth(), length);
+    const int minimum = pdfTypesetter->GetMinimumFontSize();
+    if (size < minimum) {
+        size = minimum;
         if (warn) {
             AddMessage("WARNING: Formatted text too wide to fit on page", 10);
         }
@@ -101,10 +101,9 @@ void PreForm::WritePreformatted() {
         WriteRegionLine(*this, "<PRE>");
     }
     int size = -1;
-    if (pdfOutput && pdfDocument != nullptr) {
+    if (pdfOutput && pdfTypesetter != nullptr) {
         size = GetPdfBlockFontSize(maximumLength, 1);
-        TextStyle blockStyle = MakeBlockStyle(size);
-        pdfDocument->BeginPreformattedBlock(blockStyle, lineCount);
+        pdfTypesetter->BeginPreformattedBlock(MakeBlockStyle(size), lineCount);
     }
     SourceLine work;
     for (int i = 0; i < lineCount; ++i) {
@@ -134,9 +133,8 @@ void PreForm::WritePreformatted() {
             text += "\\par";
         }
         if (pdfOutput) {
-            if (pdfDocument != nullptr) {
-                TextStyle lineStyle = MakeBlockStyle(size);
-                pdfDocument->AddStatement(lineStyle, text.GetText(), 1);
+            if (pdfTypesetter != nullptr) {
+                pdfTypesetter->TakeStatement(MakeBlockStyle(size), text, 1);
             }
         } else {
             WriteRegionLine(*this, text.GetText());

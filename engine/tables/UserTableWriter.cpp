@@ -8,6 +8,7 @@
 #include "engine/tables/TrailingBlanks.h"
 #include "engine/tables/UserTableGrid.h"
 #include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/PdfSettings.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
@@ -124,9 +125,10 @@ int CharactersOf(const PreForm& region, int points) {
     }
     int size = PdfSettings().fixedFontSize;
     int page = region.fc->pageWidth.GetValue();
-    if (region.pdfDocument != nullptr) {
-        size = region.pdfDocument->GetSettings().fixedFontSize;
-        page = region.pdfDocument->GetLayout().usableWidth * 1000 / (kFixedPitchAdvance * size);
+    if (region.pdfTypesetter != nullptr) {
+        const PdfDocument& document = region.pdfTypesetter->Settled();
+        size = document.GetSettings().fixedFontSize;
+        page = document.GetLayout().usableWidth * 1000 / (kFixedPitchAdvance * size);
     }
     const long long advance = static_cast<long long>(size) * kFixedPitchAdvance;
     const long long characters = (points * 1000LL + advance - 1) / advance;
@@ -189,9 +191,8 @@ TextStyle MakeRowStyle(int size) {
 // document's own fixed-pitch size).
 void EmitLine(PreForm& region, const String& text, int size = -1) {
     if (region.pdfOutput) {
-        if (region.pdfDocument != nullptr) {
-            TextStyle style = MakeRowStyle(size);
-            region.pdfDocument->AddStatement(style, text.GetText(), 1);
+        if (region.pdfTypesetter != nullptr) {
+            region.pdfTypesetter->AddStatement(MakeRowStyle(size), text.GetText(), 1);
         }
     } else {
         WriteRegionLine(region, text.GetText());
@@ -232,14 +233,14 @@ void WriteUserTableRows(PreForm& region, const UserTableGrid& grid) {
         }
     }
     int size = -1;
-    if (region.pdfOutput && region.pdfDocument != nullptr && !output.empty()) {
+    if (region.pdfOutput && region.pdfTypesetter != nullptr && !output.empty()) {
         int longest = 0;
         for (const String& line : output) {
             longest = std::max(longest, line.GetLength());
         }
         size = region.GetPdfBlockFontSize(longest, 1);
-        TextStyle style = MakeRowStyle(size);
-        region.pdfDocument->BeginPreformattedBlock(style, static_cast<int>(output.size()));
+        region.pdfTypesetter->BeginPreformattedBlock(MakeRowStyle(size),
+                                                     static_cast<int>(output.size()));
     }
     for (const String& line : output) {
         EmitLine(region, line, size);

@@ -40,25 +40,28 @@ const String& FirstGiven(const String& first, const String& second) {
 
 } // namespace
 
-PdfConverter::PdfConverter(FC& policies) : document_(std::make_unique<PdfDocument>()) {
+PdfConverter::PdfConverter(FC& policies)
+    : document_(std::make_unique<PdfDocument>()), typesetter_(*document_) {
     breakAt.Assign("\n\t ");
     secondBreakSet.Assign(")]}>,");
     thirdBreakSet.Assign("\\([{<!=");
     wrapWidth = 255;
     TakeUpPolicies(policies);
-    document_->ResetDocument();
+    GetDocument().ResetDocument();
 }
 
 PdfConverter::~PdfConverter() = default;
 
 int PdfConverter::CloseAll() {
+    typesetter_.Settled();
     int closed = TextFile::CloseAll();
     output_.reset();
     return closed;
 }
 
 void PdfConverter::TakeUpPolicies(FC& fc) {
-    ReadPdfSettings(fc, document_->GetSettings());
+    ReadPdfSettings(fc, settings_);
+    typesetter_.TakeUpSettings(settings_);
 }
 
 void PdfConverter::PlaceName(const String& baseName, FC& fc, String& name, String& folder) {
@@ -97,7 +100,7 @@ int PdfConverter::OpenOutputFile(const String& name, FC& fc, int, int, int toSta
         CloseAll();
     }
     TakeUpPolicies(fc);
-    document_->ResetDocument();
+    GetDocument().ResetDocument();
     String placed;
     String folder;
     PlaceName(name, fc, placed, folder);
@@ -128,7 +131,7 @@ int PdfConverter::OpenOutputFile(const String& name, FC& fc, int, int, int toSta
             spoolFolder.Assign(".");
         }
     }
-    document_->SpoolPagesIn(spoolFolder);
+    GetDocument().SpoolPagesIn(spoolFolder);
     return WritePdfHeader(fc, fullName);
 }
 
@@ -185,16 +188,17 @@ int PdfConverter::ResetDocument() {
          {&lastContent, &lastNonBlank, &nextSignificant, &previous, &current, &next}) {
         *summary = StatementSummary();
     }
-    return document_->ResetDocument();
+    return GetDocument().ResetDocument();
 }
 
 int PdfConverter::FinishPdf(FC& fc) {
     // The texts of the document information as they stand at the end.
     TakeUpPolicies(fc);
-    const int finished = document_->Finish(output_.get());
-    if (document_->GetSpoolError() != 0) {
+    PdfDocument& document = GetDocument();
+    const int finished = document.Finish(output_.get());
+    if (document.GetSpoolError() != 0) {
         // The output is given up for the spool's reason (a full disk).
-        AbandonOutput(document_->GetSpoolError());
+        AbandonOutput(document.GetSpoolError());
     }
     return finished;
 }

@@ -4,6 +4,8 @@
 #include "engine/context/StatementSummary.h"
 #include "engine/lines/SourceLine.h"
 #include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfSettings.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/TextFilePdfOutput.h"
 
 #include <memory>
@@ -18,8 +20,8 @@ class Tracker;
 // file and writes the PDF header, decides for each line leaving the line
 // ring of the output pass whether it becomes a statement, part of a
 // pre-formatted region or nothing, hands regions to the region writer and
-// statements to the page layout of its document, and has the document write
-// itself at the end of the pass. Objects of the class also serve as readers
+// statements to the page layout of its document (set on a thread of its
+// own), and has the document write itself at the end of the pass. Objects of the class also serve as readers
 // and as writers of plain line files.
 class PdfConverter : public OutputConverter {
 public:
@@ -52,7 +54,8 @@ public:
     // Writes the whole document after the header; 0 when no output is open.
     int FinishPdf(FC& fc) override;
 
-    PdfDocument& GetDocument() { return *document_; }
+    // The document once it has set every statement handed in.
+    PdfDocument& GetDocument() { return typesetter_.Settled(); }
 
     // The six statement summaries of the statement writer: the previous
     // statement whose type is neither 0 nor blank-like, the previous one
@@ -71,8 +74,8 @@ private:
     // "Output directory", or the base name's folder when that is empty.
     void PlaceName(const String& baseName, FC& fc, String& name, String& folder);
     void ReportOpening(FC& fc, const String& fullName);
-    // Reads the policies (and the context's values) into the document's
-    // settings.
+    // Reads the policies (and the context's values) into the settings and
+    // hands them to the document.
     void TakeUpPolicies(FC& fc);
 
     // The steps of WriteOutStatement.
@@ -89,6 +92,12 @@ private:
     int Deliver(SourceLine& line, FC& fc, int statementType, int indentLevel);
 
     std::unique_ptr<PdfDocument> document_;
+    // The settings as last read from the policies; the document takes them
+    // up in turn with the statements.
+    PdfSettings settings_;
+    // Sets the statements on the document; declared after it, so that it
+    // stops before the document goes.
+    PdfTypesetter typesetter_;
     // Counts the bytes of the file being written, header included.
     std::unique_ptr<TextFilePdfOutput> output_;
     // The statement being prepared, and the raw text of "Keep it simple".

@@ -245,7 +245,7 @@ int PdfConverter::MayStartRegion(const SourceLine& line, FC& fc) const {
 
 void PdfConverter::MakeRegion(FC& fc, Context& context) {
     fc.pTab = std::make_unique<PreForm>(this, fc, context.tagWorkArea);
-    fc.pTab->SetPdfDocument(document_.get());
+    fc.pTab->SetPdfTypesetter(&typesetter_);
 }
 
 int PdfConverter::Deliver(SourceLine& line, FC& fc, int statementType, int indentLevel) {
@@ -262,7 +262,7 @@ int PdfConverter::Deliver(SourceLine& line, FC& fc, int statementType, int inden
         // The end of the input closes what is open and shows nothing itself.
         return 1;
     }
-    const String* text = &workLine_;
+    String* text = &workLine_;
     if (simple) {
         fc.inRegion = 1;
         simpleText_ = line.RawText;
@@ -276,12 +276,16 @@ int PdfConverter::Deliver(SourceLine& line, FC& fc, int statementType, int inden
     style.indentLevel = indentLevel;
     int paragraphEnd =
         line.HasFlag(ShortLine) || statementType == kHeaderNullType || statementType == kRuleType;
+    // The statement's text goes to the page layout as it is: the next
+    // statement prepares its own.
     if (!simple && textAfterHeading.GetLength() > 0) {
-        document_->AddStatement(style, text->GetText(), 1);
-        style.statementType = kTextType;
-        return document_->AddStatement(style, textAfterHeading.GetText(), line.HasFlag(ShortLine));
+        typesetter_.TakeStatement(style, *text, 1);
+        typesetter_.AddFollowingStatement(kTextType, textAfterHeading.GetText(),
+                                          line.HasFlag(ShortLine));
+        return 1;
     }
-    return document_->AddStatement(style, text->GetText(), paragraphEnd);
+    typesetter_.TakeStatement(style, *text, paragraphEnd);
+    return 1;
 }
 
 } // namespace vpg

@@ -3,6 +3,7 @@
 #include "engine/tables/TableDefinition.h"
 #include "output/pdf/PdfDocument.h"
 #include "output/pdf/PdfOutput.h"
+#include "output/pdf/PdfTypesetter.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     std::unique_ptr<PreForm> Typeset(const std::vector<std::string>& lines,
                                      const std::vector<int>& types = {}) {
         auto region = MakeRegion(lines, types);
-        region->SetPdfDocument(&document);
+        region->SetPdfTypesetter(&typesetter);
         region->Process(kUserPreformattedFormat);
         return region;
     }
@@ -48,7 +49,7 @@ protected:
         MemoryOutput output;
         output.WriteLine("%PDF-1.3");
         output.WriteLine("%\xE2\xE3\xCF\xD3");
-        document.Finish(&output);
+        typesetter.Settled().Finish(&output);
         return output.bytes;
     }
 
@@ -68,6 +69,7 @@ protected:
     }
 
     PdfDocument document;
+    PdfTypesetter typesetter{document};
 };
 
 TEST_F(RegionPdfOutputTest, ARegionIsOneFixedPitchBlockWithItsAlignmentKept) {
@@ -153,7 +155,7 @@ TEST_F(RegionPdfOutputTest, TextOutsideTheCellsOfAUserTableIsSetBeforeIt) {
     auto region =
         MakeRegion({"stray words", "$_$_NEW_ROW head", "$_$_NEW_CELL", "Head", "$_$_NEW_ROW line",
                     "$_$_NEW_CELL", "lost words", "$_$_NEW_ROW data", "$_$_NEW_CELL", "Body"});
-    region->SetPdfDocument(&document);
+    region->SetPdfTypesetter(&typesetter);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
     size_t stray = pdf.find("(stray words)");
@@ -170,7 +172,7 @@ TEST_F(RegionPdfOutputTest, TextOutsideTheCellsOfAUserTableIsSetBeforeIt) {
 TEST_F(RegionPdfOutputTest, BreakTagsSplitTheLinesOfAUserTableCell) {
     auto region = MakeRegion({"$_$_NEW_ROW data", "$_$_NEW_CELL", "Ada[[BR]]Lovelace",
                               "$_$_NEW_CELL", "first[[BR]]programmer"});
-    region->SetPdfDocument(&document);
+    region->SetPdfTypesetter(&typesetter);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
     EXPECT_NE(pdf.find("(Ada       first)"), std::string::npos) << pdf;
@@ -189,7 +191,7 @@ TEST_F(RegionPdfOutputTest, VariablesNamingThemselvesAreExpandedOnceInAUserTable
     }
     auto region = MakeRegion(
         {"$_$_NEW_ROW data", "$_$_NEW_CELL", "[[VARIABLE A]]", "$_$_NEW_CELL", "[[VARIABLE B]]"});
-    region->SetPdfDocument(&document);
+    region->SetPdfTypesetter(&typesetter);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
     EXPECT_NE(pdf.find("(x  y)"), std::string::npos) << pdf;
@@ -217,7 +219,7 @@ TEST_F(RegionPdfOutputTest, ColumnDetailsWidthsWidenTheColumnsOfAUserTable) {
         std::vector<std::string> lines = {"$_$_NEW_ROW data"};
         lines.insert(lines.end(), c.lines.begin(), c.lines.end());
         auto region = MakeRegion(lines);
-        region->SetPdfDocument(&document);
+        region->SetPdfTypesetter(&typesetter);
         region->Process(kUserTaggedFormat);
         std::string pdf = Finish();
         EXPECT_NE(pdf.find(c.row), std::string::npos) << c.lines.back() << "\n" << pdf;
@@ -227,7 +229,7 @@ TEST_F(RegionPdfOutputTest, ColumnDetailsWidthsWidenTheColumnsOfAUserTable) {
 // A user-tagged table without cells still shows its text.
 TEST_F(RegionPdfOutputTest, AUserTableWithoutCellsShowsItsText) {
     auto region = MakeRegion({"just text here", "$_$_NEW_ROW data", "and more"});
-    region->SetPdfDocument(&document);
+    region->SetPdfTypesetter(&typesetter);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
     EXPECT_NE(pdf.find("(just text here)"), std::string::npos);
@@ -246,7 +248,7 @@ TEST_F(RegionPdfOutputTest, WideUserTableRowsAreFittedToTheUsableWidth) {
         lines.push_back(text);
     }
     auto region = MakeRegion(lines);
-    region->SetPdfDocument(&document);
+    region->SetPdfTypesetter(&typesetter);
     region->Process(kUserTaggedFormat);
     std::string pdf = Finish();
     // 3 x 38 characters and two gaps of 2: 118 characters at 6 points.

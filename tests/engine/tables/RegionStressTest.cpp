@@ -1,6 +1,7 @@
 #include "RegionTestSupport.h"
 
 #include "output/pdf/PdfDocument.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "tests/foundation/CpuStopwatch.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,12 @@ TEST_F(RegionStressTest, ARegionThatNeverEnds) {
     for (int code : {kUserPreformattedFormat, kAutomaticFormat}) {
         PdfDocument document;
         document.ResetDocument();
+        PdfTypesetter typesetter(document);
         CpuStopwatch stopwatch;
         auto region = MakeRegion(lines);
-        region->SetPdfDocument(&document);
+        region->SetPdfTypesetter(&typesetter);
         region->Process(code);
+        typesetter.Settled();
         EXPECT_LT(stopwatch.Seconds(), 20.0) << code;
         EXPECT_EQ(region->lineCount, 20000);
     }
@@ -80,8 +83,9 @@ TEST_F(RegionStressTest, ATagBuiltTableCostsWhatItsCellsDo) {
         }
         PdfDocument document;
         document.ResetDocument();
+        PdfTypesetter typesetter(document);
         auto region = MakeRegion(lines);
-        region->SetPdfDocument(&document);
+        region->SetPdfTypesetter(&typesetter);
         region->Process(kUserTaggedFormat);
         EXPECT_EQ(region->columnCount, cells);
     };
