@@ -1,11 +1,16 @@
 #include "foundation/Utf8Text.h"
 
+#include "foundation/StackedFile.h"
 #include "foundation/StringList.h"
 #include "foundation/TextFile.h"
 #include "foundation/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <vector>
 
 namespace vpg {
 
@@ -57,6 +62,8 @@ const char* FoldedText(int codePoint, int keepDashes) {
     }
 }
 
+// The evidence of a file whose lines are judged one by one, as the reader
+// gives them.
 int FindLineEvidence(TextFile& file) {
     String line;
     int truncated = 0;
@@ -74,6 +81,108 @@ int FindLineEvidence(TextFile& file) {
         read = file.ReadLineInto(line, &truncated);
     }
     return valid && sequences > 0 ? kValidUtf8Text : kNoUtf8Evidence;
+}
+
+// A file is scanned in blocks of this size.
+constexpr std::size_t kScanBlockSize = 1 << 20;
+constexpr std::size_t kLongestSequence = 4;
+// What a scan of blocks leaves to the reading of lines.
+constexpr int kUndecided = -1;
+
+// The longest run of bytes between line feeds in count bytes, the run that
+// the bytes before them left open (lineLength) carried on and left open in
+// turn.
+std::size_t LongestLine(const unsigned char* bytes, std::size_t count, std::size_t& lineLength) {
+    std::size_t longest = 0;
+    const unsigned char* end = bytes + count;
+    for (const unsigned char* p = bytes; p < end;) {
+        const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (found == nullptr) {
+            lineLength += static_cast<std::size_t>(end - p);
+            break;
+        }
+        const unsigned char* lineFeed = static_cast<const unsigned char*>(found);
+        longest = std::max(longest, lineLength + static_cast<std::size_t>(lineFeed - p));
+        lineLength = 0;
+        p = lineFeed + 1;
+    }
+    return std::max(longest, lineLength);
+}
+
+// Counts the UTF-8 sequences of bytes[0, count) and sets used to the bytes
+// judged; a sequence that may go on after them is left unjudged unless the
+// bytes are the last. 0 at a byte that no sequence explains.
+int CountSequences(const unsigned char* bytes, std::size_t count, bool last, std::size_t& used,
+                   int& sequences) {
+    std::size_t i = 0;
+    while (i < count) {
+        i += static_cast<std::size_t>(AsciiPrefixLength(bytes + i, static_cast<int>(count - i)));
+        if (i == count || (!last && count - i < kLongestSequence)) {
+            break;
+        }
+        int codePoint = 0;
+        const int length = DecodeUtf8(bytes + i, static_cast<int>(count - i), codePoint);
+        if (length == 0) {
+            return 0;
+        }
+        ++sequences;
+        i += static_cast<std::size_t>(length);
+    }
+    used = i;
+    return 1;
+}
+
+// The evidence of a plain file read in large blocks: while no line is
+// longer than the reader's limit, the file's bytes are valid UTF-8 exactly
+// when each of its lines is (no sequence holds a line end). kUndecided for
+// a file that is not a regular one, starts with a byte-order mark, holds a
+// longer line (its pieces are judged apart) or cannot be read to its end.
+int ScanBlocks(std::FILE* stream) {
+    struct stat status;
+    if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return kUndecided;
+    }
+    std::vector<unsigned char> block(kLongestSequence + kScanBlockSize);
+    std::size_t carried = 0; // the start of a sequence that the block before cut
+    std::size_t lineLength = 0;
+    int sequences = 0;
+    bool first = true;
+    for (;;) {
+        const std::size_t read = std::fread(block.data() + carried, 1, kScanBlockSize, stream);
+        if (read == 0 && std::ferror(stream)) {
+            return kUndecided;
+        }
+        const std::size_t count = carried + read;
+        if (first && count >= 2 && (block[0] == 0xFF || block[0] == 0xFE || block[0] == 0xEF)) {
+            return kUndecided;
+        }
+        first = false;
+        if (LongestLine(block.data() + carried, read, lineLength) >
+            static_cast<std::size_t>(StackedFile::kLineLimit)) {
+            return kUndecided;
+        }
+        std::size_t used = 0;
+        if (!CountSequences(block.data(), count, read == 0, used, sequences)) {
+            return kNoUtf8Evidence;
+        }
+        if (read == 0) {
+            return sequences > 0 ? kValidUtf8Text : kNoUtf8Evidence;
+        }
+        carried = count - used;
+        std::memmove(block.data(), block.data() + used, carried);
+    }
+}
+
+// The evidence of a scan of blocks, kUndecided when the file cannot be
+// opened or the scan leaves it to the lines.
+int ScanFileBlocks(const char* fileName) {
+    std::FILE* stream = std::fopen(fileName, "rb");
+    if (stream == nullptr) {
+        return kUndecided;
+    }
+    const int evidence = ScanBlocks(stream);
+    std::fclose(stream);
+    return evidence;
 }
 
 } // namespace
@@ -114,8 +223,15 @@ int IsUtf8Text(const String& text, int& sequences) {
 }
 
 int FindUtf8Evidence(const char* fileName) {
+    if (fileName == nullptr) {
+        return kNoUtf8Evidence;
+    }
+    const int scanned = ScanFileBlocks(fileName);
+    if (scanned != kUndecided) {
+        return scanned;
+    }
     TextFile file;
-    if (fileName == nullptr || !file.OpenRead(fileName)) {
+    if (!file.OpenRead(fileName)) {
         return kNoUtf8Evidence;
     }
     const int evidence = FindLineEvidence(file);

@@ -78,6 +78,42 @@ TEST(Utf8TextTest, EvidenceOfAFileAndOfLinesInMemory) {
     EXPECT_EQ(FindUtf8EvidenceInLines(lines), kNoUtf8Evidence);
 }
 
+// Large files are judged as their lines are: a sequence across the reading
+// blocks counts, a byte that no sequence explains anywhere spoils the file,
+// and a line longer than the reader's limit (judged in pieces) gives no
+// evidence, as does a sequence cut by the end of the file.
+TEST(Utf8TextTest, EvidenceOfLargeFilesAsTheirLinesGiveIt) {
+    TemporaryFolder folder;
+    const std::string line = std::string(70, 'a') + "\n";
+    std::string text;
+    while (text.size() < 3 * 1024 * 1024) {
+        text += line;
+    }
+    const std::size_t block = 1024 * 1024;
+    std::string across = text;
+    across.replace(block - 1, 2, "\xC3\xA9");
+    std::string spoiled = across;
+    spoiled[2 * block + 5] = '\xE9';
+    const std::string longLine = across + std::string(20000, 'b') + "\n";
+    struct Case {
+        std::string bytes;
+        int evidence;
+    } cases[] = {
+        {text, kNoUtf8Evidence},
+        {across, kValidUtf8Text},
+        {spoiled, kNoUtf8Evidence},
+        {longLine, kNoUtf8Evidence},
+        {across + "caf\xC3\xA9", kValidUtf8Text},
+        {across + "caf\xC3", kNoUtf8Evidence},
+        {"\xEF\xBB\xBF" + text, kUtf8ByteOrderMark},
+        {"\xEF" + across, kNoUtf8Evidence},
+    };
+    for (const Case& c : cases) {
+        const std::string name = folder.Write("large.txt", c.bytes);
+        EXPECT_EQ(FindUtf8Evidence(name.c_str()), c.evidence) << &c - cases;
+    }
+}
+
 TEST(Utf8TextTest, BoxDrawingCharactersHaveTheStandInsOfTheDosBoxes) {
     struct Case {
         int codePoint;
