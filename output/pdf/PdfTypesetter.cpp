@@ -10,9 +10,11 @@
 namespace vpg {
 namespace {
 
-// A batch is handed on when it holds this many tasks or this much text.
-constexpr int kBatchTasks = 512;
-constexpr long kBatchTextBytes = 256 * 1024;
+// A batch is handed on when it holds this many tasks or this much text;
+// each hand-over may have to wake the thread, which takes tens of
+// microseconds.
+constexpr int kBatchTasks = 2048;
+constexpr long kBatchTextBytes = 1024 * 1024;
 // Batches that may wait for the thread before the caller waits in turn.
 constexpr std::size_t kBatchesWaiting = 4;
 // A task's text keeps its storage for the next batch up to this size.
