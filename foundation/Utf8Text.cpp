@@ -142,13 +142,17 @@ int ScanBlocks(std::FILE* stream) {
     if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
         return kUndecided;
     }
-    std::vector<unsigned char> block(kLongestSequence + kScanBlockSize);
+    // A short file takes a block of its own size (and one byte to find its
+    // end), so that ordinary texts do not pay for a large one.
+    const std::size_t blockSize =
+        std::min(kScanBlockSize, static_cast<std::size_t>(status.st_size) + 1);
+    std::vector<unsigned char> block(kLongestSequence + blockSize);
     std::size_t carried = 0; // the start of a sequence that the block before cut
     std::size_t lineLength = 0;
     int sequences = 0;
     bool first = true;
     for (;;) {
-        const std::size_t read = std::fread(block.data() + carried, 1, kScanBlockSize, stream);
+        const std::size_t read = std::fread(block.data() + carried, 1, blockSize, stream);
         if (read == 0 && std::ferror(stream)) {
             return kUndecided;
         }
