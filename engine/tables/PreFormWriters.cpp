@@ -4,8 +4,8 @@
 #include "engine/tables/PreForm.h"
 #include "engine/tables/RegionTextConversion.h"
 #include "engine/tables/TableDefinition.h"
-#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/PdfTextWidth.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
 

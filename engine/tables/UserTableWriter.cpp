@@ -8,8 +8,8 @@
 #include "engine/tables/TrailingBlanks.h"
 #include "engine/tables/UserTableGrid.h"
 #include "output/pdf/PdfDocument.h"
-#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/PdfSettings.h"
+#include "output/pdf/PdfTypesetter.h"
 #include "output/pdf/TextStyle.h"
 #include "policies/FC.h"
 

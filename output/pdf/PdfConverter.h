@@ -21,8 +21,8 @@ class Tracker;
 // ring of the output pass whether it becomes a statement, part of a
 // pre-formatted region or nothing, hands regions to the region writer and
 // statements to the page layout of its document (set on a thread of its
-// own), and has the document write itself at the end of the pass. Objects of the class also serve as readers
-// and as writers of plain line files.
+// own), and has the document write itself at the end of the pass. Objects
+// of the class also serve as readers and as writers of plain line files.
 class PdfConverter : public OutputConverter {
 public:
     explicit PdfConverter(FC& policies);

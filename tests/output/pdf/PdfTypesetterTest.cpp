@@ -139,8 +139,7 @@ TEST(PdfTypesetterTest, EverythingHandedInIsSetBeforeItGoes) {
                 typesetter.AddStatement(style, "a line of its own", 1);
             }
         }
-        EXPECT_EQ(document.pGetPageTree()->GetPageCount(),
-                  direct.pGetPageTree()->GetPageCount())
+        EXPECT_EQ(document.pGetPageTree()->GetPageCount(), direct.pGetPageTree()->GetPageCount())
             << statements;
     }
 }
