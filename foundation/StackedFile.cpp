@@ -12,20 +12,18 @@
 
 namespace vpg {
 
-namespace {
-
-constexpr int kEnd = EOF;
-
-// A file shorter than a chunk is read into a buffer of its own size (most
-// files are small, and a chunk is made for each file opened).
-std::size_t FirstChunkSize(std::FILE* stream, std::size_t chunk) {
+std::size_t ReadBufferSize(std::FILE* stream, std::size_t largest) {
     struct stat status {};
     if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) >= chunk) {
-        return chunk;
+        static_cast<std::uintmax_t>(status.st_size) >= largest) {
+        return largest;
     }
     return static_cast<std::size_t>(status.st_size) + 1;
 }
+
+namespace {
+
+constexpr int kEnd = EOF;
 
 bool IsWide(FileEncoding encoding) {
     return encoding == FileEncoding::Utf16LittleEndian || encoding == FileEncoding::Utf16BigEndian;
@@ -92,7 +90,7 @@ int StackedFile::NextByte() {
 
 bool StackedFile::FillInput() {
     if (input_.empty()) {
-        input_.resize(FirstChunkSize(stream_, kInputChunk));
+        input_.resize(ReadBufferSize(stream_, kInputChunk));
     }
     inputNext_ = 0;
     inputEnd_ = std::fread(input_.data(), 1, input_.size(), stream_);

@@ -11,6 +11,11 @@ namespace vpg {
 
 class String;
 
+// The size of a buffer that reads a stream in blocks of at most largest
+// bytes: a regular file shorter than that takes one of its own size and a
+// byte more, to meet its end (most files are small).
+std::size_t ReadBufferSize(std::FILE* stream, std::size_t largest);
+
 // How the bytes of a file opened for reading are decoded.
 enum class FileEncoding { Bytes, Utf8, Utf16LittleEndian, Utf16BigEndian };
 

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <vector>
 
 namespace vpg {
@@ -132,20 +131,13 @@ int CountSequences(const unsigned char* bytes, std::size_t count, bool last, std
     return 1;
 }
 
-// The evidence of a plain file read in large blocks: while no line is
-// longer than the reader's limit, the file's bytes are valid UTF-8 exactly
-// when each of its lines is (no sequence holds a line end). kUndecided for
-// a file that is not a regular one, starts with a byte-order mark, holds a
-// longer line (its pieces are judged apart) or cannot be read to its end.
+// The evidence of a file read in large blocks: while no line is longer
+// than the reader's limit, the file's bytes are valid UTF-8 exactly when
+// each of its lines is (no sequence holds a line end). kUndecided for a file
+// that starts with a byte-order mark, holds a longer line (its pieces are
+// judged apart) or cannot be read to its end.
 int ScanBlocks(std::FILE* stream) {
-    struct stat status;
-    if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return kUndecided;
-    }
-    // A short file takes a block of its own size (and one byte to find its
-    // end), so that ordinary texts do not pay for a large one.
-    const std::size_t blockSize =
-        std::min(kScanBlockSize, static_cast<std::size_t>(status.st_size) + 1);
+    const std::size_t blockSize = ReadBufferSize(stream, kScanBlockSize);
     std::vector<unsigned char> block(kLongestSequence + blockSize);
     std::size_t carried = 0; // the start of a sequence that the block before cut
     std::size_t lineLength = 0;
@@ -208,22 +200,9 @@ int AsciiPrefixLength(const unsigned char* bytes, int length) {
 }
 
 int IsUtf8Text(const String& text, int& sequences) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.GetText());
-    const int length = text.GetLength();
-    for (int i = 0; i < length;) {
-        i += AsciiPrefixLength(bytes + i, length - i);
-        if (i == length) {
-            break;
-        }
-        int codePoint = 0;
-        int sequence = DecodeUtf8(bytes + i, length - i, codePoint);
-        if (sequence == 0) {
-            return 0;
-        }
-        ++sequences;
-        i += sequence;
-    }
-    return 1;
+    std::size_t used = 0;
+    return CountSequences(reinterpret_cast<const unsigned char*>(text.GetText()),
+                          static_cast<std::size_t>(text.GetLength()), true, used, sequences);
 }
 
 int FindUtf8Evidence(const char* fileName) {

@@ -58,9 +58,8 @@ public:
     bool ReadsAsRead(const String& text) const {
         const int length = text.GetLength();
         const String& asRead = *asRead_;
-        return length == asRead.GetLength() &&
-               std::memcmp(text.GetText(), asRead.GetText(), length) == 0 &&
-               std::memchr(text.GetText(), '\0', length) == nullptr;
+        return length == asRead.GetLength() && text.GetLengthBeforeNul() == length &&
+               std::memcmp(text.GetText(), asRead.GetText(), length) == 0;
     }
     // Takes text up to its first NUL; readsAsRead is ReadsAsRead(text), and
     // no copy is made when it is set.

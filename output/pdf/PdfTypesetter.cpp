@@ -64,7 +64,7 @@ void PdfTypesetter::TakeStatement(const TextStyle& style, String& text, int para
         task.text.Swap(text);
         text.Clear();
     } else {
-        task.text.AssignBytes(text.GetText(), text.GetLengthBeforeNul());
+        task.text = text;
     }
     filling_->textBytes += task.text.GetLength();
 }
