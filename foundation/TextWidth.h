@@ -22,6 +22,9 @@ int TextWidth(const char* text, int fixedPitch, int bold, int italic, int entiti
 // The characters' widths alone of length characters of text (which holds
 // no NUL among them), in thousandths of an em, fontRow as for TextWidth with
 // neither bold nor italic; a long text's width may pass the largest int.
+// The widths of texts joined add up, so the PDF layout builds a line word by
+// word without measuring it again, and a text's width less its first words'
+// is the width of the rest.
 long long PlainTextWidth(const char* text, int length, int fixedPitch, int fontRow);
 
 // Width in twips at pointSize, widened by extraPercent when that is not 0,

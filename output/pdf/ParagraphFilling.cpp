@@ -2,6 +2,7 @@
 // become output lines that fit the available width, justified by word
 // spacing, with bullets drawn left of their items.
 #include "foundation/Ascii.h"
+#include "foundation/TextWidth.h"
 #include "output/pdf/PdfDocument.h"
 #include "output/pdf/PdfPageTree.h"
 #include "output/pdf/PdfString.h"
@@ -102,7 +103,7 @@ int PdfPageTree::LayoutParagraph() {
         // What a line before left of the run was measured with it.
         long long unscaled = queue_.GetWidth(0);
         if (bulletRun || unscaled < 0 || queue_.GetWidthFontRow(0) != style.fontRow) {
-            unscaled = PdfUnscaledWidth(c.GetText(), c.GetLength(), fixedPitch, style.fontRow);
+            unscaled = PlainTextWidth(c.GetText(), c.GetLength(), fixedPitch, style.fontRow);
         }
         if (PdfScaledWidth(unscaled, size) > available) {
             BreakLongText(style, c, unscaled, available, size, fixedPitch, bulletFirst);
@@ -156,9 +157,9 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
                                 int& bulletFirst) {
     const PdfLayout& layout = GetDocument()->GetLayout();
     auto measure = [&](const String& text) {
-        return PdfUnscaledWidth(text.GetText(), text.GetLength(), fixedPitch, style.fontRow);
+        return PlainTextWidth(text.GetText(), text.GetLength(), fixedPitch, style.fontRow);
     };
-    const long long blankWidth = PdfUnscaledWidth(" ", 1, fixedPitch, style.fontRow);
+    const long long blankWidth = PlainTextWidth(" ", 1, fixedPitch, style.fontRow);
     // The first line keeps the text's own indentation (a line of a
     // pre-formatted block is not trimmed); the first word follows it.
     int lead = 0;
@@ -220,7 +221,7 @@ void PdfPageTree::BreakWord(TextStyle& style, const String& word, String& line,
         // A double-byte character stays whole.
         const int count = doubleByte && IsShiftJisLeadByte(text[i]) && text[i + 1] != '\0' ? 2 : 1;
         char unit[3] = {text[i], count == 2 ? text[i + 1] : '\0', '\0'};
-        const long long unitUnscaled = PdfUnscaledWidth(unit, count, fixedPitch, style.fontRow);
+        const long long unitUnscaled = PlainTextWidth(unit, count, fixedPitch, style.fontRow);
         if (piece > 0 && PdfScaledWidth(lineUnscaled + unitUnscaled, fontSize) > availableWidth) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);
             bulletFirst = 0;
@@ -239,10 +240,10 @@ void PdfPageTree::JoinFollowingRuns(String& c, long long& unscaled, int availabl
                                     int fontSize, int fixedPitch, int fontRow) {
     const PdfLayout& layout = GetDocument()->GetLayout();
     auto measure = [&](const String& text) {
-        return PdfUnscaledWidth(text.GetText(), text.GetLength(), fixedPitch, fontRow);
+        return PlainTextWidth(text.GetText(), text.GetLength(), fixedPitch, fontRow);
     };
     auto width = [&](long long textUnscaled) { return PdfScaledWidth(textUnscaled, fontSize); };
-    const long long blankWidth = PdfUnscaledWidth(" ", 1, fixedPitch, fontRow);
+    const long long blankWidth = PlainTextWidth(" ", 1, fixedPitch, fontRow);
     // The widths add up unless the trimming takes something off the ends.
     auto append = [&](const String& text, long long textUnscaled) {
         const bool joinedWhole = c.GetLength() > 0 && !IsBlankOrTab(c.GetText()[0]) &&

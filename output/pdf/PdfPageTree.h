@@ -73,7 +73,7 @@ private:
     // The bullet of a bullet run, drawn left of the text; c loses it.
     void DrawBullet(TextStyle& style, String& c, int fontSize, int fixedPitch);
     // Breaks c into lines that fit and emits all but the last. unscaled is
-    // c's width before scaling (PdfUnscaledWidth), kept with c.
+    // c's width before scaling (PlainTextWidth), kept with c.
     void BreakLongText(TextStyle& style, String& c, long long& unscaled, int availableWidth,
                        int fontSize, int fixedPitch, int& bulletFirst);
     // Appends a word too wide for a line of its own to line, a piece at a

@@ -13,11 +13,7 @@ int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size) {
         return 0;
     }
     const int length = static_cast<int>(std::strlen(text));
-    return PdfScaledWidth(PdfUnscaledWidth(text, length, fixedPitch, fontRow), size);
-}
-
-long long PdfUnscaledWidth(const char* text, int length, int fixedPitch, int fontRow) {
-    return PlainTextWidth(text, length, fixedPitch, fontRow);
+    return PdfScaledWidth(PlainTextWidth(text, length, fixedPitch, fontRow), size);
 }
 
 int PdfScaledWidth(long long unscaled, int size) {

@@ -7,12 +7,8 @@ namespace vpg {
 // character in fixed pitch), no entities, no kerning.
 int PdfTextWidth(const char* text, int fixedPitch, int fontRow, int size);
 
-// The same measure of length characters of text before it is scaled to a
-// size, in thousandths of the size: the widths of texts joined add up, so a
-// line built word by word can keep its width without measuring the line
-// again, and a text's width less its first words' is the width of the rest.
-long long PdfUnscaledWidth(const char* text, int length, int fixedPitch, int fontRow);
-// An unscaled width at size points, exactly as PdfTextWidth gives it.
+// A width before it is scaled to a size (PlainTextWidth) at size points,
+// exactly as PdfTextWidth gives it.
 int PdfScaledWidth(long long unscaled, int size);
 
 // The fixed-pitch size at which a line of length characters fills the

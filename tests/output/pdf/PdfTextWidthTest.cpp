@@ -1,4 +1,5 @@
 #include "output/pdf/PdfTextWidth.h"
+#include "foundation/TextWidth.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace vpg {
 namespace {
 
 long long Unscaled(const std::string& text, int fixedPitch, int fontRow) {
-    return PdfUnscaledWidth(text.data(), static_cast<int>(text.size()), fixedPitch, fontRow);
+    return PlainTextWidth(text.data(), static_cast<int>(text.size()), fixedPitch, fontRow);
 }
 
 // The paragraph filler keeps the width of what is left of a run after its
