@@ -12,6 +12,8 @@ Kinds (and the units of each):
   long-line     one line of words (units: megabytes)
   inline-tags   one line of SUPER tags between words (units: tags)
   headings      underlined headings, each with a paragraph (units: headings)
+  repeated-headings  underlined headings of forty titles over and over, each
+                with a paragraph (units: headings)
   preformatted  one pre-formatted block (units: lines)
   cr-only       prose and headings with CR alone as the line end (units: lines)
   tagged-table  a tag-built table of five columns (units: cells)
@@ -45,6 +47,15 @@ def headings(count):
     out = []
     for n in range(1, count + 1):
         title = "Notes on the %s of section %d" % (WORDS[n % len(WORDS)], n)
+        out += [title, "-" * len(title), "",
+                "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
+    return "\n".join(out) + "\n"
+
+
+def repeated_headings(count):
+    out = []
+    for n in range(1, count + 1):
+        title = "Notes on the %s of part %d" % (WORDS[n % len(WORDS)], n % 40)
         out += [title, "-" * len(title), "",
                 "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
     return "\n".join(out) + "\n"
@@ -88,6 +99,7 @@ KINDS = {
     "long-line": (long_line, float),
     "inline-tags": (inline_tags, whole),
     "headings": (headings, whole),
+    "repeated-headings": (repeated_headings, whole),
     "preformatted": (preformatted, whole),
     "cr-only": (cr_only, whole),
     "tagged-table": (tagged_table, whole),

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace vpg {
 
@@ -275,22 +276,45 @@ void HeadingList::IndexEntry(int index) {
     const CompactText* keys[] = {&entry.headingKey, &entry.GetFullTextKey(),
                                  &entry.GetUntaggedKey(), &entry.GetAnchorKey()};
     std::uint64_t hashes[4];
-    for (int i = 0; i < 4; ++i) {
-        hashes[i] = KeyHash(keys[i]->GetText(), keys[i]->GetLength());
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (std::find(hashes, hashes + i, hashes[i]) == hashes + i) {
-            index_[hashes[i]].push_back(index);
+    int count = 0;
+    for (const CompactText* key : keys) {
+        // An empty key never matches.
+        if (key->GetLength() == 0) {
+            continue;
+        }
+        const std::uint64_t hash = KeyHash(key->GetText(), key->GetLength());
+        if (std::find(hashes, hashes + count, hash) == hashes + count) {
+            hashes[count++] = hash;
+            index_[hash].push_back(index);
         }
     }
 }
 
-void HeadingList::FindCandidates(const String& key, std::vector<int>& candidates) const {
-    candidates.clear();
-    const auto found = index_.find(KeyHash(key.GetText(), key.GetLength()));
-    if (found != index_.end()) {
-        candidates = found->second;
+const HeadingList::Tally& HeadingList::CountMatches(std::uint64_t hash,
+                                                    const std::vector<int>& candidates,
+                                                    int strictness, int keyLevel,
+                                                    const String& key) const {
+    std::vector<Tally>& tallies = tallies_[hash];
+    auto tally = std::find_if(tallies.begin(), tallies.end(), [&](const Tally& t) {
+        return t.strictness == strictness && t.keyLevel == keyLevel &&
+               t.key.GetLength() == key.GetLength() &&
+               std::memcmp(t.key.GetText(), key.GetText(),
+                           static_cast<std::size_t>(key.GetLength())) == 0;
+    });
+    if (tally == tallies.end()) {
+        tallies.push_back(Tally{CompactText(key), strictness, keyLevel});
+        tally = tallies.end() - 1;
     }
+    for (; tally->seen < candidates.size(); ++tally->seen) {
+        const int i = candidates[tally->seen];
+        if (entries_[i]->Matches(strictness, keyLevel, key)) {
+            ++tally->count;
+            if (tally->first < 0) {
+                tally->first = i;
+            }
+        }
+    }
+    return *tally;
 }
 
 void HeadingList::Reserve(int n) {
@@ -303,6 +327,7 @@ void HeadingList::Reserve(int n) {
 void HeadingList::Clear() {
     entries_.clear();
     index_.clear();
+    tallies_.clear();
     count_ = 0;
 }
 
@@ -327,19 +352,30 @@ void HeadingList::FindKeyInRange(int strictness, int keyLevel, int useDistance, 
     nearMatch = -1;
     farMatch = -1;
     count = 0;
-    std::vector<int> candidates;
-    FindCandidates(key, candidates);
-    const bool distance = useDistance && position.line > 0;
+    // An empty key never matches.
+    if (key.GetLength() == 0) {
+        return;
+    }
+    const std::uint64_t hash = KeyHash(key.GetText(), key.GetLength());
+    const auto found = index_.find(hash);
+    if (found == index_.end()) {
+        return;
+    }
+    const std::vector<int>& candidates = found->second;
+    if (!useDistance || position.line <= 0) {
+        const Tally& tally = CountMatches(hash, candidates, strictness, keyLevel, key);
+        nearMatch = tally.first;
+        count = tally.count;
+        return;
+    }
     for (int i : candidates) {
         const HeadingEntry& entry = *entries_[i];
-        if (distance && IsBeyond(entry.position, position, kFarthestSearched)) {
-            continue;
-        }
-        if (!entry.Matches(strictness, keyLevel, key)) {
+        if (IsBeyond(entry.position, position, kFarthestSearched) ||
+            !entry.Matches(strictness, keyLevel, key)) {
             continue;
         }
         ++count;
-        if (distance && IsBeyond(entry.position, position, kFarthestNear)) {
+        if (IsBeyond(entry.position, position, kFarthestNear)) {
             farMatch = i;
         } else if (nearMatch < 0) {
             nearMatch = i;

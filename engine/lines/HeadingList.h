@@ -68,18 +68,38 @@ private:
                    const String& headingText, const String& anchorName, String& a, String& b,
                    String& c);
     void IndexEntry(int index);
+    // What the searches without a distance have found among the entries of
+    // one key hash, for one key and way of matching: the first match and the
+    // number of matches among the first `seen` of those entries. An entry's
+    // keys never change once it is indexed, so the next such search looks
+    // only at the entries added since: a heading repeated many times is not
+    // compared again with every earlier repeat at each new one.
+    struct Tally {
+        CompactText key;
+        int strictness = 0;
+        int keyLevel = 0;
+        std::size_t seen = 0;
+        int first = -1;
+        int count = 0;
+    };
+
     // FindInRange with the key of the text made already.
     void FindKeyInRange(int strictness, int keyLevel, int useDistance, const String& key,
                         const LinePosition& position, int& nearMatch, int& farMatch,
                         int& count) const;
-    // The entries that may match a key, ascending.
-    void FindCandidates(const String& key, std::vector<int>& candidates) const;
+    // The tally of the candidates of the key's hash for the key and way of
+    // matching, brought up to date with the candidates added since it was
+    // last read.
+    const Tally& CountMatches(std::uint64_t hash, const std::vector<int>& candidates,
+                              int strictness, int keyLevel, const String& key) const;
 
     std::vector<std::unique_ptr<HeadingEntry>> entries_;
     int count_ = 0;
-    // Entries by a hash of the length and blank-free text of each key: only
-    // entries with a key of the same hash can match.
+    // Entries by a hash of the length and blank-free text of each non-empty
+    // key, ascending: only entries with a key of the same hash can match.
     std::unordered_map<std::uint64_t, std::vector<int>> index_;
+    // The tallies of the searches without a distance, by the hash searched.
+    mutable std::unordered_map<std::uint64_t, std::vector<Tally>> tallies_;
     // Lends its work strings to the section-number texts.
     std::unique_ptr<SourceLine> workLine_;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace vpg {
 namespace {
@@ -75,6 +76,42 @@ TEST_F(HeadingListTest, LongTextsMatchIgnoringBlanksShortOnesOnlyExactly) {
     EXPECT_EQ(Best("a bcde", "", 0, -1), -1); // two words: exact only
     EXPECT_EQ(Best("AB CDE", "", 0, -1), 1);
     EXPECT_EQ(Best("", "", 0, -1), -1);
+}
+
+TEST_F(HeadingListTest, SearchesWithoutADistanceCountEntriesAddedBetweenThem) {
+    // The first match and the number of matches of a search without a
+    // distance, for each way of matching one key.
+    auto search = [this](const char* key, int strictness, int keyLevel) {
+        int nearMatch = -1;
+        int farMatch = -1;
+        int count = 0;
+        List().FindInRange(fc, strictness, keyLevel, 0, String(key), LinePosition(), nearMatch,
+                           farMatch, count);
+        EXPECT_EQ(farMatch, -1) << key;
+        return std::pair<int, int>(nearMatch, count);
+    };
+    using Found = std::pair<int, int>;
+    EXPECT_EQ(search("ab c de", 1, 0), Found(-1, 0));
+    Add(120, "ab c de", 10, "ab cd e");
+    EXPECT_EQ(search("ab c de", 1, 0), Found(0, 1));
+    EXPECT_EQ(search("ab cd e", 0, 0), Found(-1, 0));
+    Add(120, "abc de", 20);
+    Add(120, "ab cd e", 30);
+    Add(120, "ab c de", 40);
+    // The same key again, and the same key matched another way.
+    EXPECT_EQ(search("ab c de", 1, 0), Found(0, 3));
+    EXPECT_EQ(search("ab c de", 0, 0), Found(0, 2));
+    EXPECT_EQ(search("ab cd e", 0, 1), Found(0, 2)); // the first entry by its anchor
+    EXPECT_EQ(search("ab cd e", 0, 0), Found(2, 1));
+    Add(120, "ab cd e", 50);
+    EXPECT_EQ(search("ab cd e", 0, 0), Found(2, 2));
+    EXPECT_EQ(search("ab cd e", 0, 1), Found(0, 3));
+    EXPECT_EQ(search("ab c de", 1, 0), Found(0, 4));
+    EXPECT_EQ(search("", 1, 1), Found(-1, 0));
+    List().Clear();
+    EXPECT_EQ(search("ab c de", 1, 0), Found(-1, 0));
+    Add(120, "ab c de", 60);
+    EXPECT_EQ(search("ab c de", 1, 0), Found(0, 1));
 }
 
 TEST_F(HeadingListTest, NearHeadingsArePreferredAndFarOnesPassedOver) {
