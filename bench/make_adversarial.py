@@ -12,8 +12,8 @@ Kinds (and the units of each):
   long-line     one line of words (units: megabytes)
   inline-tags   one line of SUPER tags between words (units: tags)
   headings      underlined headings, each with a paragraph (units: headings)
-  repeated-headings  underlined headings of forty titles over and over, each
-                with a paragraph (units: headings)
+  repeated-headings  headings of forty titles over and over, underlined and
+                tagged in turn, each with a paragraph (units: headings)
   preformatted  one pre-formatted block (units: lines)
   cr-only       prose and headings with CR alone as the line end (units: lines)
   tagged-table  a tag-built table of five columns (units: cells)
@@ -56,8 +56,11 @@ def repeated_headings(count):
     out = []
     for n in range(1, count + 1):
         title = "Notes on the %s of part %d" % (WORDS[n % len(WORDS)], n % 40)
-        out += [title, "-" * len(title), "",
-                "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
+        if n % 2:
+            out += [title, "-" * len(title)]
+        else:
+            out.append("[[HEADING 2]]%s[[END_HEADING]]" % title)
+        out += ["", "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
     return "\n".join(out) + "\n"
 
 

@@ -283,11 +283,35 @@ void HeadingList::IndexEntry(int index) {
             continue;
         }
         const std::uint64_t hash = KeyHash(key->GetText(), key->GetLength());
-        if (std::find(hashes, hashes + count, hash) == hashes + count) {
-            hashes[count++] = hash;
-            index_[hash].push_back(index);
+        if (std::find(hashes, hashes + count, hash) != hashes + count) {
+            continue;
         }
+        hashes[count++] = hash;
+        std::vector<int>& candidates = index_[hash];
+        if (entry.position.block != 0 ||
+            (!candidates.empty() &&
+             entries_[candidates.back()]->position.line > entry.position.line)) {
+            outOfLineOrder_.insert(hash);
+        }
+        candidates.push_back(index);
     }
+}
+
+std::pair<const int*, const int*>
+HeadingList::NearbyCandidates(std::uint64_t hash, const std::vector<int>& candidates,
+                              const LinePosition& position) const {
+    const int* first = candidates.data();
+    const int* last = first + candidates.size();
+    if (position.block != 0 || outOfLineOrder_.count(hash) != 0) {
+        return {first, last};
+    }
+    const int* nearest = std::partition_point(first, last, [&](int i) {
+        return entries_[i]->position.line < position.line - kFarthestSearched;
+    });
+    const int* beyond = std::partition_point(nearest, last, [&](int i) {
+        return entries_[i]->position.line <= position.line + kFarthestSearched;
+    });
+    return {nearest, beyond};
 }
 
 const HeadingList::Tally& HeadingList::CountMatches(std::uint64_t hash,
@@ -327,6 +351,7 @@ void HeadingList::Reserve(int n) {
 void HeadingList::Clear() {
     entries_.clear();
     index_.clear();
+    outOfLineOrder_.clear();
     tallies_.clear();
     count_ = 0;
 }
@@ -368,17 +393,18 @@ void HeadingList::FindKeyInRange(int strictness, int keyLevel, int useDistance, 
         count = tally.count;
         return;
     }
-    for (int i : candidates) {
-        const HeadingEntry& entry = *entries_[i];
+    const auto [nearest, beyond] = NearbyCandidates(hash, candidates, position);
+    for (const int* i = nearest; i != beyond; ++i) {
+        const HeadingEntry& entry = *entries_[*i];
         if (IsBeyond(entry.position, position, kFarthestSearched) ||
             !entry.Matches(strictness, keyLevel, key)) {
             continue;
         }
         ++count;
         if (IsBeyond(entry.position, position, kFarthestNear)) {
-            farMatch = i;
+            farMatch = *i;
         } else if (nearMatch < 0) {
-            nearMatch = i;
+            nearMatch = *i;
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vpg {
@@ -87,6 +89,12 @@ private:
     void FindKeyInRange(int strictness, int keyLevel, int useDistance, const String& key,
                         const LinePosition& position, int& nearMatch, int& farMatch,
                         int& count) const;
+    // The candidates of a key's hash that a search near the position may
+    // find, in order: those within the farthest distance searched when the
+    // candidates are in line order of the main text, else all of them.
+    std::pair<const int*, const int*> NearbyCandidates(std::uint64_t hash,
+                                                       const std::vector<int>& candidates,
+                                                       const LinePosition& position) const;
     // The tally of the candidates of the key's hash for the key and way of
     // matching, brought up to date with the candidates added since it was
     // last read.
@@ -98,6 +106,10 @@ private:
     // Entries by a hash of the length and blank-free text of each non-empty
     // key, ascending: only entries with a key of the same hash can match.
     std::unordered_map<std::uint64_t, std::vector<int>> index_;
+    // The hashes whose entries are not all of the main text in line order
+    // (an entry was added at a line before the one added before it, or in
+    // another block): a search near a line looks at all their entries.
+    std::unordered_set<std::uint64_t> outOfLineOrder_;
     // The tallies of the searches without a distance, by the hash searched.
     mutable std::unordered_map<std::uint64_t, std::vector<Tally>> tallies_;
     // Lends its work strings to the section-number texts.

@@ -137,6 +137,41 @@ TEST_F(HeadingListTest, NearHeadingsArePreferredAndFarOnesPassedOver) {
     EXPECT_EQ(Best("Results", "", 0, 500), 0);
 }
 
+TEST_F(HeadingListTest, SearchesNearALineSeeEntriesUpToAHundredLinesAwayInAnyOrder) {
+    // Three entries in line order, then one added at an earlier line and
+    // one of another block: the last two put the key's entries out of order.
+    struct Found {
+        int nearMatch, farMatch, count;
+        bool operator==(const Found&) const = default;
+    };
+    auto search = [this](int block, int line) {
+        Found found{};
+        List().FindInRange(fc, 0, 0, 1, String("results"), LinePosition(block, line),
+                           found.nearMatch, found.farMatch, found.count);
+        return found;
+    };
+    Add(120, "Results", 100);
+    Add(120, "Results", 200);
+    Add(120, "Results", 300);
+    const struct {
+        int block, line;
+        Found found;
+    } inOrder[] = {
+        {0, 200, {1, 2, 3}},   {0, 201, {1, 2, 2}},  {0, 99, {0, -1, 1}},
+        {0, 401, {-1, -1, 0}}, {0, 303, {2, -1, 1}}, {1, 50, {0, -1, 3}},
+    };
+    for (const auto& c : inOrder) {
+        EXPECT_TRUE(search(c.block, c.line) == c.found) << c.block << "/" << c.line;
+    }
+    Add(120, "Results", 150);
+    String a, b, c;
+    List().Add(fc, 120, String("Results"), String("Results"), String("Results"),
+               LinePosition(2, 160), a, b, c);
+    EXPECT_TRUE(search(0, 152) == (Found{3, 1, 4})); // 100, 200, 150 and the other block's
+    EXPECT_TRUE(search(0, 260) == (Found{4, 2, 3})); // 200, 300 and the other block's
+    EXPECT_TRUE(search(2, 158) == (Found{0, -1, 5}));
+}
+
 TEST_F(HeadingListTest, AnchorsMatchAtKeyLevelOneOrThroughTheSecondText) {
     Add(120, "Getting started", 10, "start_here");
     EXPECT_EQ(Best("start_here", "", 0, -1), 0);        // key level 1 without a second text
@@ -224,8 +259,8 @@ TEST_F(HeadingListTest, TextsAndKeysEqualToTheHeadingsAreKeptOnceAndStillFound) 
          {&same.fullTextKey, &same.untaggedKey, &same.anchorKey, &same.titleKey}) {
         EXPECT_EQ(key->GetLength(), 0);
     }
-    for (const CompactText* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(), &same.GetAnchorKey(),
-                              &same.GetTitleKey()}) {
+    for (const CompactText* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(),
+                                   &same.GetAnchorKey(), &same.GetTitleKey()}) {
         EXPECT_EQ(key, &same.headingKey);
     }
     const HeadingEntry& other = *List().pGetEntry(1);
