@@ -14,6 +14,8 @@ Kinds (and the units of each):
   headings      underlined headings, each with a paragraph (units: headings)
   repeated-headings  headings of forty titles over and over, underlined and
                 tagged in turn, each with a paragraph (units: headings)
+  page-markers  underlined headings, each with a paragraph and a PAGE_MARKER
+                tag (units: headings)
   preformatted  one pre-formatted block (units: lines)
   cr-only       prose and headings with CR alone as the line end (units: lines)
   tagged-table  a tag-built table of five columns (units: cells)
@@ -64,6 +66,16 @@ def repeated_headings(count):
     return "\n".join(out) + "\n"
 
 
+def page_markers(count):
+    out = []
+    for n in range(1, count + 1):
+        title = "Notes on the %s of page %d" % (WORDS[n % len(WORDS)], n)
+        out += [title, "-" * len(title), "",
+                "The %s and the %s are checked every day." % (word(n), word(n + 1)),
+                "[[PAGE_MARKER]]", ""]
+    return "\n".join(out) + "\n"
+
+
 def preformatted(lines):
     out = ["A pre-formatted block", "", "$_$_BEGIN_PRE"]
     for n in range(lines):
@@ -103,6 +115,7 @@ KINDS = {
     "inline-tags": (inline_tags, whole),
     "headings": (headings, whole),
     "repeated-headings": (repeated_headings, whole),
+    "page-markers": (page_markers, whole),
     "preformatted": (preformatted, whole),
     "cr-only": (cr_only, whole),
     "tagged-table": (tagged_table, whole),

@@ -2,13 +2,18 @@
 
 #include "engine/context/AnalysisGuard.h"
 #include "engine/context/Tracker.h"
+#include "foundation/Ascii.h"
 
 namespace vpg {
 namespace {
 
-int NameMatches(const String& wanted, const TagEntry& entry) {
-    return wanted.GetLength() == 0 ||
-           (entry.name.GetLength() == wanted.GetLength() && entry.name.Equals(wanted, 0, 0));
+// Names match ignoring ASCII case.
+std::string NameKey(const String& name) {
+    std::string key(name.GetText(), static_cast<std::size_t>(name.GetLength()));
+    for (char& c : key) {
+        c = AsciiToLower(c);
+    }
+    return key;
 }
 
 } // namespace
@@ -44,7 +49,25 @@ void TagList::Append(const String& name, const String& text, int code,
     if (entry->position.block < 0) {
         entry->position = LinePosition(0, 0);
     }
+    byName_[NameKey(entry->name)].push_back(GetCount());
     entries_.push_back(std::move(entry));
+}
+
+template <typename Visit> void TagList::VisitNamed(const String& name, Visit visit) const {
+    if (name.GetLength() == 0) {
+        for (int i = 0; i < GetCount() && visit(i); ++i) {
+        }
+        return;
+    }
+    const auto found = byName_.find(NameKey(name));
+    if (found == byName_.end()) {
+        return;
+    }
+    for (int i : found->second) {
+        if (!visit(i)) {
+            return;
+        }
+    }
 }
 
 TagEntry* TagList::pGetTag(int index) const {
@@ -54,40 +77,41 @@ TagEntry* TagList::pGetTag(int index) const {
 int TagList::FindNext(const String& name, const LinePosition& position, int& index,
                       int inclusive) const {
     index = -1;
-    for (int i = 0; i < GetCount(); ++i) {
-        const TagEntry& entry = *entries_[i];
-        if (NameMatches(name, entry) && entry.position.block == position.block &&
-            (entry.position.line > position.line ||
-             (inclusive && entry.position.line == position.line))) {
+    VisitNamed(name, [&](int i) {
+        const LinePosition& at = entries_[i]->position;
+        if (at.block == position.block &&
+            (at.line > position.line || (inclusive && at.line == position.line))) {
             index = i;
-            return 1;
         }
-    }
-    return 0;
+        return index < 0;
+    });
+    return index >= 0;
 }
 
-// The entries of a block stand in line order, so the scan ends at the first
-// matching entry past the position.
+// The entries of a block stand in line order, so the search ends at the
+// first entry of the name past the position.
 int TagList::FindPrevious(const String& name, const LinePosition& position, int& index,
                           int inclusive) const {
     index = -1;
-    for (int i = 0; i < GetCount(); ++i) {
-        const TagEntry& entry = *entries_[i];
-        if (entry.position.block != position.block || !NameMatches(name, entry)) {
-            continue;
+    VisitNamed(name, [&](int i) {
+        const LinePosition& at = entries_[i]->position;
+        if (at.block != position.block) {
+            return true;
         }
-        if (entry.position.line > position.line) {
-            break;
+        if (at.line > position.line) {
+            return false;
         }
-        if (entry.position.line < position.line || inclusive) {
+        if (at.line < position.line || inclusive) {
             index = i;
         }
-    }
+        return true;
+    });
     return index >= 0;
 }
 
 void TagList::Clear() {
     entries_.clear();
+    byName_.clear();
 }
 
 } // namespace vpg

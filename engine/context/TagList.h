@@ -3,6 +3,8 @@
 #include "engine/context/TagEntry.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vpg {
@@ -37,7 +39,15 @@ public:
 private:
     // Appends the entry at the position; a negative block gives (0, 0).
     void Append(const String& name, const String& text, int code, const LinePosition& position);
+    // Calls visit with the index of each entry of the name (of every entry
+    // when the name is empty) in the order they were added, until it
+    // returns false.
+    template <typename Visit> void VisitNamed(const String& name, Visit visit) const;
+
     std::vector<std::unique_ptr<TagEntry>> entries_;
+    // The indices of the entries of each name, ascending: a search for one
+    // name does not pass the tags of every other.
+    std::unordered_map<std::string, std::vector<int>> byName_;
 };
 
 } // namespace vpg

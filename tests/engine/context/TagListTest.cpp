@@ -76,6 +76,39 @@ TEST_F(TagListTest, EmptyNameFindsAnyTag) {
     EXPECT_EQ(list.FindNext(String("AB"), LinePosition(0, 0), index, 1), 0);
 }
 
+TEST_F(TagListTest, ASearchPassesOverTheTagsOfOtherNames) {
+    Add("A", 0, 3);
+    Add("B", 0, 5);
+    Add("A", 0, 7);
+    Add("B", 0, 9);
+    Add("A", 1, 4);
+    const struct {
+        bool next;
+        const char* name;
+        int block, line, inclusive;
+        int index;
+    } cases[] = {
+        {false, "a", 0, 8, 0, 2},  {false, "A", 0, 7, 0, 0},  {false, "A", 0, 7, 1, 2},
+        {false, "B", 0, 4, 1, -1}, {false, "A", 1, 10, 0, 4}, {true, "b", 0, 5, 0, 3},
+        {true, "B", 0, 5, 1, 1},   {true, "A", 0, 7, 0, -1},  {true, "C", 0, 0, 1, -1},
+        {true, "", 0, 5, 0, 2},
+    };
+    for (const auto& c : cases) {
+        int index = 99;
+        const LinePosition at(c.block, c.line);
+        const int found = c.next ? list.FindNext(String(c.name), at, index, c.inclusive)
+                                 : list.FindPrevious(String(c.name), at, index, c.inclusive);
+        EXPECT_EQ(index, c.index) << c.name << " " << c.block << "/" << c.line;
+        EXPECT_EQ(found, c.index >= 0 ? 1 : 0) << c.name;
+    }
+    list.Clear();
+    int index = 99;
+    EXPECT_EQ(list.FindNext(String("A"), LinePosition(0, 0), index, 1), 0);
+    Add("a", 0, 2);
+    EXPECT_EQ(list.FindNext(String("A"), LinePosition(0, 0), index, 1), 1);
+    EXPECT_EQ(index, 0);
+}
+
 TEST_F(TagListTest, IndexesOutsideTheListGiveNull) {
     Add("A", 0, 3);
     EXPECT_EQ(list.pGetTag(-1), nullptr);
