@@ -45,12 +45,19 @@ def inline_tags(tags):
                                  for n in range(tags)) + "\n"
 
 
+def underlined(title):
+    return [title, "-" * len(title)]
+
+
+def sentence(n):
+    return "The %s and the %s are checked every day." % (word(n), word(n + 1))
+
+
 def headings(count):
     out = []
     for n in range(1, count + 1):
-        title = "Notes on the %s of section %d" % (WORDS[n % len(WORDS)], n)
-        out += [title, "-" * len(title), "",
-                "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
+        out += underlined("Notes on the %s of section %d" % (WORDS[n % len(WORDS)], n))
+        out += ["", sentence(n), ""]
     return "\n".join(out) + "\n"
 
 
@@ -59,20 +66,18 @@ def repeated_headings(count):
     for n in range(1, count + 1):
         title = "Notes on the %s of part %d" % (WORDS[n % len(WORDS)], n % 40)
         if n % 2:
-            out += [title, "-" * len(title)]
+            out += underlined(title)
         else:
             out.append("[[HEADING 2]]%s[[END_HEADING]]" % title)
-        out += ["", "The %s and the %s are checked every day." % (word(n), word(n + 1)), ""]
+        out += ["", sentence(n), ""]
     return "\n".join(out) + "\n"
 
 
 def page_markers(count):
     out = []
     for n in range(1, count + 1):
-        title = "Notes on the %s of page %d" % (WORDS[n % len(WORDS)], n)
-        out += [title, "-" * len(title), "",
-                "The %s and the %s are checked every day." % (word(n), word(n + 1)),
-                "[[PAGE_MARKER]]", ""]
+        out += underlined("Notes on the %s of page %d" % (WORDS[n % len(WORDS)], n))
+        out += ["", sentence(n), "[[PAGE_MARKER]]", ""]
     return "\n".join(out) + "\n"
 
 

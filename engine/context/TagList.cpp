@@ -2,21 +2,9 @@
 
 #include "engine/context/AnalysisGuard.h"
 #include "engine/context/Tracker.h"
-#include "foundation/Ascii.h"
+#include "foundation/CaseFoldedKey.h"
 
 namespace vpg {
-namespace {
-
-// Names match ignoring ASCII case.
-std::string NameKey(const String& name) {
-    std::string key(name.GetText(), static_cast<std::size_t>(name.GetLength()));
-    for (char& c : key) {
-        c = AsciiToLower(c);
-    }
-    return key;
-}
-
-} // namespace
 
 void TagList::Add(FC& policies, const String& name, const String& text, int code,
                   const LinePosition& position, int force) {
@@ -49,17 +37,20 @@ void TagList::Append(const String& name, const String& text, int code,
     if (entry->position.block < 0) {
         entry->position = LinePosition(0, 0);
     }
-    byName_[NameKey(entry->name)].push_back(GetCount());
+    byName_[CaseFoldedKey(entry->name)].push_back(GetCount());
     entries_.push_back(std::move(entry));
 }
 
 template <typename Visit> void TagList::VisitNamed(const String& name, Visit visit) const {
     if (name.GetLength() == 0) {
-        for (int i = 0; i < GetCount() && visit(i); ++i) {
+        for (int i = 0; i < GetCount(); ++i) {
+            if (!visit(i)) {
+                return;
+            }
         }
         return;
     }
-    const auto found = byName_.find(NameKey(name));
+    const auto found = byName_.find(CaseFoldedKey(name));
     if (found == byName_.end()) {
         return;
     }

@@ -45,8 +45,9 @@ private:
     template <typename Visit> void VisitNamed(const String& name, Visit visit) const;
 
     std::vector<std::unique_ptr<TagEntry>> entries_;
-    // The indices of the entries of each name, ascending: a search for one
-    // name does not pass the tags of every other.
+    // The indices of the entries of each name (its CaseFoldedKey: names match
+    // ignoring ASCII case), ascending: a search for one name does not pass
+    // the tags of every other.
     std::unordered_map<std::string, std::vector<int>> byName_;
 };
 

@@ -297,18 +297,16 @@ void HeadingList::IndexEntry(int index) {
     }
 }
 
-std::pair<const int*, const int*>
-HeadingList::NearbyCandidates(std::uint64_t hash, const std::vector<int>& candidates,
-                              const LinePosition& position) const {
-    const int* first = candidates.data();
-    const int* last = first + candidates.size();
+std::span<const int> HeadingList::NearbyCandidates(std::uint64_t hash,
+                                                   const std::vector<int>& candidates,
+                                                   const LinePosition& position) const {
     if (position.block != 0 || outOfLineOrder_.count(hash) != 0) {
-        return {first, last};
+        return candidates;
     }
-    const int* nearest = std::partition_point(first, last, [&](int i) {
+    const auto nearest = std::partition_point(candidates.begin(), candidates.end(), [&](int i) {
         return entries_[i]->position.line < position.line - kFarthestSearched;
     });
-    const int* beyond = std::partition_point(nearest, last, [&](int i) {
+    const auto beyond = std::partition_point(nearest, candidates.end(), [&](int i) {
         return entries_[i]->position.line <= position.line + kFarthestSearched;
     });
     return {nearest, beyond};
@@ -393,18 +391,17 @@ void HeadingList::FindKeyInRange(int strictness, int keyLevel, int useDistance, 
         count = tally.count;
         return;
     }
-    const auto [nearest, beyond] = NearbyCandidates(hash, candidates, position);
-    for (const int* i = nearest; i != beyond; ++i) {
-        const HeadingEntry& entry = *entries_[*i];
+    for (int i : NearbyCandidates(hash, candidates, position)) {
+        const HeadingEntry& entry = *entries_[i];
         if (IsBeyond(entry.position, position, kFarthestSearched) ||
             !entry.Matches(strictness, keyLevel, key)) {
             continue;
         }
         ++count;
         if (IsBeyond(entry.position, position, kFarthestNear)) {
-            farMatch = *i;
+            farMatch = i;
         } else if (nearMatch < 0) {
-            nearMatch = *i;
+            nearMatch = i;
         }
     }
 }

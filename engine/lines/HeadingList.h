@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 namespace vpg {
@@ -92,9 +92,8 @@ private:
     // The candidates of a key's hash that a search near the position may
     // find, in order: those within the farthest distance searched when the
     // candidates are in line order of the main text, else all of them.
-    std::pair<const int*, const int*> NearbyCandidates(std::uint64_t hash,
-                                                       const std::vector<int>& candidates,
-                                                       const LinePosition& position) const;
+    std::span<const int> NearbyCandidates(std::uint64_t hash, const std::vector<int>& candidates,
+                                          const LinePosition& position) const;
     // The tally of the candidates of the key's hash for the key and way of
     // matching, brought up to date with the candidates added since it was
     // last read.

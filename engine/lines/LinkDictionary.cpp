@@ -3,7 +3,7 @@
 #include "engine/context/Context.h"
 #include "engine/lines/LinePassState.h"
 #include "engine/lines/OutputEscapes.h"
-#include "foundation/Ascii.h"
+#include "foundation/CaseFoldedKey.h"
 #include "foundation/MessageSink.h"
 #include "foundation/OutputType.h"
 #include "foundation/TextFile.h"
@@ -67,7 +67,7 @@ int LinkDictionary::Add(FC& policies, const String& key, const String& text, con
     } else {
         ++table.learnedAnchorCount;
     }
-    table.firstEntryOfKey.emplace(FoldKey(trimmedKey), entry.get());
+    table.firstEntryOfKey.emplace(CaseFoldedKey(trimmedKey), entry.get());
     table.entries.push_back(std::move(entry));
     return 1;
 }
@@ -77,7 +77,7 @@ LinkDictionary::EntryTable& LinkDictionary::GetOwnTable() {
         auto own = std::make_shared<EntryTable>();
         for (const auto& entry : table_->entries) {
             own->entries.push_back(std::make_unique<LinkEntry>(*entry));
-            own->firstEntryOfKey.emplace(FoldKey(entry->key), own->entries.back().get());
+            own->firstEntryOfKey.emplace(CaseFoldedKey(entry->key), own->entries.back().get());
         }
         own->userDefinitionCount = table_->userDefinitionCount;
         own->learnedAnchorCount = table_->learnedAnchorCount;
@@ -111,16 +111,8 @@ void LinkDictionary::ConvertForOutput(FC& policies, LinkEntry& entry) const {
 }
 
 LinkEntry* LinkDictionary::pFindEntry(const String& key) {
-    const auto found = table_->firstEntryOfKey.find(FoldKey(key));
+    const auto found = table_->firstEntryOfKey.find(CaseFoldedKey(key));
     return found != table_->firstEntryOfKey.end() ? found->second : nullptr;
-}
-
-std::string LinkDictionary::FoldKey(const String& key) {
-    std::string folded(key.GetText(), static_cast<size_t>(key.GetLength()));
-    for (char& c : folded) {
-        c = AsciiToLower(c);
-    }
-    return folded;
 }
 
 int LinkDictionary::CopyFrom(FC& policies, const LinkDictionary& other) {

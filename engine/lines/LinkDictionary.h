@@ -88,8 +88,6 @@ private:
     int CopiesUnchanged(FC& policies, const LinkDictionary& other) const;
     // The first entry with the key (same length, any case), or null.
     LinkEntry* pFindEntry(const String& key);
-    // The key with its ASCII letters in lower case: the index's key.
-    static std::string FoldKey(const String& key);
     // The key and the text as the output type writes them; a learned anchor
     // takes the position of the line being read.
     void ConvertForOutput(FC& policies, LinkEntry& entry) const;
