@@ -49,11 +49,21 @@ void AppendToText(String& text, const String& value, const char* separator) {
     text.Trim(0, nullptr);
 }
 
+// The document text that mirrors a collected text, after text was added to
+// the collected one at the given length. Only the end of the collected text
+// can change when text is added to what it held, so a mirror that held it
+// takes only what was added: a text of many lines costs what its text does.
+void MirrorCollectedText(String& shown, const String& collected, int before) {
+    if (before > 0 && shown.GetLength() == before) {
+        shown.Append(collected.GetText() + before);
+    } else {
+        shown = collected;
+    }
+}
+
 // The value joined to the title after a blank, the title trimmed and each run
 // of blanks and tabs reduced to its first character. The title holds such a
-// text already, so only the added text is collapsed, and the document text
-// that mirrors the title takes only what was added: a title of many TITLE
-// lines costs what its text does.
+// text already, so only the added text is collapsed.
 void AppendToTitle(FileState& state, const String& value) {
     String& title = state.collectedTitle;
     const int before = title.GetLength();
@@ -62,12 +72,7 @@ void AppendToTitle(FileState& state, const String& value) {
     added.CollapseBlanks();
     title += added;
     title.Trim(0, nullptr);
-    String& shown = state.documentTexts[DocumentTitle];
-    if (before > 0 && shown.GetLength() == before) {
-        shown.Append(title.GetText() + before);
-    } else {
-        shown = title;
-    }
+    MirrorCollectedText(state.documentTexts[DocumentTitle], title, before);
 }
 
 // The directive's value into the file's document texts.
@@ -84,10 +89,13 @@ void SetDocumentText(FileState& state, Directive keyword, const String& value) {
         AppendToText(description, value, " ");
         break;
     }
-    case Directive::KEYWORDS:
+    case Directive::KEYWORDS: {
+        const int before = state.collectedKeywords.GetLength();
         AppendToText(state.collectedKeywords, value, ",");
-        state.documentTexts[DocumentKeywords] = state.collectedKeywords;
+        MirrorCollectedText(state.documentTexts[DocumentKeywords], state.collectedKeywords,
+                            before);
         break;
+    }
     case Directive::BASEHREF:
         state.baseReference = value;
         break;
