@@ -4,7 +4,10 @@
 #include "engine/context/PositionQuery.h"
 #include "engine/context/Tracker.h"
 #include "engine/context/VariableResolver.h"
+#include "foundation/CaseFoldedKey.h"
 #include "policies/FC.h"
+
+#include <algorithm>
 
 namespace vpg {
 namespace {
@@ -14,8 +17,8 @@ constexpr int kBefore = 1;
 constexpr int kAtOrAfter = 4;
 constexpr int kAfter = 3;
 
-int SameName(const String& a, const String& b) {
-    return a.GetLength() == b.GetLength() && a.Equals(b, 0, 0);
+bool PrecedesInOrder(const LinePosition& a, const LinePosition& b) {
+    return a.block < b.block || (a.block == b.block && a.line < b.line);
 }
 
 } // namespace
@@ -66,7 +69,29 @@ void DefineList::Append(int kind, const String& name, const LinePosition& anchor
     if (kind == VariableDefinition && value != nullptr) {
         entry->value = *value;
     }
+    AddToGroup(GroupKey(kind, name), anchor);
     entries_.push_back(std::move(entry));
+}
+
+// The entry about to be appended at the anchor joins the group of its key.
+void DefineList::AddToGroup(const std::string& key, const LinePosition& anchor) {
+    if (key.empty()) {
+        return;
+    }
+    NameGroup& group = groups_[key];
+    if (!group.indices.empty() && PrecedesInOrder(anchor, AnchorOf(group.indices.back()))) {
+        group.ordered = false;
+    }
+    group.indices.push_back(GetCount());
+}
+
+// Names match when they are equal without regard to ASCII case; a name that
+// holds a NUL matches none, so it has no key.
+std::string DefineList::GroupKey(int kind, const String& name) {
+    if (name.GetLengthBeforeNul() != name.GetLength()) {
+        return std::string();
+    }
+    return std::to_string(kind) + ':' + CaseFoldedKey(name);
 }
 
 int DefineList::AppendLine(const String& line) {
@@ -92,11 +117,20 @@ int DefineList::FindNearestAfter(int kind, const String& name, const LinePositio
 int DefineList::FindNearest(int kind, const String& name, const LinePosition& position,
                             int pageKind, int relation, int before, int& index) const {
     index = -1;
+    const auto found = groups_.find(GroupKey(kind, name));
+    if (found == groups_.end()) {
+        return 0;
+    }
+    const NameGroup& group = found->second;
     const PositionQuery query(position, pageKind, relation);
+    if (group.ordered && position.block >= 0 && position.line >= 0) {
+        index = before ? NearestInOrderBefore(group, query) : NearestInOrderAfter(group, query);
+        return index >= 0;
+    }
     int bestDistance = 0;
-    for (int i = 0; i < GetCount(); ++i) {
+    for (const int i : group.indices) {
         const DefineEntry& entry = *entries_[i];
-        if (entry.kind != kind || !SameName(entry.name, name) || !entry.scope.Matches(query)) {
+        if (!entry.scope.Matches(query)) {
             continue;
         }
         const int distance = before ? position.line - entry.scope.anchor.line
@@ -109,8 +143,62 @@ int DefineList::FindNearest(int kind, const String& name, const LinePosition& po
     return index >= 0;
 }
 
+// The entries in order that the position can be after make up the start of
+// the group: the last of them in the position's block that applies to the
+// query's pages is the closest, and the latest of those closest.
+int DefineList::NearestInOrderBefore(const NameGroup& group, const PositionQuery& query) const {
+    const LinePosition& at = query.position;
+    const bool inclusive = query.relation == kAtOrAfter;
+    const auto end = std::partition_point(
+        group.indices.begin(), group.indices.end(), [this, &at, inclusive](int i) {
+            const LinePosition& anchor = AnchorOf(i);
+            return anchor.block < at.block ||
+                   (anchor.block == at.block && (inclusive ? anchor.line <= at.line
+                                                           : anchor.line < at.line));
+        });
+    for (auto it = end; it != group.indices.begin();) {
+        --it;
+        const DefineEntry& entry = *entries_[*it];
+        if (entry.scope.anchor.block != at.block) {
+            break;
+        }
+        if (entry.scope.Matches(query)) {
+            return *it;
+        }
+    }
+    return -1;
+}
+
+// The entries in order that the position can be before make up the end of
+// the group: the first line among them in the position's block that has an
+// entry for the query's pages is the closest, and its last such entry wins.
+int DefineList::NearestInOrderAfter(const NameGroup& group, const PositionQuery& query) const {
+    const LinePosition& at = query.position;
+    const bool inclusive = query.relation == kAtOrBefore;
+    const auto start = std::partition_point(
+        group.indices.begin(), group.indices.end(), [this, &at, inclusive](int i) {
+            const LinePosition& anchor = AnchorOf(i);
+            return anchor.block < at.block ||
+                   (anchor.block == at.block && (inclusive ? anchor.line < at.line
+                                                           : anchor.line <= at.line));
+        });
+    int best = -1;
+    for (auto it = start; it != group.indices.end(); ++it) {
+        const DefineEntry& entry = *entries_[*it];
+        if (entry.scope.anchor.block != at.block ||
+            (best >= 0 && entry.scope.anchor.line != AnchorOf(best).line)) {
+            break;
+        }
+        if (entry.scope.Matches(query)) {
+            best = *it;
+        }
+    }
+    return best;
+}
+
 void DefineList::Clear() {
     entries_.clear();
+    groups_.clear();
 }
 
 DefineEntry* DefineList::pGetEntry(int index) const {

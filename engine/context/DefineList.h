@@ -3,11 +3,14 @@
 #include "engine/context/DefineEntry.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vpg {
 
 class FC;
+class PositionQuery;
 class Tracker;
 
 // The variables, blocks and fragments of the input file in the order the
@@ -47,7 +50,23 @@ private:
     int FindNearest(int kind, const String& name, const LinePosition& position, int pageKind,
                     int relation, int before, int& index) const;
 
+    // The indices of the entries of one kind and name, in list order, and
+    // whether their anchors never go back from one to the next (by block,
+    // then by line): while they do not, the entries on either side of a
+    // position are found by halving.
+    struct NameGroup {
+        std::vector<int> indices;
+        bool ordered = true;
+    };
+    // The group of the entries that a search for the kind and name looks at.
+    static std::string GroupKey(int kind, const String& name);
+    void AddToGroup(const std::string& key, const LinePosition& anchor);
+    int NearestInOrderBefore(const NameGroup& group, const PositionQuery& query) const;
+    int NearestInOrderAfter(const NameGroup& group, const PositionQuery& query) const;
+    const LinePosition& AnchorOf(int index) const { return entries_[index]->scope.anchor; }
+
     std::vector<std::unique_ptr<DefineEntry>> entries_;
+    std::unordered_map<std::string, NameGroup> groups_;
 };
 
 } // namespace vpg

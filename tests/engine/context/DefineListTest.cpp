@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,82 @@ TEST_F(DefineListTest, OnlyVariablesKeepTheirValue) {
     EXPECT_EQ(list.pGetEntry(-1), nullptr);
     list.Clear();
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+// The nearest definition as the plain scan over every entry finds it: the
+// entries of the kind whose name is equal without regard to case and whose
+// scope matches, the closest anchor line on the asked side, the later entry
+// on equal distance.
+int NearestByScan(const DefineList& list, int kind, const String& name,
+                  const LinePosition& position, int pageKind, int inclusive, int before) {
+    const int relation = before ? (inclusive ? 4 : 3) : (inclusive ? 2 : 1);
+    const PositionQuery query(position, pageKind, relation);
+    int index = -1;
+    int bestDistance = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const DefineEntry& entry = *list.pGetEntry(i);
+        if (entry.kind != kind || entry.name.GetLength() != name.GetLength() ||
+            !entry.name.Equals(name, 0, 0) || !entry.scope.Matches(query)) {
+            continue;
+        }
+        const int distance = before ? position.line - entry.scope.anchor.line
+                                    : entry.scope.anchor.line - position.line;
+        if (index < 0 || distance <= bestDistance) {
+            index = i;
+            bestDistance = distance;
+        }
+    }
+    return index;
+}
+
+// Lists of definitions in line order (as the analysis makes them), with
+// several blocks, and with anchors that go back, searched from positions on
+// every side of them: the searches find what the plain scan finds.
+TEST_F(DefineListTest, SearchesFindWhatTheScanOfEveryEntryFinds) {
+    const char* const names[] = {"A", "a", "B", "AB", "ab"};
+    std::mt19937 random(7);
+    auto pick = [&random](int count) { return static_cast<int>(random() % count); };
+    for (int order = 0; order < 3; ++order) {
+        list.Clear();
+        int line = 1;
+        for (int n = 0; n < 300; ++n) {
+            line = order == 2 ? 1 + pick(60) : line + pick(3);
+            const int block = order == 0 ? 0 : pick(3) == 0 ? 1 : 0;
+            const String value(std::to_string(n).c_str());
+            list.AddEntry(pick(2) == 0 ? VariableDefinition : BlockDefinition,
+                          String(names[pick(5)]), LinePosition(block, line), tracker, pick(3), 0,
+                          &value);
+        }
+        for (int q = 0; q < 2000; ++q) {
+            const int kind = pick(2) == 0 ? VariableDefinition : BlockDefinition;
+            const String name(names[pick(5)]);
+            const LinePosition at(pick(10) == 0 ? -1 : pick(3), pick(10) == 0 ? -1 : pick(line + 5));
+            const int pageKind = pick(4);
+            const int inclusive = pick(2);
+            int index = -2;
+            list.FindNearestBefore(kind, name, at, pageKind, index, inclusive);
+            EXPECT_EQ(index, NearestByScan(list, kind, name, at, pageKind, inclusive, 1))
+                << "order " << order << " query " << q;
+            list.FindNearestAfter(kind, name, at, pageKind, index, inclusive);
+            EXPECT_EQ(index, NearestByScan(list, kind, name, at, pageKind, inclusive, 0))
+                << "order " << order << " query " << q;
+        }
+    }
+}
+
+TEST_F(DefineListTest, NameHoldingANulMatchesNone) {
+    String withNul;
+    withNul.AssignBytes("X\0Y", 3);
+    const String value("v");
+    list.AddEntry(VariableDefinition, withNul, LinePosition(0, 5), tracker, 0, 0, &value);
+    Define("X", 6, "x");
+    int index = -1;
+    EXPECT_EQ(list.FindNearestBefore(VariableDefinition, withNul, LinePosition(0, 9), 0, index, 1),
+              0);
+    EXPECT_EQ(list.FindNearestBefore(VariableDefinition, String("X"), LinePosition(0, 9), 0, index,
+                                     1),
+              1);
+    EXPECT_EQ(index, 1);
 }
 
 } // namespace
