@@ -67,7 +67,7 @@ void DefineList::Append(int kind, const String& name, const LinePosition& anchor
     entry->name = name;
     entry->scope.Set(anchor, scopeMode, scopeValue);
     if (kind == VariableDefinition && value != nullptr) {
-        entry->value = *value;
+        entry->value.assign(value->GetText(), value->GetLength());
     }
     AddToGroup(GroupKey(kind, name), anchor);
     entries_.push_back(std::move(entry));
@@ -98,7 +98,7 @@ int DefineList::AppendLine(const String& line) {
     if (entries_.empty() || entries_.back()->kind == VariableDefinition) {
         return 0;
     }
-    entries_.back()->body.Add(line.GetText());
+    entries_.back()->body.emplace_back(line.GetText());
     return 1;
 }
 

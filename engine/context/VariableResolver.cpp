@@ -31,7 +31,8 @@ int VariableResolver::Resolve(const char* name, const LinePosition& position, St
     int index = -1;
     if (definitions_.FindNearestBefore(VariableDefinition, wanted, position, 0, index, 1) ||
         definitions_.FindNearestAfter(VariableDefinition, wanted, position, 0, index, 1)) {
-        out = definitions_.pGetEntry(index)->value;
+        const std::string& value = definitions_.pGetEntry(index)->value;
+        out.AssignBytes(value.data(), static_cast<int>(value.size()));
         return 1;
     }
     if (ResolveComputed(wanted, position, out)) {

@@ -160,7 +160,7 @@ void BlockLine::KeepBodyLine() {
     const int entry = context_.trackers.definitionEntry;
     if (AnalysisPass() && entry >= 0) {
         if (DefineEntry* definition = context_.fileState.definitions.pGetEntry(entry)) {
-            definition->body.Add(line_.TagText.GetText());
+            definition->body.emplace_back(line_.TagText.GetText());
         }
     }
     line_.Type = kNullLineType;

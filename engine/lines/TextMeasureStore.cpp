@@ -75,7 +75,7 @@ int TextMeasureStore::TakeOrdinal() {
 }
 
 void TextMeasureStore::Clear() {
-    records_ = std::vector<Record>();
+    records_ = std::deque<Record>();
     nextOrdinal_ = 0;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/lines/PreformattedShape.h"
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 namespace vpg {
 
@@ -88,7 +88,9 @@ private:
     static void MeasureNeighbour(Record* record, std::uint64_t textKey, const String& text,
                                  const String& otherText, ScoreMeasures& measures);
 
-    std::vector<Record> records_;
+    // One record per line read, in blocks: a file of a million lines takes
+    // its records without a spare half and without copying them as it grows.
+    std::deque<Record> records_;
     int nextOrdinal_ = 0;
 };
 

@@ -185,23 +185,33 @@ TEST_F(DefineListTest, UnknownNameYieldsItself) {
     EXPECT_EQ(failures, std::vector<std::string>{"NOWHERE"});
 }
 
+TEST_F(DefineListTest, AValueHoldingANulResolvesWhole) {
+    String value;
+    value.AssignBytes("a\0b", 3);
+    list.AddEntry(VariableDefinition, String("V"), LinePosition(0, 1), tracker, 0, 0, &value);
+    VariableResolver resolver(list, nullptr);
+    String out;
+    ASSERT_EQ(resolver.Resolve("V", LinePosition(0, 5), out), 1);
+    EXPECT_EQ(std::string(out.GetText(), out.GetLength()), std::string("a\0b", 3));
+}
+
 TEST_F(DefineListTest, BodyLinesGoToTheLastBlockOrFragment) {
     EXPECT_EQ(list.AppendLine(String("line")), 0);
     list.AddEntry(BlockDefinition, String("FOOTER"), LinePosition(0, 3), tracker, 0, 0, nullptr);
     EXPECT_EQ(list.AppendLine(String("one")), 1);
     EXPECT_EQ(list.AppendLine(String("two")), 1);
-    EXPECT_EQ(list.pGetEntry(0)->body.GetCount(), 2);
+    EXPECT_EQ(list.pGetEntry(0)->body.size(), 2u);
     Define("V", 4, "value");
     EXPECT_EQ(list.AppendLine(String("three")), 0);
-    EXPECT_EQ(list.pGetEntry(0)->body.GetCount(), 2);
+    EXPECT_EQ(list.pGetEntry(0)->body.size(), 2u);
 }
 
 TEST_F(DefineListTest, OnlyVariablesKeepTheirValue) {
     const String value("kept");
     list.AddEntry(FragmentDefinition, String("F"), LinePosition(0, 3), tracker, 0, 0, &value);
     list.AddEntry(VariableDefinition, String("V"), LinePosition(0, 4), tracker, 0, 5, &value);
-    EXPECT_EQ(std::string(list.pGetEntry(0)->value.GetText()), "");
-    EXPECT_EQ(std::string(list.pGetEntry(1)->value.GetText()), "kept");
+    EXPECT_EQ(list.pGetEntry(0)->value, "");
+    EXPECT_EQ(list.pGetEntry(1)->value, "kept");
     EXPECT_EQ(list.pGetEntry(1)->scope.value, 5);
     EXPECT_EQ(list.pGetEntry(2), nullptr);
     EXPECT_EQ(list.pGetEntry(-1), nullptr);
@@ -221,8 +231,8 @@ int NearestByScan(const DefineList& list, int kind, const String& name,
     int bestDistance = 0;
     for (int i = 0; i < list.GetCount(); ++i) {
         const DefineEntry& entry = *list.pGetEntry(i);
-        if (entry.kind != kind || entry.name.GetLength() != name.GetLength() ||
-            !entry.name.Equals(name, 0, 0) || !entry.scope.Matches(query)) {
+        if (entry.kind != kind || name.GetLengthBeforeNul() != name.GetLength() ||
+            !name.Equals(entry.name.GetText(), 0, 0) || !entry.scope.Matches(query)) {
             continue;
         }
         const int distance = before ? position.line - entry.scope.anchor.line

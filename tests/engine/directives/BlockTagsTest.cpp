@@ -53,8 +53,8 @@ TEST_F(BlockTagsTest, FragmentLinesAreRecordedAndKeptOutOfTheText) {
     const DefineEntry& nav = Entry(0);
     EXPECT_EQ(nav.kind, FragmentDefinition);
     EXPECT_STREQ(nav.name.GetText(), "NAV");
-    ASSERT_EQ(nav.body.GetCount(), 2);
-    EXPECT_STREQ(nav.body.GetItem(1)->GetText(), "<A HREF=\"b\">B</A>");
+    ASSERT_EQ(nav.body.size(), 2u);
+    EXPECT_STREQ(nav.body[1].GetText(), "<A HREF=\"b\">B</A>");
     EXPECT_EQ(start.Type, kTaggedDefineHtmlFragment);
     EXPECT_EQ(one.Type, -1);
     EXPECT_EQ(two.Type, -1);
@@ -91,7 +91,7 @@ TEST_F(BlockTagsTest, ResetFormsRecordEmptyDefinitions) {
     SourceLine& text = Feed("text");
     ASSERT_EQ(context.fileState.definitions.GetCount(), 1);
     EXPECT_STREQ(Entry(0).name.GetText(), "PAGE_HEAD");
-    EXPECT_EQ(Entry(0).body.GetCount(), 0);
+    EXPECT_EQ(Entry(0).body.size(), 0u);
     EXPECT_EQ(reset.Type, kTaggedResetBlock);
     EXPECT_EQ(text.Type, 0);
     EXPECT_EQ(text.StartPosition, LinePosition(0, 1));
@@ -132,7 +132,7 @@ TEST_F(BlockTagsTest, LinesAfterAFailedStartGoNowhere) {
     SourceLine& withheld = Feed("withheld");
     Feed("$_$_END_BLOCK", kTaggedEndBlock);
     ASSERT_EQ(context.fileState.definitions.GetCount(), 1);
-    EXPECT_EQ(Entry(0).body.GetCount(), 1);
+    EXPECT_EQ(Entry(0).body.size(), 1u);
     EXPECT_EQ(withheld.Type, -1);
 }
 
@@ -143,10 +143,10 @@ TEST_F(BlockTagsTest, AVariableInsideABlockLeavesTheBlockWhole) {
     Feed("two");
     Feed("$_$_END_BLOCK", kTaggedEndBlock);
     ASSERT_EQ(context.fileState.definitions.GetCount(), 2);
-    EXPECT_EQ(Entry(0).body.GetCount(), 3);
-    EXPECT_STREQ(Entry(0).body.GetItem(2)->GetText(), "two");
+    EXPECT_EQ(Entry(0).body.size(), 3u);
+    EXPECT_STREQ(Entry(0).body[2].GetText(), "two");
     EXPECT_EQ(Entry(1).kind, VariableDefinition);
-    EXPECT_STREQ(Entry(1).value.GetText(), "Jane");
+    EXPECT_EQ(Entry(1).value, "Jane");
     EXPECT_EQ(variable.Type, kTaggedDefineVariable);
     EXPECT_EQ(context.trackers.blockCounter, 2);
 }
@@ -157,7 +157,7 @@ TEST_F(BlockTagsTest, VariablesNeedANameAndAValueOrAScope) {
     Feed("$_$_DEFINE_VARIABLE TITLE,Draft,ODD_PAGES_ONLY", kTaggedDefineVariable);
     ASSERT_EQ(context.fileState.definitions.GetCount(), 2);
     EXPECT_STREQ(Entry(0).name.GetText(), "AUTHOR");
-    EXPECT_STREQ(Entry(1).value.GetText(), "Draft");
+    EXPECT_EQ(Entry(1).value, "Draft");
     EXPECT_EQ(Entry(1).scope.appliesToEven, 0);
 }
 
