@@ -62,24 +62,33 @@ void DefineList::AddEntry(int kind, const String& name, const LinePosition& posi
 
 void DefineList::Append(int kind, const String& name, const LinePosition& anchor, int scopeMode,
                         int scopeValue, const String* value) {
-    auto entry = std::make_unique<DefineEntry>();
+    AddToNameEntries(NameKey(kind, name), anchor);
+    DefineEntry* entry = &entries_.emplace_back();
     entry->kind = kind;
     entry->name = name;
     entry->scope.Set(anchor, scopeMode, scopeValue);
     if (kind == VariableDefinition && value != nullptr) {
         entry->value.assign(value->GetText(), value->GetLength());
     }
-    AddToGroup(GroupKey(kind, name), anchor);
-    entries_.push_back(std::move(entry));
 }
 
-// The entry about to be appended at the anchor joins the group of its key.
-void DefineList::AddToGroup(const std::string& key, const LinePosition& anchor) {
+// The entry about to be appended at the anchor joins the entries of its key.
+void DefineList::AddToNameEntries(const std::string& key, const LinePosition& anchor) {
     if (key.empty()) {
         return;
     }
-    NameGroup& group = groups_[key];
-    if (!group.indices.empty() && PrecedesInOrder(anchor, AnchorOf(group.indices.back()))) {
+    const auto [found, added] = names_.try_emplace(key);
+    NameEntries& named = found->second;
+    if (added) {
+        named.first = GetCount();
+        return;
+    }
+    if (named.group < 0) {
+        named.group = static_cast<int>(groups_.size());
+        groups_.push_back(NameGroup{{named.first}});
+    }
+    NameGroup& group = groups_[named.group];
+    if (PrecedesInOrder(anchor, AnchorOf(group.indices.back()))) {
         group.ordered = false;
     }
     group.indices.push_back(GetCount());
@@ -87,7 +96,7 @@ void DefineList::AddToGroup(const std::string& key, const LinePosition& anchor) 
 
 // Names match when they are equal without regard to ASCII case; a name that
 // holds a NUL matches none, so it has no key.
-std::string DefineList::GroupKey(int kind, const String& name) {
+std::string DefineList::NameKey(int kind, const String& name) {
     if (name.GetLengthBeforeNul() != name.GetLength()) {
         return std::string();
     }
@@ -95,10 +104,10 @@ std::string DefineList::GroupKey(int kind, const String& name) {
 }
 
 int DefineList::AppendLine(const String& line) {
-    if (entries_.empty() || entries_.back()->kind == VariableDefinition) {
+    if (entries_.empty() || entries_.back().kind == VariableDefinition) {
         return 0;
     }
-    entries_.back()->body.emplace_back(line.GetText());
+    entries_.back().body.emplace_back(line.GetText());
     return 1;
 }
 
@@ -117,19 +126,22 @@ int DefineList::FindNearestAfter(int kind, const String& name, const LinePositio
 int DefineList::FindNearest(int kind, const String& name, const LinePosition& position,
                             int pageKind, int relation, int before, int& index) const {
     index = -1;
-    const auto found = groups_.find(GroupKey(kind, name));
-    if (found == groups_.end()) {
+    const auto found = names_.find(NameKey(kind, name));
+    if (found == names_.end()) {
         return 0;
     }
-    const NameGroup& group = found->second;
+    const NameEntries& named = found->second;
+    const NameGroup* group = named.group >= 0 ? &groups_[named.group] : nullptr;
+    const std::span<const int> indices =
+        group != nullptr ? std::span<const int>(group->indices) : std::span(&named.first, 1);
     const PositionQuery query(position, pageKind, relation);
-    if (group.ordered && position.block >= 0 && position.line >= 0) {
-        index = before ? NearestInOrderBefore(group, query) : NearestInOrderAfter(group, query);
+    if ((group == nullptr || group->ordered) && position.block >= 0 && position.line >= 0) {
+        index = before ? NearestInOrderBefore(indices, query) : NearestInOrderAfter(indices, query);
         return index >= 0;
     }
     int bestDistance = 0;
-    for (const int i : group.indices) {
-        const DefineEntry& entry = *entries_[i];
+    for (const int i : indices) {
+        const DefineEntry& entry = entries_[i];
         if (!entry.scope.Matches(query)) {
             continue;
         }
@@ -143,22 +155,23 @@ int DefineList::FindNearest(int kind, const String& name, const LinePosition& po
     return index >= 0;
 }
 
-// The entries in order that the position can be after make up the start of
-// the group: the last of them in the position's block that applies to the
+// Of entries in order, those that the position can be after make up the
+// start: the last of them in the position's block that applies to the
 // query's pages is the closest, and the latest of those closest.
-int DefineList::NearestInOrderBefore(const NameGroup& group, const PositionQuery& query) const {
+int DefineList::NearestInOrderBefore(std::span<const int> indices,
+                                     const PositionQuery& query) const {
     const LinePosition& at = query.position;
     const bool inclusive = query.relation == kAtOrAfter;
     const auto end = std::partition_point(
-        group.indices.begin(), group.indices.end(), [this, &at, inclusive](int i) {
+        indices.begin(), indices.end(), [this, &at, inclusive](int i) {
             const LinePosition& anchor = AnchorOf(i);
             return anchor.block < at.block ||
                    (anchor.block == at.block && (inclusive ? anchor.line <= at.line
                                                            : anchor.line < at.line));
         });
-    for (auto it = end; it != group.indices.begin();) {
+    for (auto it = end; it != indices.begin();) {
         --it;
-        const DefineEntry& entry = *entries_[*it];
+        const DefineEntry& entry = entries_[*it];
         if (entry.scope.anchor.block != at.block) {
             break;
         }
@@ -169,22 +182,23 @@ int DefineList::NearestInOrderBefore(const NameGroup& group, const PositionQuery
     return -1;
 }
 
-// The entries in order that the position can be before make up the end of
-// the group: the first line among them in the position's block that has an
+// Of entries in order, those that the position can be before make up the
+// end: the first line among them in the position's block that has an
 // entry for the query's pages is the closest, and its last such entry wins.
-int DefineList::NearestInOrderAfter(const NameGroup& group, const PositionQuery& query) const {
+int DefineList::NearestInOrderAfter(std::span<const int> indices,
+                                    const PositionQuery& query) const {
     const LinePosition& at = query.position;
     const bool inclusive = query.relation == kAtOrBefore;
     const auto start = std::partition_point(
-        group.indices.begin(), group.indices.end(), [this, &at, inclusive](int i) {
+        indices.begin(), indices.end(), [this, &at, inclusive](int i) {
             const LinePosition& anchor = AnchorOf(i);
             return anchor.block < at.block ||
                    (anchor.block == at.block && (inclusive ? anchor.line < at.line
                                                            : anchor.line <= at.line));
         });
     int best = -1;
-    for (auto it = start; it != group.indices.end(); ++it) {
-        const DefineEntry& entry = *entries_[*it];
+    for (auto it = start; it != indices.end(); ++it) {
+        const DefineEntry& entry = entries_[*it];
         if (entry.scope.anchor.block != at.block ||
             (best >= 0 && entry.scope.anchor.line != AnchorOf(best).line)) {
             break;
@@ -198,11 +212,16 @@ int DefineList::NearestInOrderAfter(const NameGroup& group, const PositionQuery&
 
 void DefineList::Clear() {
     entries_.clear();
+    names_.clear();
     groups_.clear();
 }
 
-DefineEntry* DefineList::pGetEntry(int index) const {
-    return index >= 0 && index < GetCount() ? entries_[index].get() : nullptr;
+const DefineEntry* DefineList::pGetEntry(int index) const {
+    return index >= 0 && index < GetCount() ? &entries_[index] : nullptr;
+}
+
+DefineEntry* DefineList::pGetEntry(int index) {
+    return index >= 0 && index < GetCount() ? &entries_[index] : nullptr;
 }
 
 } // namespace vpg

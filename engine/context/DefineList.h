@@ -2,7 +2,8 @@
 
 #include "engine/context/DefineEntry.h"
 
-#include <memory>
+#include <deque>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,8 @@ public:
 
     void Clear();
     int GetCount() const { return static_cast<int>(entries_.size()); }
-    DefineEntry* pGetEntry(int index) const;
+    const DefineEntry* pGetEntry(int index) const;
+    DefineEntry* pGetEntry(int index);
 
     // Where an entry made at the given position is anchored.
     static LinePosition AnchorFor(const LinePosition& position, const Tracker& current);
@@ -50,23 +52,32 @@ private:
     int FindNearest(int kind, const String& name, const LinePosition& position, int pageKind,
                     int relation, int before, int& index) const;
 
-    // The indices of the entries of one kind and name, in list order, and
-    // whether their anchors never go back from one to the next (by block,
-    // then by line): while they do not, the entries on either side of a
-    // position are found by halving.
+    // The indices of the entries of one kind and name after the first, in
+    // list order, and whether their anchors never go back from one to the
+    // next (by block, then by line): while they do not, the entries on either
+    // side of a position are found by halving.
     struct NameGroup {
         std::vector<int> indices;
         bool ordered = true;
     };
-    // The group of the entries that a search for the kind and name looks at.
-    static std::string GroupKey(int kind, const String& name);
-    void AddToGroup(const std::string& key, const LinePosition& anchor);
-    int NearestInOrderBefore(const NameGroup& group, const PositionQuery& query) const;
-    int NearestInOrderAfter(const NameGroup& group, const PositionQuery& query) const;
-    const LinePosition& AnchorOf(int index) const { return entries_[index]->scope.anchor; }
+    // The entries of one kind and name: most names have one, kept alone;
+    // the second makes a group of them.
+    struct NameEntries {
+        int first = -1;
+        int group = -1;
+    };
+    // The key of the entries that a search for the kind and name looks at.
+    static std::string NameKey(int kind, const String& name);
+    void AddToNameEntries(const std::string& key, const LinePosition& anchor);
+    int NearestInOrderBefore(std::span<const int> indices, const PositionQuery& query) const;
+    int NearestInOrderAfter(std::span<const int> indices, const PositionQuery& query) const;
+    const LinePosition& AnchorOf(int index) const { return entries_[index].scope.anchor; }
 
-    std::vector<std::unique_ptr<DefineEntry>> entries_;
-    std::unordered_map<std::string, NameGroup> groups_;
+    // A file may hold many thousands of entries: they are kept in blocks,
+    // where each stays put as more are added.
+    std::deque<DefineEntry> entries_;
+    std::unordered_map<std::string, NameEntries> names_;
+    std::vector<NameGroup> groups_;
 };
 
 } // namespace vpg

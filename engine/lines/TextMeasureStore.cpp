@@ -68,22 +68,30 @@ void TextMeasureStore::StartPass() {
 }
 
 int TextMeasureStore::TakeOrdinal() {
-    if (static_cast<std::size_t>(nextOrdinal_) == records_.size()) {
-        records_.emplace_back();
+    if (nextOrdinal_ == linesRead_) {
+        ++linesRead_;
     }
     return nextOrdinal_++;
 }
 
 void TextMeasureStore::Clear() {
-    records_ = std::deque<Record>();
+    pages_ = std::vector<std::unique_ptr<Record[]>>();
+    linesRead_ = 0;
     nextOrdinal_ = 0;
 }
 
 TextMeasureStore::Record* TextMeasureStore::pGetRecord(int ordinal) {
-    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= records_.size()) {
+    if (ordinal < 0 || ordinal >= linesRead_) {
         return nullptr;
     }
-    return &records_[static_cast<std::size_t>(ordinal)];
+    const auto page = static_cast<std::size_t>(ordinal / kRecordsPerPage);
+    if (page >= pages_.size()) {
+        pages_.resize(page + 1);
+    }
+    if (pages_[page] == nullptr) {
+        pages_[page] = std::make_unique<Record[]>(kRecordsPerPage);
+    }
+    return &pages_[page][ordinal % kRecordsPerPage];
 }
 
 TextMeasureStore::Record* TextMeasureStore::pGetRecord(int ordinal, const String& text) {

@@ -3,7 +3,8 @@
 #include "engine/lines/PreformattedShape.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <vector>
 
 namespace vpg {
 
@@ -79,7 +80,8 @@ private:
     // The record of the ordinal-th line, made to hold the measures of text;
     // null for a line that no pass read.
     Record* pGetRecord(int ordinal, const String& text);
-    // The record of the ordinal-th line; null for a line that no pass read.
+    // The record of the ordinal-th line, made with its page when first
+    // asked for; null for a line that no pass read.
     Record* pGetRecord(int ordinal);
     // The shape of text, kept in the record made to hold text's measures.
     static LineShape ShapeOf(Record* record, const String& text);
@@ -88,9 +90,13 @@ private:
     static void MeasureNeighbour(Record* record, std::uint64_t textKey, const String& text,
                                  const String& otherText, ScoreMeasures& measures);
 
-    // One record per line read, in blocks: a file of a million lines takes
-    // its records without a spare half and without copying them as it grows.
-    std::deque<Record> records_;
+    // The records in pages of a fixed count, each made when a line of it is
+    // first measured: lines that are never measured (definitions, tags,
+    // blank lines) take no record, and a file of a million lines takes its
+    // records without a spare half and without copying them as it grows.
+    static constexpr int kRecordsPerPage = 256;
+    std::vector<std::unique_ptr<Record[]>> pages_;
+    int linesRead_ = 0; // the most lines any pass has read: the ordinals with a record
     int nextOrdinal_ = 0;
 };
 
