@@ -19,6 +19,13 @@ Kinds (and the units of each):
   preformatted  one pre-formatted block (units: lines)
   cr-only       prose and headings with CR alone as the line end (units: lines)
   tagged-table  a tag-built table of five columns (units: cells)
+  variables     variables of distinct names, each defined and then used in a
+                paragraph (units: variables)
+  redefined-variable  one variable defined again and used before each
+                paragraph (units: definitions)
+  keywords      paragraphs each preceded by a KEYWORDS line (units: lines)
+  blocks        blocks of one line, each defined and then inserted
+                (units: blocks)
 """
 import sys
 
@@ -111,6 +118,37 @@ def tagged_table(cells):
     return "\n".join(out) + "\n"
 
 
+def variables(count):
+    out = []
+    for n in range(count):
+        out += ["$_$_DEFINE_VARIABLE V%d,%s" % (n, word(n)),
+                "The value is [[VARIABLE V%d]] today." % n, ""]
+    return "\n".join(out) + "\n"
+
+
+def redefined_variable(count):
+    out = []
+    for n in range(count):
+        out += ["$_$_DEFINE_VARIABLE SHIFT,%s" % word(n),
+                "The keeper on shift is [[VARIABLE SHIFT]]. " + sentence(n), ""]
+    return "\n".join(out) + "\n"
+
+
+def keywords(count):
+    out = []
+    for n in range(count):
+        out += ["$_$_KEYWORDS %s %s" % (word(n), word(n + 3)), sentence(n), ""]
+    return "\n".join(out) + "\n"
+
+
+def blocks(count):
+    out = []
+    for n in range(count):
+        out += ["$_$_DEFINE_BLOCK B%d" % n, sentence(n), "$_$_END_BLOCK",
+                "$_$_INSERT_BLOCK B%d" % n, ""]
+    return "\n".join(out) + "\n"
+
+
 def whole(text):
     return int(float(text))
 
@@ -124,6 +162,10 @@ KINDS = {
     "preformatted": (preformatted, whole),
     "cr-only": (cr_only, whole),
     "tagged-table": (tagged_table, whole),
+    "variables": (variables, whole),
+    "redefined-variable": (redefined_variable, whole),
+    "keywords": (keywords, whole),
+    "blocks": (blocks, whole),
 }
 
 

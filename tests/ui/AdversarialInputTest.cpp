@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
                                            AdversarialCase{"page-markers", 20000},
                                            AdversarialCase{"preformatted", 80000},
                                            AdversarialCase{"cr-only", 200000},
-                                           AdversarialCase{"tagged-table", 6000}),
+                                           AdversarialCase{"tagged-table", 6000},
+                                           AdversarialCase{"variables", 80000},
+                                           AdversarialCase{"redefined-variable", 40000},
+                                           AdversarialCase{"keywords", 160000},
+                                           AdversarialCase{"blocks", 160000}),
                          [](const ::testing::TestParamInfo<AdversarialCase>& info) {
                              return AsTestName(info.param.kind);
                          });
