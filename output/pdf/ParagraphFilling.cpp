@@ -156,9 +156,6 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
                                 int availableWidth, int fontSize, int fixedPitch,
                                 int& bulletFirst) {
     const PdfLayout& layout = GetDocument()->GetLayout();
-    auto measure = [&](const String& text) {
-        return PlainTextWidth(text.GetText(), text.GetLength(), fixedPitch, style.fontRow);
-    };
     const long long blankWidth = PlainTextWidth(" ", 1, fixedPitch, style.fontRow);
     // The first line keeps the text's own indentation (a line of a
     // pre-formatted block is not trimmed); the first word follows it.
@@ -172,16 +169,20 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
     }
     long long lineUnscaled = lead * blankWidth;
     bool indentOnly = lead > 0;
-    String word;
-    // Every blank and the end of the text close a word; a run of blanks
-    // gives empty words, which keep the blanks.
+    // Every blank, NUL and the end of the text close a word, which is
+    // measured where it stands; a run of blanks gives empty words, which
+    // keep the blanks.
+    const char* text = c.GetText();
+    int wordStart = lead;
     for (int i = lead; i <= c.GetLength(); ++i) {
-        char ch = c.GetText()[i];
-        if (ch != ' ' && ch != '\0') {
-            word.AppendChar(ch);
+        if (text[i] != ' ' && text[i] != '\0') {
             continue;
         }
-        const long long wordUnscaled = measure(word);
+        const char* word = text + wordStart;
+        const int wordLength = i - wordStart;
+        wordStart = i + 1;
+        const long long wordUnscaled =
+            PlainTextWidth(word, wordLength, fixedPitch, style.fontRow);
         const int wordWidth = PdfScaledWidth(wordUnscaled, fontSize);
         // A word wider than a line starts a line of its own and is broken,
         // unless the indentation leaves no width at all.
@@ -198,29 +199,27 @@ void PdfPageTree::BreakLongText(TextStyle& style, String& c, long long& unscaled
             lineUnscaled += blankWidth;
         }
         if (tooWide) {
-            BreakWord(style, word, line, lineUnscaled, availableWidth, fontSize, fixedPitch,
-                      bulletFirst);
+            BreakWord(style, word, wordLength, line, lineUnscaled, availableWidth, fontSize,
+                      fixedPitch, bulletFirst);
         } else {
-            line.Append(word.GetText());
+            line.AppendBytes(word, wordLength);
             lineUnscaled += wordUnscaled;
         }
         indentOnly = false;
-        word.Clear();
     }
     c = line;
     unscaled = lineUnscaled;
 }
 
-void PdfPageTree::BreakWord(TextStyle& style, const String& word, String& line,
+void PdfPageTree::BreakWord(TextStyle& style, const char* word, int length, String& line,
                             long long& lineUnscaled, int availableWidth, int fontSize,
                             int fixedPitch, int& bulletFirst) {
     const int doubleByte = GetDocument()->GetSettings().doubleByteText;
-    const char* text = word.GetText();
     int piece = 0; // characters of the word on the line
-    for (int i = 0; i < word.GetLength();) {
+    for (int i = 0; i < length;) {
         // A double-byte character stays whole.
-        const int count = doubleByte && IsShiftJisLeadByte(text[i]) && text[i + 1] != '\0' ? 2 : 1;
-        char unit[3] = {text[i], count == 2 ? text[i + 1] : '\0', '\0'};
+        const int count = doubleByte && IsShiftJisLeadByte(word[i]) && i + 1 < length ? 2 : 1;
+        char unit[3] = {word[i], count == 2 ? word[i + 1] : '\0', '\0'};
         const long long unitUnscaled = PlainTextWidth(unit, count, fixedPitch, style.fontRow);
         if (piece > 0 && PdfScaledWidth(lineUnscaled + unitUnscaled, fontSize) > availableWidth) {
             EmitTextLine(style, line, availableWidth, fontSize, bulletFirst);

@@ -76,10 +76,12 @@ private:
     // c's width before scaling (PlainTextWidth), kept with c.
     void BreakLongText(TextStyle& style, String& c, long long& unscaled, int availableWidth,
                        int fontSize, int fixedPitch, int& bulletFirst);
-    // Appends a word too wide for a line of its own to line, a piece at a
-    // time: each full line is emitted, the last piece stays in line.
-    void BreakWord(TextStyle& style, const String& word, String& line, long long& lineUnscaled,
-                   int availableWidth, int fontSize, int fixedPitch, int& bulletFirst);
+    // Appends a word too wide for a line of its own (length characters, no
+    // blank or NUL among them) to line, a piece at a time: each full line is
+    // emitted, the last piece stays in line.
+    void BreakWord(TextStyle& style, const char* word, int length, String& line,
+                   long long& lineUnscaled, int availableWidth, int fontSize, int fixedPitch,
+                   int& bulletFirst);
     // Pulls following runs, or their first words, into a short line; keeps
     // c's unscaled width with it.
     void JoinFollowingRuns(String& c, long long& unscaled, int availableWidth, int fontSize,

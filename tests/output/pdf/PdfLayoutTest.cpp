@@ -535,6 +535,31 @@ TEST_F(PdfLayoutTest, AWordWiderThanTheLineBreaksAtTheLineWidth) {
     }
 }
 
+TEST_F(PdfLayoutTest, ABrokenDoubleByteWordKeepsEachCharacterWholeAndEndsAtItsBlank) {
+    document_.GetSettings().doubleByteText = 1;
+    Reset();
+    std::string word;
+    std::string shownWord; // as the page shows it: each byte in octal
+    // Wider than a line, but one run of the queue with the word after it.
+    for (int i = 0; i < 50; ++i) {
+        word += "\x88\x9F";
+        shownWord += "210237";
+    }
+    // A lead byte that ends the word has no trail byte: it stands alone.
+    word += "\x88";
+    shownWord += "210";
+    Add(0, (word + " next").c_str());
+    const Lines shown = ShownTexts(Body(0));
+    ASSERT_GT(shown.size(), 1u);
+    std::string joined;
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].size() % 6, 0u) << "a line ends inside a character";
+        joined += shown[i];
+    }
+    joined += shown.back();
+    EXPECT_EQ(joined, shownWord + " next");
+}
+
 TEST_F(PdfLayoutTest, WordsStayWholeWhenTheIndentationLeavesNoWidth) {
     // Margins that leave 10 points, less one indent step of 20.
     document_.GetSettings().leftMarginTwips = 5750;
