@@ -52,8 +52,8 @@ private:
     int FindNearest(int kind, const String& name, const LinePosition& position, int pageKind,
                     int relation, int before, int& index) const;
 
-    // The indices of the entries of one kind and name after the first, in
-    // list order, and whether their anchors never go back from one to the
+    // The indices of the entries of a kind and name that has more than one,
+    // in list order, and whether their anchors never go back from one to the
     // next (by block, then by line): while they do not, the entries on either
     // side of a position are found by halving.
     struct NameGroup {

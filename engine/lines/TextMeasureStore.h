@@ -91,9 +91,9 @@ private:
                                  const String& otherText, ScoreMeasures& measures);
 
     // The records in pages of a fixed count, each made when a line of it is
-    // first measured: lines that are never measured (definitions, tags,
-    // blank lines) take no record, and a file of a million lines takes its
-    // records without a spare half and without copying them as it grows.
+    // first measured: a stretch of lines that are never measured (block
+    // definitions, tags) takes no records, and a file of a million lines
+    // takes its records without a spare half and without copying them.
     static constexpr int kRecordsPerPage = 256;
     std::vector<std::unique_ptr<Record[]>> pages_;
     int linesRead_ = 0; // the most lines any pass has read: the ordinals with a record
