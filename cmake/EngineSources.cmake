@@ -20,5 +20,12 @@ function(folder_tests name folder)
     VPG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     VPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VPG_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Tests that set the processor time of a conversion against that of a
+  # quarter of its input run alone: beside the rest of the suite, the load of
+  # the moment would decide them.
+  set(alone "*GrowsLinearly*")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${alone}"
+                       PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${alone}"
+                       PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endfunction()
