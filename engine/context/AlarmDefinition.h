@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/context/TaggedDefinition.h"
+#include "foundation/CompactText.h"
 
 namespace vpg {
 
@@ -28,18 +29,23 @@ public:
     AlarmDefinition(Context& context, MessageSink& sink, const LinePosition& position,
                     const char* attributes);
 
+    // A table may come with many thousands of alarms, each kept to the end
+    // of the file: their texts are held in exactly their lengths.
     int comparison = NoComparison;
     int column = 0;
-    String valueText;
+    CompactText valueText;
     double valueNumber = 0.0;
-    String cellAttributes;
-    String alarmColour = "red";
-    String cssId;
+    CompactText cellAttributes;
+    CompactText alarmColour = "red";
+    CompactText cssId;
 
 private:
     int Parse(DefinitionAttributes& attributes);
     int ParseComparison(DefinitionAttributes& attributes);
     int ParseValues(DefinitionAttributes& attributes);
+    // Reads an attribute into a kept text, which stays as it was when the
+    // attribute is absent; 0 when it is given empty.
+    static int ReadText(DefinitionAttributes& attributes, const char* name, CompactText& out);
 };
 
 } // namespace vpg
