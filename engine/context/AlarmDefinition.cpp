@@ -61,19 +61,9 @@ int AlarmDefinition::ParseValues(DefinitionAttributes& attributes) {
         valueNumber = 0.0;
         valueText = text;
     }
-    return ReadText(attributes, "alarm_color", alarmColour) &&
-           ReadText(attributes, "cellatts", cellAttributes) &&
-           ReadText(attributes, "CSS_ID", cssId);
-}
-
-int AlarmDefinition::ReadText(DefinitionAttributes& attributes, const char* name,
-                              CompactText& out) {
-    String text;
-    const DefinitionAttributes::Result found = attributes.Read(name, text);
-    if (found == DefinitionAttributes::Present) {
-        out = text;
-    }
-    return found != DefinitionAttributes::Empty;
+    return attributes.Read("alarm_color", alarmColour) != DefinitionAttributes::Empty &&
+           attributes.Read("cellatts", cellAttributes) != DefinitionAttributes::Empty &&
+           attributes.Read("CSS_ID", cssId) != DefinitionAttributes::Empty;
 }
 
 } // namespace vpg

@@ -43,9 +43,6 @@ private:
     int Parse(DefinitionAttributes& attributes);
     int ParseComparison(DefinitionAttributes& attributes);
     int ParseValues(DefinitionAttributes& attributes);
-    // Reads an attribute into a kept text, which stays as it was when the
-    // attribute is absent; 0 when it is given empty.
-    static int ReadText(DefinitionAttributes& attributes, const char* name, CompactText& out);
 };
 
 } // namespace vpg

@@ -155,20 +155,24 @@ int DefineList::FindNearest(int kind, const String& name, const LinePosition& po
     return index >= 0;
 }
 
+// Of entries in order, the end of those anchored before the position, or at
+// it when atPosition is set.
+std::span<const int>::iterator DefineList::EndOfAnchorsBefore(std::span<const int> indices,
+                                                              const LinePosition& at,
+                                                              bool atPosition) const {
+    return std::partition_point(indices.begin(), indices.end(), [&](int i) {
+        const LinePosition& anchor = AnchorOf(i);
+        return atPosition ? !PrecedesInOrder(at, anchor) : PrecedesInOrder(anchor, at);
+    });
+}
+
 // Of entries in order, those that the position can be after make up the
 // start: the last of them in the position's block that applies to the
 // query's pages is the closest, and the latest of those closest.
 int DefineList::NearestInOrderBefore(std::span<const int> indices,
                                      const PositionQuery& query) const {
     const LinePosition& at = query.position;
-    const bool inclusive = query.relation == kAtOrAfter;
-    const auto end = std::partition_point(
-        indices.begin(), indices.end(), [this, &at, inclusive](int i) {
-            const LinePosition& anchor = AnchorOf(i);
-            return anchor.block < at.block ||
-                   (anchor.block == at.block && (inclusive ? anchor.line <= at.line
-                                                           : anchor.line < at.line));
-        });
+    const auto end = EndOfAnchorsBefore(indices, at, query.relation == kAtOrAfter);
     for (auto it = end; it != indices.begin();) {
         --it;
         const DefineEntry& entry = entries_[*it];
@@ -188,14 +192,7 @@ int DefineList::NearestInOrderBefore(std::span<const int> indices,
 int DefineList::NearestInOrderAfter(std::span<const int> indices,
                                     const PositionQuery& query) const {
     const LinePosition& at = query.position;
-    const bool inclusive = query.relation == kAtOrBefore;
-    const auto start = std::partition_point(
-        indices.begin(), indices.end(), [this, &at, inclusive](int i) {
-            const LinePosition& anchor = AnchorOf(i);
-            return anchor.block < at.block ||
-                   (anchor.block == at.block && (inclusive ? anchor.line < at.line
-                                                           : anchor.line <= at.line));
-        });
+    const auto start = EndOfAnchorsBefore(indices, at, query.relation != kAtOrBefore);
     int best = -1;
     for (auto it = start; it != indices.end(); ++it) {
         const DefineEntry& entry = entries_[*it];

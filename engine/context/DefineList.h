@@ -69,6 +69,9 @@ private:
     // The key of the entries that a search for the kind and name looks at.
     static std::string NameKey(int kind, const String& name);
     void AddToNameEntries(const std::string& key, const LinePosition& anchor);
+    std::span<const int>::iterator EndOfAnchorsBefore(std::span<const int> indices,
+                                                      const LinePosition& at,
+                                                      bool atPosition) const;
     int NearestInOrderBefore(std::span<const int> indices, const PositionQuery& query) const;
     int NearestInOrderAfter(std::span<const int> indices, const PositionQuery& query) const;
     const LinePosition& AnchorOf(int index) const { return entries_[index].scope.anchor; }

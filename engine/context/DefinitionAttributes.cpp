@@ -1,6 +1,7 @@
 #include "engine/context/DefinitionAttributes.h"
 
 #include "engine/directives/TagAttribute.h"
+#include "foundation/CompactText.h"
 #include "foundation/MessageSink.h"
 
 namespace vpg {
@@ -38,6 +39,15 @@ DefinitionAttributes::Result DefinitionAttributes::Read(const char* name, String
     }
     value = found;
     return Present;
+}
+
+DefinitionAttributes::Result DefinitionAttributes::Read(const char* name, CompactText& value) {
+    String text;
+    const Result found = Read(name, text);
+    if (found == Present) {
+        value = text;
+    }
+    return found;
 }
 
 int DefinitionAttributes::ReadInteger(const char* name, const char* failure, int& out) {

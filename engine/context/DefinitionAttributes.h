@@ -4,6 +4,7 @@
 
 namespace vpg {
 
+class CompactText;
 class Context;
 class MessageSink;
 
@@ -22,6 +23,8 @@ public:
     // reported ("no value given" or "no name given", by attribute) and gives
     // Empty, which ends the parse.
     Result Read(const char* name, String& value);
+    // The same into a text kept exactly (CompactText).
+    Result Read(const char* name, CompactText& value);
     // A decimal attribute; a value that is not a number is reported as
     // failure + value + "\"". 0 ends the parse; out changes only for a number.
     int ReadInteger(const char* name, const char* failure, int& out);
