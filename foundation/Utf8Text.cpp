@@ -82,8 +82,9 @@ int FindLineEvidence(TextFile& file) {
     return valid && sequences > 0 ? kValidUtf8Text : kNoUtf8Evidence;
 }
 
-// A file is scanned in blocks of this size.
-constexpr std::size_t kScanBlockSize = 1 << 20;
+// A file is scanned in blocks of this size, as the reader reads it: few
+// reads, and little new memory to touch for the block.
+constexpr std::size_t kScanBlockSize = 1 << 16;
 constexpr std::size_t kLongestSequence = 4;
 // What a scan of blocks leaves to the reading of lines.
 constexpr int kUndecided = -1;

@@ -25,11 +25,18 @@ int PdfOutput::WriteRaw(const char* text, int count) {
         HandOn(text, count);
         return failed_ ? 0 : 1;
     }
-    if (block_ == nullptr) {
-        block_.reset(new char[kBlockSize]);
-    }
-    std::memcpy(block_.get() + collected_, text, static_cast<std::size_t>(count));
+    std::memcpy(pGetBlock() + collected_, text, static_cast<std::size_t>(count));
     collected_ += count;
+    return failed_ ? 0 : 1;
+}
+
+int PdfOutput::WriteBlock(const char* bytes, int count) {
+    if (bytes == nullptr || count <= 0) {
+        return failed_ ? 0 : 1;
+    }
+    bytesWritten_ += count;
+    Flush();
+    HandOn(bytes, count);
     return failed_ ? 0 : 1;
 }
 
@@ -39,6 +46,19 @@ int PdfOutput::Flush() {
         collected_ = 0;
     }
     return failed_ ? 0 : 1;
+}
+
+const char* PdfOutput::TakeCollected(int& count) {
+    count = collected_;
+    collected_ = 0;
+    return block_.get();
+}
+
+char* PdfOutput::pGetBlock() {
+    if (block_ == nullptr) {
+        block_.reset(new char[kBlockSize]);
+    }
+    return block_.get();
 }
 
 void PdfOutput::HandOn(const char* bytes, int count) {

@@ -24,6 +24,10 @@ public:
     // Exactly count bytes of the text, with no line end; 0 once a write has
     // failed.
     int WriteRaw(const char* text, int count);
+    // Exactly count bytes, handed on as they are after the bytes collected
+    // before them rather than copied into the collecting block; 0 once a
+    // write has failed.
+    int WriteBlock(const char* bytes, int count);
     // Hands on the bytes still collected; 1 when every write succeeded.
     int Flush();
     // The number of bytes written so far.
@@ -32,6 +36,13 @@ public:
 protected:
     // Writes the bytes to their destination; 1 when they were all written.
     virtual int WriteBytes(const char* bytes, int count) = 0;
+    // 1 while no byte has been handed on: all of them are still collected.
+    int HandedOnNone() const { return collected_ == bytesWritten_; }
+    // The bytes collected, which are then no longer this output's to hand
+    // on; they stay readable until the next write.
+    const char* TakeCollected(int& count);
+    // The collecting block, empty after Flush, as room for a block of bytes.
+    char* pGetBlock();
 
 private:
     // Writes the bytes unless a write has failed before.

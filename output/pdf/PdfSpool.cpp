@@ -74,19 +74,27 @@ int PdfSpool::Fail(int error) {
 }
 
 int PdfSpool::CopyTo(PdfOutput& output) {
+    // Pages that never filled a block are still all here: the file was
+    // never written.
+    if (HandedOnNone()) {
+        int count = 0;
+        const char* bytes = TakeCollected(count);
+        output.WriteBlock(bytes, count);
+        return 1;
+    }
     if (!Flush()) {
         return 0;
     }
-    std::unique_ptr<char[]> block(new char[kBlockSize]);
+    char* block = pGetBlock();
     for (off_t offset = 0; offset < Tell();) {
-        const ssize_t read = pread(descriptor_, block.get(), kBlockSize, offset);
+        const ssize_t read = pread(descriptor_, block, kBlockSize, offset);
         if (read < 0 && errno == EINTR) {
             continue;
         }
         if (read <= 0) {
             return Fail(read < 0 ? errno : EIO);
         }
-        output.WriteRaw(block.get(), static_cast<int>(read));
+        output.WriteBlock(block, static_cast<int>(read));
         offset += read;
     }
     return 1;

@@ -11,7 +11,9 @@ class String;
 // The finished pages of a PDF file, kept apart until the front of the file
 // (catalog, outline, page tree), which only the end of the document
 // settles, has been written: an unnamed temporary file, gone however the
-// program ends. Its offsets count from the spool's first byte.
+// program ends, which takes the pages a block at a time (the pages of a
+// short document never reach it). Its offsets count from the spool's first
+// byte.
 class PdfSpool : public PdfOutput {
 public:
     // A spool in the folder, or in the system's temporary folder when the

@@ -114,7 +114,10 @@ PdfTypesetter::Task& PdfTypesetter::NextTask(TaskKind kind, int value) {
         HandOn();
     }
     if (!filling_) {
+        // Made whole at once: a task holds a string, which a growing vector
+        // would copy task by task.
         filling_ = std::make_unique<Batch>();
+        filling_->tasks.reserve(kBatchTasks);
     }
     Batch& batch = *filling_;
     if (batch.used == static_cast<int>(batch.tasks.size())) {
