@@ -3,6 +3,7 @@
 #include "output/pdf/PdfDocument.h"
 
 #include <csignal>
+#include <cstring>
 #include <malloc.h>
 #include <mutex>
 #include <pthread.h>
@@ -17,8 +18,9 @@ constexpr int kBatchTasks = 2048;
 constexpr long kBatchTextBytes = 1024 * 1024;
 // Batches that may wait for the thread before the caller waits in turn.
 constexpr std::size_t kBatchesWaiting = 4;
-// A task's text keeps its storage for the next batch up to this size.
-constexpr int kKeptTextCapacity = 4096;
+// A longer statement text moves to the thread with its storage: a long line
+// is never held twice.
+constexpr int kLongestCopiedText = 4096;
 // Blocks from this size on are mapped on their own.
 constexpr int kMappedBlockSize = 1024 * 1024;
 
@@ -53,27 +55,34 @@ PdfTypesetter::~PdfTypesetter() {
 void PdfTypesetter::AddStatement(const TextStyle& style, const char* text, int paragraphEnd) {
     Task& task = NextTask(TaskKind::Statement, paragraphEnd);
     task.style = style;
-    task.text.Assign(text);
-    filling_->textBytes += task.text.GetLength();
+    AddText(task, text, std::strlen(text));
 }
 
 void PdfTypesetter::TakeStatement(const TextStyle& style, String& text, int paragraphEnd) {
     Task& task = NextTask(TaskKind::Statement, paragraphEnd);
     task.style = style;
-    if (text.GetLength() > kKeptTextCapacity) {
-        task.text.Swap(text);
+    if (text.GetLength() > kLongestCopiedText) {
+        task.longText = std::make_unique<String>();
+        task.longText->Swap(text);
         text.Clear();
+        filling_->textBytes += task.longText->GetLength();
     } else {
-        task.text = text;
+        AddText(task, text.GetText(), static_cast<std::size_t>(text.GetLengthBeforeNul()));
     }
-    filling_->textBytes += task.text.GetLength();
 }
 
 void PdfTypesetter::AddFollowingStatement(int statementType, const char* text, int paragraphEnd) {
     Task& task = NextTask(TaskKind::FollowingStatement, paragraphEnd);
     task.style.statementType = statementType;
-    task.text.Assign(text);
-    filling_->textBytes += task.text.GetLength();
+    AddText(task, text, std::strlen(text));
+}
+
+void PdfTypesetter::AddText(Task& task, const char* text, std::size_t length) {
+    std::string& texts = filling_->texts;
+    task.textStart = texts.size();
+    texts.append(text, length);
+    texts.push_back('\0');
+    filling_->textBytes += static_cast<long>(length);
 }
 
 void PdfTypesetter::BeginPreformattedBlock(const TextStyle& style, int lineCount) {
@@ -114,10 +123,11 @@ PdfTypesetter::Task& PdfTypesetter::NextTask(TaskKind kind, int value) {
         HandOn();
     }
     if (!filling_) {
-        // Made whole at once: a task holds a string, which a growing vector
-        // would copy task by task.
+        // Made at its full size at once (the texts with the NUL of each
+        // task), so that nothing in it moves while it fills.
         filling_ = std::make_unique<Batch>();
         filling_->tasks.reserve(kBatchTasks);
+        filling_->texts.reserve(kBatchTextBytes + kLongestCopiedText + kBatchTasks);
     }
     Batch& batch = *filling_;
     if (batch.used == static_cast<int>(batch.tasks.size())) {
@@ -188,10 +198,9 @@ void PdfTypesetter::SetBatch(Batch& batch) {
     for (int i = 0; i < batch.used; ++i) {
         Task& task = batch.tasks[static_cast<std::size_t>(i)];
         SetTask(task, batch);
-        if (task.text.GetCapacity() > kKeptTextCapacity) {
-            String().Swap(task.text);
-        }
+        task.longText.reset();
     }
+    batch.texts.clear();
     batch.used = 0;
     batch.textBytes = 0;
     batch.settings.clear();
@@ -201,11 +210,11 @@ void PdfTypesetter::SetTask(Task& task, const Batch& batch) {
     switch (task.kind) {
     case TaskKind::Statement:
         lastStyle_ = task.style;
-        document_.AddStatement(lastStyle_, task.text.GetText(), task.value);
+        document_.AddStatement(lastStyle_, GetText(task, batch), task.value);
         break;
     case TaskKind::FollowingStatement:
         lastStyle_.statementType = task.style.statementType;
-        document_.AddStatement(lastStyle_, task.text.GetText(), task.value);
+        document_.AddStatement(lastStyle_, GetText(task, batch), task.value);
         break;
     case TaskKind::PreformattedBlock:
         document_.BeginPreformattedBlock(task.style, task.value);
@@ -214,6 +223,10 @@ void PdfTypesetter::SetTask(Task& task, const Batch& batch) {
         document_.GetSettings() = batch.settings[static_cast<std::size_t>(task.value)];
         break;
     }
+}
+
+const char* PdfTypesetter::GetText(const Task& task, const Batch& batch) const {
+    return task.longText ? task.longText->GetText() : batch.texts.data() + task.textStart;
 }
 
 } // namespace vpg

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,10 +66,16 @@ private:
         // The paragraph end of a statement, the line count of a block, the
         // index of the settings of a settings task.
         int value = 0;
-        String text;
+        // Where a statement's text starts in the batch's texts; a text too
+        // long to copy keeps its own storage instead.
+        std::size_t textStart = 0;
+        std::unique_ptr<String> longText;
     };
     struct Batch {
         std::vector<Task> tasks;
+        // The texts of the statements one after another, each ended by a
+        // NUL: a short text takes its length, not a buffer of its own.
+        std::string texts;
         std::vector<PdfSettings> settings;
         int used = 0;
         long textBytes = 0;
@@ -76,6 +83,10 @@ private:
 
     // The next task of the batch being filled, handed on first when full.
     Task& NextTask(TaskKind kind, int value);
+    // Copies the text of a statement task into the batch being filled.
+    void AddText(Task& task, const char* text, std::size_t length);
+    // The text of a statement task of the batch.
+    const char* GetText(const Task& task, const Batch& batch) const;
     void HandOn();
     void StartThread();
     void Run();
