@@ -151,7 +151,7 @@ int EntityNameForCode(const EntityTable& table, int code, String& out) {
     out.Clear();
     const Entity* entity = table.FindByCode(code);
     if (entity != nullptr) {
-        out = entity->name;
+        out = entity->name.GetText();
     } else {
         out = "&#";
         out.AppendNumber('1', code, 0);

@@ -1,6 +1,7 @@
 #include "foundation/EntityTable.h"
 
 #include "foundation/EntityTableData.h"
+#include "foundation/String.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "foundation/String.h"
+#include "foundation/CompactText.h"
 
 #include <vector>
 
 namespace vpg {
 
-// One named character entity.
+// One named character entity, its name kept in exactly its length.
 struct Entity {
     Entity(const char* name, int code) : name(name), code(code) {}
 
-    String name; // with its delimiters, as "&eacute;"
-    int code;    // Unicode
+    CompactText name; // with its delimiters, as "&eacute;"
+    int code;         // Unicode
 };
 
 // The named character entities: the 252 of HTML 4.01 and "&LT;", "&GT;",
