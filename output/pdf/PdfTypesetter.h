@@ -36,8 +36,7 @@ public:
     // One statement for the page layout, its text copied.
     void AddStatement(const TextStyle& style, const char* text, int paragraphEnd);
     // The same, taking a long text's storage instead of copying it: text is
-    // then left empty (with storage of its own), so a long line is never
-    // held twice.
+    // then left empty, so a long line is never held twice.
     void TakeStatement(const TextStyle& style, String& text, int paragraphEnd);
     // A statement set in the style that the statement before it left (the
     // page layout turns a heading's style into the heading font), with
