@@ -20,10 +20,10 @@ function(folder_tests name folder)
     VPG_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data"
     VPG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VPG_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # Tests that set the processor time of a conversion against that of a
-  # quarter of its input run alone: beside the rest of the suite, the load of
-  # the moment would decide them.
-  set(alone "*GrowsLinearly*")
+  # Tests that set the processor time of some work against that of a quarter
+  # of it run alone: beside the rest of the suite, the load of the moment
+  # would decide them.
+  set(alone "*GrowsLinearly*:*LinearTime*:*CostsWhatItsCellsDo*")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${alone}"
                        PROPERTIES TIMEOUT 300)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${alone}"

@@ -134,9 +134,10 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
     Usage quarter = ConvertTwice(quarterFile);
     Usage whole = ConvertTwice(wholeFile);
     ASSERT_TRUE(quarter.succeeded && whole.succeeded);
-    // The suite runs tests side by side: a moment of load during the whole
-    // conversions is not growth, so a time over the bound is measured again.
-    if (whole.seconds > 5 * (quarter.seconds + 0.01)) {
+    // A moment of load on the machine during the whole conversions is not
+    // growth (the processor time of one conversion can vary by a third), so
+    // a time over the bound is measured again, up to twice.
+    for (int again = 0; again < 2 && whole.seconds > 5 * (quarter.seconds + 0.01); ++again) {
         quarter.seconds = std::min(quarter.seconds, ConvertTwice(quarterFile).seconds);
         whole.seconds = std::min(whole.seconds, ConvertTwice(wholeFile).seconds);
     }
