@@ -23,7 +23,7 @@ function(folder_tests name folder)
   # Tests that set the processor time of some work against that of a quarter
   # of it run alone: beside the rest of the suite, the load of the moment
   # would decide them.
-  set(alone "*GrowsLinearly*:*LinearTime*:*CostsWhatItsCellsDo*")
+  set(alone "*GrowsLinearly*:*LinearTime*")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${alone}"
                        PROPERTIES TIMEOUT 300)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${alone}"

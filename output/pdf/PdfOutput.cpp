@@ -14,16 +14,15 @@ int PdfOutput::WriteLine(const char* text) {
 }
 
 int PdfOutput::WriteRaw(const char* text, int count) {
+    if (count >= kBlockSize) {
+        return WriteBlock(text, count);
+    }
     if (text == nullptr || count <= 0) {
         return failed_ ? 0 : 1;
     }
     bytesWritten_ += count;
     if (collected_ + count > kBlockSize) {
         Flush();
-    }
-    if (count >= kBlockSize) {
-        HandOn(text, count);
-        return failed_ ? 0 : 1;
     }
     std::memcpy(pGetBlock() + collected_, text, static_cast<std::size_t>(count));
     collected_ += count;

@@ -136,8 +136,10 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
     ASSERT_TRUE(quarter.succeeded && whole.succeeded);
     // A moment of load on the machine during the whole conversions is not
     // growth (the processor time of one conversion can vary by a third), so
-    // a time over the bound is measured again, up to twice.
-    for (int again = 0; again < 2 && whole.seconds > 5 * (quarter.seconds + 0.01); ++again) {
+    // a time over the bound is measured again, up to twice. A hundredth of
+    // a second is allowed for the start of the program.
+    const auto bound = [&quarter] { return 5 * (quarter.seconds + 0.01); };
+    for (int again = 0; again < 2 && whole.seconds > bound(); ++again) {
         quarter.seconds = std::min(quarter.seconds, ConvertTwice(quarterFile).seconds);
         whole.seconds = std::min(whole.seconds, ConvertTwice(wholeFile).seconds);
     }
@@ -145,8 +147,7 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
     const double limit =
         2 * (Megabytes(wholeFile) + Megabytes((folder.GetPath() / "whole.pdf").string())) + 32;
     EXPECT_LE(whole.peakMegabytes, limit) << c.kind << " at " << c.units;
-    // A hundredth of a second for the start of the program.
-    EXPECT_LE(whole.seconds, 5 * (quarter.seconds + 0.01))
+    EXPECT_LE(whole.seconds, bound())
         << quarter.seconds << " s for a quarter of the input";
 }
 

@@ -69,7 +69,7 @@ TEST_F(RegionStressTest, ALineOfTenThousandColumns) {
 // A tag-built table costs what its cells do: one row of n cells and n rows
 // of one cell take about four times as long for four times the cells, where
 // a grid of every row by every column would take sixteen times as long.
-TEST_F(RegionStressTest, ATagBuiltTableCostsWhatItsCellsDo) {
+TEST_F(RegionStressTest, ATagBuiltTableTakesLinearTimeInItsCells) {
     const auto build = [this](int cells) {
         std::vector<std::string> lines = {"$_$_NEW_ROW data"};
         for (int c = 0; c < cells; ++c) {
