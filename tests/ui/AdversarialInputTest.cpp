@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
 #include <filesystem>
 #include <ostream>
 #include <spawn.h>
@@ -53,6 +54,50 @@ struct Usage {
     double seconds = 0; // of the processor
     double peakMegabytes = 0;
     bool succeeded = false;
+};
+
+// The processor time of the whole input beside that of its quarter,
+// measured in one round.
+struct Growth {
+    double quarterSeconds = 0;
+    double wholeSeconds = 0;
+    double wholePeakMegabytes = 0;
+    bool succeeded = false;
+
+    // Four times the input may take five times the time; a hundredth of a
+    // second is allowed for the start of the program.
+    double Bound() const { return 5 * (quarterSeconds + 0.01); }
+    bool IsLinear() const { return wholeSeconds <= Bound(); }
+};
+
+// Keeps the calling thread, and the processes it starts, on the processor it
+// runs on until the end of the scope. The processors of a virtual machine
+// can differ in speed by half for minutes at a time (another guest busy on a
+// shared core), so a quarter converted on a fast one and the whole on a slow
+// one would compare the processors rather than the sizes.
+class OnOneProcessor {
+public:
+    OnOneProcessor() {
+        const int current = sched_getcpu();
+        if (current < 0 || sched_getaffinity(0, sizeof(before_), &before_) != 0) {
+            return;
+        }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(current, &one);
+        pinned_ = sched_setaffinity(0, sizeof(one), &one) == 0;
+    }
+    ~OnOneProcessor() {
+        if (pinned_) {
+            sched_setaffinity(0, sizeof(before_), &before_);
+        }
+    }
+    OnOneProcessor(const OnOneProcessor&) = delete;
+    OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+
+private:
+    cpu_set_t before_{};
+    bool pinned_ = false;
 };
 
 double Seconds(const timeval& time) {
@@ -104,15 +149,19 @@ protected:
         return usage;
     }
 
-    // The least processor time of two conversions, and the larger peak.
-    Usage ConvertTwice(const std::string& file) const {
-        const Usage first = Convert(file);
-        const Usage second = Convert(file);
-        Usage usage;
-        usage.seconds = std::min(first.seconds, second.seconds);
-        usage.peakMegabytes = std::max(first.peakMegabytes, second.peakMegabytes);
-        usage.succeeded = first.succeeded && second.succeeded;
-        return usage;
+    // One round of measuring: the whole input converted between two
+    // conversions of the quarter, so that a slow spell of the machine that
+    // lasts the round falls on both sizes alike.
+    Growth MeasureRound(const std::string& quarterFile, const std::string& wholeFile) const {
+        const Usage before = Convert(quarterFile);
+        const Usage whole = Convert(wholeFile);
+        const Usage after = Convert(quarterFile);
+        Growth growth;
+        growth.quarterSeconds = std::min(before.seconds, after.seconds);
+        growth.wholeSeconds = whole.seconds;
+        growth.wholePeakMegabytes = whole.peakMegabytes;
+        growth.succeeded = before.succeeded && whole.succeeded && after.succeeded;
+        return growth;
     }
 
     double Megabytes(const std::string& file) const {
@@ -131,24 +180,27 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
     const AdversarialCase& c = GetParam();
     const std::string quarterFile = Make("quarter", c.units / 4);
     const std::string wholeFile = Make("whole", c.units);
-    Usage quarter = ConvertTwice(quarterFile);
-    Usage whole = ConvertTwice(wholeFile);
-    ASSERT_TRUE(quarter.succeeded && whole.succeeded);
-    // A moment of load on the machine during the whole conversions is not
-    // growth (the processor time of one conversion can vary by a third), so
-    // a time over the bound is measured again, up to twice. A hundredth of
-    // a second is allowed for the start of the program.
-    const auto bound = [&quarter] { return 5 * (quarter.seconds + 0.01); };
-    for (int again = 0; again < 2 && whole.seconds > bound(); ++again) {
-        quarter.seconds = std::min(quarter.seconds, ConvertTwice(quarterFile).seconds);
-        whole.seconds = std::min(whole.seconds, ConvertTwice(wholeFile).seconds);
+    // The processor time of one conversion can vary by a third with the load
+    // of the machine, so a round whose growth is over the bound is measured
+    // again, up to four more times; a true growth over it shows in every one.
+    const OnOneProcessor sameProcessor;
+    Growth best = MeasureRound(quarterFile, wholeFile);
+    ASSERT_TRUE(best.succeeded);
+    double peakMegabytes = best.wholePeakMegabytes;
+    for (int again = 0; again < 4 && !best.IsLinear(); ++again) {
+        const Growth round = MeasureRound(quarterFile, wholeFile);
+        ASSERT_TRUE(round.succeeded);
+        peakMegabytes = std::max(peakMegabytes, round.wholePeakMegabytes);
+        if (round.wholeSeconds / round.Bound() < best.wholeSeconds / best.Bound()) {
+            best = round;
+        }
     }
 
     const double limit =
         2 * (Megabytes(wholeFile) + Megabytes((folder.GetPath() / "whole.pdf").string())) + 32;
-    EXPECT_LE(whole.peakMegabytes, limit) << c.kind << " at " << c.units;
-    EXPECT_LE(whole.seconds, bound())
-        << quarter.seconds << " s for a quarter of the input";
+    EXPECT_LE(peakMegabytes, limit) << c.kind << " at " << c.units;
+    EXPECT_LE(best.wholeSeconds, best.Bound())
+        << best.quarterSeconds << " s for a quarter of the input in the same round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
