@@ -14,13 +14,16 @@ CompactText::CompactText(const char* text, int count) {
         return;
     }
     const void* nul = std::memchr(text, '\0', static_cast<std::size_t>(count));
-    length_ = nul != nullptr ? static_cast<int>(static_cast<const char*>(nul) - text) : count;
-    if (length_ == 0) {
+    const int length =
+        nul != nullptr ? static_cast<int>(static_cast<const char*>(nul) - text) : count;
+    if (length == 0) {
         return;
     }
-    text_.reset(new char[static_cast<std::size_t>(length_) + 1]);
-    std::memcpy(text_.get(), text, static_cast<std::size_t>(length_));
-    text_[length_] = '\0';
+    const auto bytes = static_cast<std::size_t>(length);
+    text_.reset(new char[kLengthBytes + bytes + 1]);
+    std::memcpy(text_.get(), &length, kLengthBytes);
+    std::memcpy(text_.get() + kLengthBytes, text, bytes);
+    text_[kLengthBytes + bytes] = '\0';
 }
 
 CompactText::CompactText(const String& text) : CompactText(text.GetText(), text.GetLength()) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace vpg {
@@ -19,18 +21,27 @@ public:
     // The first count bytes of the text, or fewer when a NUL comes first.
     CompactText(const char* text, int count);
     CompactText(const String& text);
-    CompactText(const CompactText& other) : CompactText(other.GetText(), other.length_) {}
+    CompactText(const CompactText& other) : CompactText(other.GetText(), other.GetLength()) {}
     CompactText(CompactText&& other) noexcept = default;
     CompactText& operator=(const CompactText& other);
     CompactText& operator=(CompactText&& other) noexcept = default;
 
     // Never NULL: "" for the empty text.
-    const char* GetText() const { return text_ != nullptr ? text_.get() : ""; }
-    int GetLength() const { return length_; }
+    const char* GetText() const { return text_ != nullptr ? text_.get() + kLengthBytes : ""; }
+    int GetLength() const {
+        int length = 0;
+        if (text_ != nullptr) {
+            std::memcpy(&length, text_.get(), kLengthBytes);
+        }
+        return length;
+    }
 
 private:
+    // The storage holds the length, then the text and its NUL, so that a
+    // text takes no more room than a pointer where it is kept.
+    static constexpr std::size_t kLengthBytes = sizeof(int);
+
     std::unique_ptr<char[]> text_;
-    int length_ = 0;
 };
 
 } // namespace vpg
