@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sched.h>
 #include <filesystem>
 #include <ostream>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
