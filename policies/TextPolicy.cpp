@@ -6,7 +6,64 @@
 #include "policies/PolicyLineWriting.h"
 #include "policies/RuleSetValues.h"
 
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 namespace vpg {
+
+namespace {
+
+// The text of the policy tables given, made once for the process: every
+// policy set's policies that hold it share it read-only. The texts live as
+// long as the process, past the policy sets of static objects.
+const String& SharedText(const char* text) {
+    static std::mutex guard;
+    static auto* const texts = new std::unordered_map<std::string, std::unique_ptr<const String>>;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<const String>& shared = (*texts)[text];
+    if (shared == nullptr) {
+        shared = std::make_unique<const String>(text);
+    }
+    return *shared;
+}
+
+} // namespace
+
+TextPolicy::TextPolicy() : shared_(&SharedText("")) {}
+
+void TextPolicy::SetDefaultText(const char* text) {
+    default_ = text != nullptr ? text : "";
+    shared_ = &SharedText(default_);
+}
+
+void TextPolicy::SetText(const char* text) {
+    const char* bytes = text != nullptr ? text : "";
+    SetBytes(bytes, static_cast<int>(std::strlen(bytes)), nullptr);
+}
+
+void TextPolicy::SetText(const String& text) {
+    // A copy of a string keeps its text up to its first NUL.
+    SetBytes(text.GetText(), text.GetLengthBeforeNul(), &text);
+}
+
+void TextPolicy::SetBytes(const char* text, int length, const String* whole) {
+    if (length == shared_->GetLength() &&
+        std::memcmp(text, shared_->GetText(), static_cast<std::size_t>(length)) == 0) {
+        own_.reset();
+        return;
+    }
+    if (own_ == nullptr) {
+        own_ = std::make_unique<String>();
+    }
+    if (whole != nullptr) {
+        *own_ = *whole;
+    } else {
+        *own_ = text;
+    }
+}
 
 void TextPolicy::Define(int id, PolicyKind kind, int sectionNumber, int category,
                         const PolicyArgument& defaultValue, const char* name) {
@@ -47,7 +104,7 @@ void TextPolicy::ReadPolicyLine(PolicyLine& line) {
 }
 
 void TextPolicy::Reset() {
-    text_ = default_;
+    SetText(default_);
     SetSetFlag(0);
     SetRuleSetFlag(0);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "foundation/CompactText.h"
+#include "foundation/String.h"
 #include "policies/PolicyValue.h"
+
+#include <memory>
 
 namespace vpg {
 
@@ -9,6 +12,8 @@ namespace vpg {
 // the colour and font kinds derive from it and keep their value the same way.
 class TextPolicy : public PolicyValue {
 public:
+    TextPolicy();
+
     void Define(int id, PolicyKind kind, int sectionNumber, int category,
                 const PolicyArgument& defaultValue, const char* name) override;
     void ApplyRuleSetValue(const RuleSetReporter& fc, const PolicyArgument& value,
@@ -20,13 +25,13 @@ public:
     void ReadPolicyLine(PolicyLine& line) override;
     void Reset() override;
 
-    const String& GetText() const { return text_; }
-    void SetText(const char* text) { text_ = text; }
-    void SetText(const String& text) { text_ = text; }
+    const String& GetText() const { return own_ != nullptr ? *own_ : *shared_; }
+    void SetText(const char* text);
+    void SetText(const String& text);
     const char* GetDefaultText() const { return default_; }
     // A constant text of the policy tables (NULL taken as ""), which the
     // policy refers to.
-    void SetDefaultText(const char* text) { default_ = text != nullptr ? text : ""; }
+    void SetDefaultText(const char* text);
     // A default made for one policy set (a title), which the policy keeps.
     void KeepDefaultText(const String& text) {
         ownDefault_ = text;
@@ -34,9 +39,17 @@ public:
     }
 
 private:
+    // Sets the value from the bytes given: the shared text when they are
+    // its own, else a text of the policy's own.
+    void SetBytes(const char* text, int length, const String* whole);
+
     const char* default_ = "";
     CompactText ownDefault_;
-    String text_;
+    // The value. While it is the default of the policy tables, as most
+    // values are, it is that text, made once and shared read-only by the
+    // policy sets of the process; any other value is the policy's own.
+    const String* shared_;
+    std::unique_ptr<String> own_;
 };
 
 } // namespace vpg

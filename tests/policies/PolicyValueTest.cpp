@@ -76,6 +76,41 @@ TEST(PolicyValueTest, CopyValueMovesValueAndSetFlagButNotTheRuleSetFlag) {
     EXPECT_STREQ(list.GetChoices().GetText(), "x,y");
 }
 
+// Policies that hold their table default share one text of it: a value of
+// their own leaves the others' alone, and the default shared again after it
+// reads as before.
+TEST(PolicyValueTest, ATextPolicyHoldingItsDefaultSharesItsText) {
+    const char* const kDefault = "Helvetica";
+    TextPolicy first;
+    DefineTextPolicy(first, 3, kDefault, "Font");
+    TextPolicy second;
+    DefineTextPolicy(second, 3, kDefault, "Font");
+    EXPECT_EQ(first.GetText().GetText(), second.GetText().GetText());
+
+    first.SetText("Times-Roman");
+    EXPECT_STREQ(first.GetText().GetText(), "Times-Roman");
+    EXPECT_STREQ(second.GetText().GetText(), "Helvetica");
+    second.SetText(first.GetText());
+    first.SetText(String("Helvetica"));
+    EXPECT_STREQ(first.GetText().GetText(), "Helvetica");
+    EXPECT_STREQ(second.GetText().GetText(), "Times-Roman");
+    second.Reset();
+    EXPECT_STREQ(second.GetText().GetText(), "Helvetica");
+    EXPECT_EQ(first.GetText().GetText(), second.GetText().GetText());
+    EXPECT_EQ(second.GetText().GetLength(), 9);
+
+    // A string's text ends at its first NUL, as its copy's does.
+    String holdingNul;
+    holdingNul.AssignBytes("Times\0Roman", 11);
+    second.SetText(holdingNul);
+    EXPECT_EQ(second.GetText().GetLength(), 5);
+    holdingNul.AssignBytes("Helvetica\0x", 11);
+    second.SetText(holdingNul);
+    EXPECT_EQ(first.GetText().GetText(), second.GetText().GetText());
+    second.SetText(nullptr);
+    EXPECT_STREQ(second.GetText().GetText(), "");
+}
+
 TEST(PolicyValueTest, CopyIfSetCopiesOnlySetValuesAndFlagsOnRequest) {
     BoolPolicy source;
     DefineIntPolicy(source, 2, 1, "B");
