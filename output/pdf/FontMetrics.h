@@ -29,6 +29,8 @@ public:
     int GetMeasuredWidth(unsigned char code) const { return measuredWidths_[code]; }
 
     int GetPairCount() const { return static_cast<int>(pairs_.size()); }
+    // Makes room for the pairs of a whole table at once.
+    void ReserveKerningPairs(int count) { pairs_.reserve(static_cast<std::size_t>(count)); }
     // Inserts a pair keeping the pairs sorted by key; a pair whose key is
     // present already goes before the existing one.
     void AddKerningPair(unsigned char first, unsigned char second, int adjustment);

@@ -20,6 +20,7 @@ void StandardFontMetrics::Build() {
         for (int code = 0; code < 256; ++code) {
             font.SetWidth(static_cast<unsigned char>(code), data.widths[code]);
         }
+        font.ReserveKerningPairs(data.pairCount);
         for (int i = 0; i < data.pairCount; ++i) {
             const KerningPairData& pair = data.pairs[i];
             font.AddKerningPair(pair.first, pair.second, pair.adjustment);
