@@ -73,7 +73,14 @@ bool MainDialog::BrowseForInput() {
     std::string names;
     for (const std::string& path : chosen) {
         const std::string name = path.substr(FolderOf(path).size());
-        names += chosen.size() == 1 ? name : (names.empty() ? "" : " ") + ("\"/" + name + "\"");
+        if (chosen.size() == 1) {
+            names += name;
+            continue;
+        }
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += "\"/" + name + "\"";
     }
     DeriveOutputName(String(names.c_str()), OutputFileName);
     InputFileSpec = InputFolder + names.c_str();

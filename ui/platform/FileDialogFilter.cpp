@@ -54,7 +54,10 @@ std::string ConvertFileDialogFilter(std::string_view filter) {
         std::string patterns;
         for (const std::string& pattern : SplitAt(items[i + 1], ';')) {
             if (!pattern.empty()) {
-                patterns += (patterns.empty() ? "" : ";") + MatchEitherCase(pattern);
+                if (!patterns.empty()) {
+                    patterns += ';';
+                }
+                patterns += MatchEitherCase(pattern);
             }
         }
         if (patterns.empty()) {

@@ -12,7 +12,10 @@ namespace {
 std::string Join(const std::vector<int>& path) {
     std::string text;
     for (int position : path) {
-        text += (text.empty() ? "" : ",") + std::to_string(position);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(position);
     }
     return text;
 }
@@ -48,7 +51,10 @@ private:
     static std::string Numbers(std::initializer_list<int> values) {
         std::string text;
         for (int value : values) {
-            text += (text.empty() ? "" : " ") + std::to_string(value);
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += std::to_string(value);
         }
         return text;
     }
