@@ -41,28 +41,32 @@ void TextPolicy::SetDefaultText(const char* text) {
 
 void TextPolicy::SetText(const char* text) {
     const char* bytes = text != nullptr ? text : "";
-    SetBytes(bytes, static_cast<int>(std::strlen(bytes)), nullptr);
+    if (!ShareWhenDefault(bytes, static_cast<int>(std::strlen(bytes)))) {
+        OwnText() = bytes;
+    }
 }
 
 void TextPolicy::SetText(const String& text) {
     // A copy of a string keeps its text up to its first NUL.
-    SetBytes(text.GetText(), text.GetLengthBeforeNul(), &text);
+    if (!ShareWhenDefault(text.GetText(), text.GetLengthBeforeNul())) {
+        OwnText() = text;
+    }
 }
 
-void TextPolicy::SetBytes(const char* text, int length, const String* whole) {
-    if (length == shared_->GetLength() &&
-        std::memcmp(text, shared_->GetText(), static_cast<std::size_t>(length)) == 0) {
-        own_.reset();
-        return;
+int TextPolicy::ShareWhenDefault(const char* text, int length) {
+    if (length != shared_->GetLength() ||
+        std::memcmp(text, shared_->GetText(), static_cast<std::size_t>(length)) != 0) {
+        return 0;
     }
+    own_.reset();
+    return 1;
+}
+
+String& TextPolicy::OwnText() {
     if (own_ == nullptr) {
         own_ = std::make_unique<String>();
     }
-    if (whole != nullptr) {
-        *own_ = *whole;
-    } else {
-        *own_ = text;
-    }
+    return *own_;
 }
 
 void TextPolicy::Define(int id, PolicyKind kind, int sectionNumber, int category,

@@ -39,9 +39,11 @@ public:
     }
 
 private:
-    // Sets the value from the bytes given: the shared text when they are
-    // its own, else a text of the policy's own.
-    void SetBytes(const char* text, int length, const String* whole);
+    // Shares the policy tables' default and returns 1 when the text given
+    // is that default; 0 otherwise.
+    int ShareWhenDefault(const char* text, int length);
+    // The policy's own text, made when it has none.
+    String& OwnText();
 
     const char* default_ = "";
     CompactText ownDefault_;
