@@ -37,6 +37,22 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// One file by its name; several as a list of quoted names.
+std::string ChosenNames(const std::vector<std::string>& chosen) {
+    const auto nameOf = [](const std::string& path) { return path.substr(FolderOf(path).size()); };
+    if (chosen.size() == 1) {
+        return nameOf(chosen.front());
+    }
+    std::string names;
+    for (const std::string& path : chosen) {
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += "\"/" + nameOf(path) + "\"";
+    }
+    return names;
+}
+
 } // namespace
 
 void MainDialog::SetOutputDirectoryWithHistory(const String& folder) {
@@ -69,19 +85,7 @@ bool MainDialog::BrowseForInput() {
     if (!OutputDirectoryChosen) {
         SetOutputDirectoryWithHistory(InputFolder);
     }
-    // One file by its name; several as a list of quoted names.
-    std::string names;
-    for (const std::string& path : chosen) {
-        const std::string name = path.substr(FolderOf(path).size());
-        if (chosen.size() == 1) {
-            names += name;
-            continue;
-        }
-        if (!names.empty()) {
-            names += ' ';
-        }
-        names += "\"/" + name + "\"";
-    }
+    const std::string names = ChosenNames(chosen);
     DeriveOutputName(String(names.c_str()), OutputFileName);
     InputFileSpec = InputFolder + names.c_str();
     AddInputToHistory(InputFileSpec);

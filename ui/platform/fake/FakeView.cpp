@@ -4,18 +4,20 @@
 #include "ui/platform/fake/FakePlatform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vpg {
 
 namespace {
 
-std::string Join(const std::vector<int>& path) {
+// The decimal texts of the numbers with the separator between them.
+std::string JoinNumbers(std::span<const int> numbers, char separator) {
     std::string text;
-    for (int position : path) {
+    for (int number : numbers) {
         if (!text.empty()) {
-            text += ',';
+            text += separator;
         }
-        text += std::to_string(position);
+        text += std::to_string(number);
     }
     return text;
 }
@@ -49,14 +51,7 @@ public:
 
 private:
     static std::string Numbers(std::initializer_list<int> values) {
-        std::string text;
-        for (int value : values) {
-            if (!text.empty()) {
-                text += ' ';
-            }
-            text += std::to_string(value);
-        }
-        return text;
+        return JoinNumbers(std::span<const int>(values.begin(), values.size()), ' ');
     }
     Size size_;
 };
@@ -513,7 +508,7 @@ void FakeView::SetPopupText(const std::vector<int>& popupPath, std::string_view 
     const auto found = popupTexts_.find(popupPath);
     if (found != popupTexts_.end()) {
         found->second = text;
-        Log("SetPopupText " + Join(popupPath) + " " + std::string(text));
+        Log("SetPopupText " + JoinNumbers(popupPath, ',') + " " + std::string(text));
     }
 }
 
@@ -521,7 +516,7 @@ void FakeView::SetMenuItemText(const std::vector<int>& popupPath, int itemId,
                                std::string_view text) {
     if (FakeMenuItem* item = FindMenuItem(popupPath, itemId)) {
         item->spec.text = text;
-        Log("SetMenuItemText " + Join(popupPath) + " " + std::to_string(itemId) + " " +
+        Log("SetMenuItemText " + JoinNumbers(popupPath, ',') + " " + std::to_string(itemId) + " " +
             std::string(text));
     }
 }
