@@ -5,6 +5,11 @@
 
 namespace vpg {
 
+// A time of the processor as the system reports it, in seconds.
+inline double SecondsOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // Processor time the calling thread, and the child processes it has waited
 // for (a console program that a test runs), have used since the stopwatch
 // started. The bounds of the tests that prove work stays linear hold on a
@@ -22,10 +27,7 @@ private:
         rusage children{};
         getrusage(RUSAGE_CHILDREN, &children);
         return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 +
-               Seconds(children.ru_utime) + Seconds(children.ru_stime);
-    }
-    static double Seconds(const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+               SecondsOf(children.ru_utime) + SecondsOf(children.ru_stime);
     }
 
     double start_;

@@ -1,3 +1,4 @@
+#include "tests/foundation/CpuStopwatch.h"
 #include "tests/foundation/TemporaryFolder.h"
 #include "tests/ui/DocumentReader.h"
 
@@ -100,10 +101,6 @@ private:
     bool pinned_ = false;
 };
 
-double Seconds(const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
 class AdversarialInputTest : public ::testing::TestWithParam<AdversarialCase> {
 protected:
     // Writes the input of the kind at the units given as name.txt.
@@ -143,7 +140,7 @@ protected:
         if (wait4(child, &status, 0, &used) != child) {
             return usage;
         }
-        usage.seconds = Seconds(used.ru_utime) + Seconds(used.ru_stime);
+        usage.seconds = SecondsOf(used.ru_utime) + SecondsOf(used.ru_stime);
         usage.peakMegabytes = static_cast<double>(used.ru_maxrss) / 1024.0;
         usage.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         return usage;
