@@ -30,9 +30,15 @@ const String& SharedText(const char* text) {
     return *shared;
 }
 
+// The empty text, looked up once: every policy starts with it.
+const String& EmptyText() {
+    static const String& empty = SharedText("");
+    return empty;
+}
+
 } // namespace
 
-TextPolicy::TextPolicy() : shared_(&SharedText("")) {}
+TextPolicy::TextPolicy() : shared_(&EmptyText()) {}
 
 void TextPolicy::SetDefaultText(const char* text) {
     default_ = text != nullptr ? text : "";

@@ -51,7 +51,7 @@ public:
 
 private:
     static std::string Numbers(std::initializer_list<int> values) {
-        return JoinNumbers(std::span<const int>(values.begin(), values.size()), ' ');
+        return JoinNumbers(values, ' ');
     }
     Size size_;
 };
