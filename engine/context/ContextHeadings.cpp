@@ -46,10 +46,6 @@ int EndsWithLevelZero(const String& reference) {
            reference.EndsWith(".0", 1) || reference.EndsWith("-00", 1);
 }
 
-int SameWord(const String& a, const CompactText& b) {
-    return a.GetLength() == b.GetLength() && a.Equals(b.GetText(), 0, 0);
-}
-
 } // namespace
 
 void Context::AddContentsLine(FC& policies, const int& lineType, String name, String text,

@@ -4,7 +4,7 @@ namespace vpg {
 
 namespace {
 
-bool SameKey(const String& key, const CompactText& own, int strictness) {
+bool SameKey(const String& key, const PooledText& own, int strictness) {
     if (own.GetLength() != key.GetLength() || own.GetLength() == 0) {
         return false;
     }
@@ -12,6 +12,10 @@ bool SameKey(const String& key, const CompactText& own, int strictness) {
 }
 
 } // namespace
+
+bool SameWord(const String& word, const PooledText& text) {
+    return word.GetLength() == text.GetLength() && word.Equals(text.GetText(), 0, 0);
+}
 
 int HeadingEntry::Matches(int strictness, int keyLevel, const String& key) const {
     if (key.GetLength() == 0) {

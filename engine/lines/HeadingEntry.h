@@ -1,14 +1,15 @@
 #pragma once
 
-#include "foundation/CompactText.h"
 #include "foundation/LinePosition.h"
 #include "foundation/String.h"
+#include "foundation/TextPool.h"
 
 namespace vpg {
 
 // One heading, contents-list line or anchor of an input file, with the texts
 // and keys by which the output looks it up. A list holds many entries for
-// the whole conversion: each text is kept in exactly its length.
+// the whole conversion: its texts are kept in exactly their length in the
+// list's text pool, and live as long as the list keeps the entry.
 class HeadingEntry {
 public:
     // 1 when the key (already made by HeadingList::MakeKey) names this entry:
@@ -22,58 +23,60 @@ public:
     // The texts and keys as made. A text that is the heading text itself,
     // or a key that is the heading key itself, is not kept twice: its own
     // field stays empty.
-    const CompactText& GetFullText() const {
-        return fullTextIsHeadingText ? headingText : fullText;
-    }
-    const CompactText& GetTitle() const { return titleIsHeadingText ? headingText : title; }
-    const CompactText& GetAnchorName() const {
+    const PooledText& GetFullText() const { return fullTextIsHeadingText ? headingText : fullText; }
+    const PooledText& GetTitle() const { return titleIsHeadingText ? headingText : title; }
+    const PooledText& GetAnchorName() const {
         return anchorNameIsHeadingText ? headingText : anchorName;
     }
-    const CompactText& GetFullTextKey() const {
+    const PooledText& GetFullTextKey() const {
         return Shared(fullTextKeyIsHeadingKey, fullTextKey);
     }
-    const CompactText& GetTitleKey() const { return Shared(titleKeyIsHeadingKey, titleKey); }
-    const CompactText& GetAnchorKey() const { return Shared(anchorKeyIsHeadingKey, anchorKey); }
-    const CompactText& GetUntaggedKey() const {
+    const PooledText& GetTitleKey() const { return Shared(titleKeyIsHeadingKey, titleKey); }
+    const PooledText& GetAnchorKey() const { return Shared(anchorKeyIsHeadingKey, anchorKey); }
+    const PooledText& GetUntaggedKey() const {
         return Shared(untaggedKeyIsHeadingKey, untaggedKey);
     }
 
     int type = -3; // -3 marks an anchor
-    CompactText fullText;
-    CompactText headingText;
-    CompactText title;      // the heading text without the section-number word
-    CompactText anchorName; // the link text of the heading
-    CompactText fullTextKey;
-    CompactText headingKey;
-    CompactText titleKey;
-    CompactText anchorKey;
-    CompactText untaggedKey; // of the full text without HTML tags
+    PooledText fullText;
+    PooledText headingText;
+    PooledText title;      // the heading text without the section-number word
+    PooledText anchorName; // the link text of the heading
+    PooledText fullTextKey;
+    PooledText headingKey;
+    PooledText titleKey;
+    PooledText anchorKey;
+    PooledText untaggedKey; // of the full text without HTML tags
     // The first and the second word of the heading text as section-number
     // texts ("3.2." reads "3.2").
-    CompactText sectionNumber;
-    CompactText secondWord;
-    // Set when the full-text, title, anchor and untagged keys equal the
-    // heading key; the matching skips such a key.
-    int fullTextKeyIsHeadingKey = 0;
-    int titleKeyIsHeadingKey = 0;
-    int anchorKeyIsHeadingKey = 0;
-    int untaggedKeyIsHeadingKey = 0;
-    CompactText fileName; // the output file of the heading, without extension
-    CompactText spareText;
-    CompactText callerTexts[3]; // of a mail heading: sender's name, date, address
+    PooledText sectionNumber;
+    PooledText secondWord;
+    PooledText fileName; // the output file of the heading, without extension
+    PooledText spareText;
+    PooledText callerTexts[3]; // of a mail heading: sender's name, date, address
     LinePosition position;
     int spareValue = 0;
     int index = -1; // 1-based place in the list
     int duplicateNumber = 0;
+    // Set when the full-text, title, anchor and untagged keys equal the
+    // heading key; the matching skips such a key.
+    bool fullTextKeyIsHeadingKey = false;
+    bool titleKeyIsHeadingKey = false;
+    bool anchorKeyIsHeadingKey = false;
+    bool untaggedKeyIsHeadingKey = false;
     // Set when the full text, the title or the anchor name is the heading text.
-    int fullTextIsHeadingText = 0;
-    int titleIsHeadingText = 0;
-    int anchorNameIsHeadingText = 0;
+    bool fullTextIsHeadingText = false;
+    bool titleIsHeadingText = false;
+    bool anchorNameIsHeadingText = false;
 
 private:
-    const CompactText& Shared(int isHeadingKey, const CompactText& own) const {
+    const PooledText& Shared(bool isHeadingKey, const PooledText& own) const {
         return isHeadingKey && own.GetLength() == 0 ? headingKey : own;
     }
 };
+
+// Whether a word reads exactly as a text of an entry (a section number or
+// second word), in length and case.
+bool SameWord(const String& word, const PooledText& text);
 
 } // namespace vpg

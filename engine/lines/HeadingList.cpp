@@ -33,34 +33,41 @@ void TakeTidied(const String& text, String& out) {
     out.Trim(0, nullptr);
 }
 
-// 1 when key equals the heading key (case ignored, as the matching does);
-// the key is kept in own unless it is the heading key itself.
-int TakeKey(const String& key, const String& headingKey, CompactText& own) {
+// Whether key is the heading key byte for byte; the key is kept in own
+// unless it equals the heading key (case ignored, as the matching does).
+bool TakeKey(TextPool& pool, const String& key, const String& headingKey, PooledText& own) {
     if (!key.Equals(headingKey, 1, 0)) {
-        own = key;
+        own = pool.Keep(key);
     }
-    return key == headingKey ? 1 : 0;
+    return key == headingKey;
 }
 
 // TakeKey with the key of text, made in work; a text that is the heading
 // text byte for byte has the heading key.
-int TakeKeyOf(FC& policies, const String& text, const String& headingText, const String& headingKey,
-              CompactText& own, String& work) {
+bool TakeKeyOf(FC& policies, TextPool& pool, const String& text, const String& headingText,
+               const String& headingKey, PooledText& own, String& work) {
     if (text.Equals(headingText, 1, 0)) {
-        return 1;
+        return true;
     }
     HeadingList::MakeKey(policies, text, work);
-    return TakeKey(work, headingKey, own);
+    return TakeKey(pool, work, headingKey, own);
 }
 
-// 1 when text is the heading text itself, which then stands for it; else
+// Whether text is the heading text itself, which then stands for it; else
 // the text is kept in own.
-int TakeText(const String& text, const String& headingText, CompactText& own) {
+bool TakeText(TextPool& pool, const String& text, const String& headingText, PooledText& own) {
     if (text.GetLength() == headingText.GetLength() && text.Equals(headingText, 1, 0)) {
-        return 1;
+        return true;
     }
-    own = text;
-    return 0;
+    own = pool.Keep(text);
+    return false;
+}
+
+// Whether text, up to its first NUL as the pool keeps it, reads as kept.
+bool ReadsAsKept(const String& text, const PooledText& kept) {
+    const int length = text.GetLengthBeforeNul();
+    return length == kept.GetLength() &&
+           std::memcmp(text.GetText(), kept.GetText(), static_cast<std::size_t>(length)) == 0;
 }
 
 // FNV-1a over the length and the case-folded characters other than blanks.
@@ -193,7 +200,6 @@ void HeadingList::Add(FC& policies, const int& lineType, const String& fullText,
     auto entry = std::make_unique<HeadingEntry>();
     String fileName;
     TakeFileName(policies, fileName);
-    entry->fileName = fileName;
     String anchor(anchorName);
     if (policies.ruleSet == kQuistelRuleSet || policies.ruleSet == kZuzRuleSet) {
         anchor = fileName;
@@ -213,12 +219,13 @@ void HeadingList::Add(FC& policies, const int& lineType, const String& fullText,
             entry->duplicateNumber = count;
         }
     }
+    entry->fileName = KeepText(fileName, lastFileName_);
+    lastFileName_ = entry->fileName;
     FillEntry(policies, *entry, lineType, fullText, headingText, anchor, a, b, c);
     entry->position = position;
     Reserve(count_ + 1);
     entry->index = count_ + 1;
-    entries_[count_] = std::move(entry);
-    IndexEntry(count_++);
+    entries_[count_++] = std::move(entry);
 }
 
 void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineType,
@@ -230,14 +237,14 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     entry.type = lineType;
     String text;
     TakeTidied(headingText, text);
-    entry.headingText = text;
+    entry.headingText = texts_.Keep(text);
     String full;
     TakeTidied(fullText, full);
     String word;
     String number;
     text.GetField(1, ' ', word);
     GetSectionNumberText(policies, *workLine_, word, number);
-    entry.sectionNumber = number;
+    entry.sectionNumber = KeepText(number, entry.headingText);
     String title(text);
     if (IsNumberedHeadingType(lineType) && word.GetLength() > 0) {
         title.Replace(0, word.GetText(), "", 1, 1, nullptr, nullptr);
@@ -245,39 +252,52 @@ void HeadingList::FillEntry(FC& policies, HeadingEntry& entry, const int& lineTy
     }
     text.GetField(2, ' ', word);
     GetSectionNumberText(policies, *workLine_, word, number);
-    entry.secondWord = number;
+    entry.secondWord = KeepText(number, entry.headingText);
     String anchor;
     TakeTidied(anchorName, anchor);
-    entry.callerTexts[0] = a;
-    entry.callerTexts[1] = b;
-    entry.callerTexts[2] = c;
+    entry.callerTexts[0] = texts_.Keep(a);
+    entry.callerTexts[1] = texts_.Keep(b);
+    entry.callerTexts[2] = texts_.Keep(c);
     String key;
     MakeKey(policies, text, key);
-    entry.headingKey = key;
+    entry.headingKey = KeepText(key, entry.headingText);
     String work;
-    entry.fullTextKeyIsHeadingKey = TakeKeyOf(policies, full, text, key, entry.fullTextKey, work);
+    entry.fullTextKeyIsHeadingKey =
+        TakeKeyOf(policies, texts_, full, text, key, entry.fullTextKey, work);
     String untagged;
     RemoveHtmlTags(policies, full, untagged);
     entry.untaggedKeyIsHeadingKey =
-        TakeKeyOf(policies, untagged, text, key, entry.untaggedKey, work);
-    entry.anchorKeyIsHeadingKey = TakeKeyOf(policies, anchor, text, key, entry.anchorKey, work);
-    entry.titleKeyIsHeadingKey = TakeKeyOf(policies, title, text, key, entry.titleKey, work);
+        TakeKeyOf(policies, texts_, untagged, text, key, entry.untaggedKey, work);
+    entry.anchorKeyIsHeadingKey =
+        TakeKeyOf(policies, texts_, anchor, text, key, entry.anchorKey, work);
+    entry.titleKeyIsHeadingKey =
+        TakeKeyOf(policies, texts_, title, text, key, entry.titleKey, work);
     if (entry.duplicateNumber > 0) {
         anchor.Append("_");
         anchor += entry.duplicateNumber;
     }
-    entry.fullTextIsHeadingText = TakeText(full, text, entry.fullText);
-    entry.titleIsHeadingText = TakeText(title, text, entry.title);
-    entry.anchorNameIsHeadingText = TakeText(anchor, text, entry.anchorName);
+    entry.fullTextIsHeadingText = TakeText(texts_, full, text, entry.fullText);
+    entry.titleIsHeadingText = TakeText(texts_, title, text, entry.title);
+    entry.anchorNameIsHeadingText = TakeText(texts_, anchor, text, entry.anchorName);
 }
 
-void HeadingList::IndexEntry(int index) {
+PooledText HeadingList::KeepText(const String& text, const PooledText& same) {
+    return ReadsAsKept(text, same) ? same : texts_.Keep(text);
+}
+
+void HeadingList::IndexNewEntries() const {
+    for (; indexed_ < count_; ++indexed_) {
+        IndexEntry(indexed_);
+    }
+}
+
+void HeadingList::IndexEntry(int index) const {
     const HeadingEntry& entry = *entries_[index];
-    const CompactText* keys[] = {&entry.headingKey, &entry.GetFullTextKey(),
-                                 &entry.GetUntaggedKey(), &entry.GetAnchorKey()};
+    const PooledText* keys[] = {&entry.headingKey, &entry.GetFullTextKey(), &entry.GetUntaggedKey(),
+                                &entry.GetAnchorKey()};
     std::uint64_t hashes[4];
     int count = 0;
-    for (const CompactText* key : keys) {
+    for (const PooledText* key : keys) {
         // An empty key never matches.
         if (key->GetLength() == 0) {
             continue;
@@ -352,6 +372,9 @@ void HeadingList::Clear() {
     outOfLineOrder_.clear();
     tallies_.clear();
     count_ = 0;
+    indexed_ = 0;
+    texts_.Clear();
+    lastFileName_ = PooledText();
 }
 
 HeadingEntry* HeadingList::pGetEntry(int index) const {
@@ -379,6 +402,7 @@ void HeadingList::FindKeyInRange(int strictness, int keyLevel, int useDistance, 
     if (key.GetLength() == 0) {
         return;
     }
+    IndexNewEntries();
     const std::uint64_t hash = KeyHash(key.GetText(), key.GetLength());
     const auto found = index_.find(hash);
     if (found == index_.end()) {

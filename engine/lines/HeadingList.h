@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lines/HeadingEntry.h"
+#include "foundation/CompactText.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +70,14 @@ private:
     void FillEntry(FC& policies, HeadingEntry& entry, const int& lineType, const String& fullText,
                    const String& headingText, const String& anchorName, String& a, String& b,
                    String& c);
-    void IndexEntry(int index);
+    // The entries added since the last search join the index: a list that
+    // is only filled (the anchors) never builds one.
+    void IndexNewEntries() const;
+    // The text kept in the pool, or same when it reads the same: an anchor's
+    // key and section number are often its text itself, and the entries of
+    // one output file share its name.
+    PooledText KeepText(const String& text, const PooledText& same);
+    void IndexEntry(int index) const;
     // What the searches without a distance have found among the entries of
     // one key hash, for one key and way of matching: the first match and the
     // number of matches among the first `seen` of those entries. An entry's
@@ -102,13 +110,17 @@ private:
 
     std::vector<std::unique_ptr<HeadingEntry>> entries_;
     int count_ = 0;
+    // The entries' texts, and the output file name of the entry added last.
+    TextPool texts_;
+    PooledText lastFileName_;
     // Entries by a hash of the length and blank-free text of each non-empty
     // key, ascending: only entries with a key of the same hash can match.
-    std::unordered_map<std::uint64_t, std::vector<int>> index_;
+    mutable std::unordered_map<std::uint64_t, std::vector<int>> index_;
+    mutable int indexed_ = 0; // the entries in the index, from the first
     // The hashes whose entries are not all of the main text in line order
     // (an entry was added at a line before the one added before it, or in
     // another block): a search near a line looks at all their entries.
-    std::unordered_set<std::uint64_t> outOfLineOrder_;
+    mutable std::unordered_set<std::uint64_t> outOfLineOrder_;
     // The tallies of the searches without a distance, by the hash searched.
     mutable std::unordered_map<std::uint64_t, std::vector<Tally>> tallies_;
     // Lends its work strings to the section-number texts.

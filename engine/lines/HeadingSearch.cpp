@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kUnderlinedHeadingType = 111;
 
-bool SameWord(const String& a, const CompactText& b) {
-    return a.GetLength() == b.GetLength() && a.Equals(b.GetText(), 0, 0);
-}
-
 // The first numbered heading of the type whose section number begins the key.
 HeadingEntry* pFindBySectionNumber(FC& fc, const HeadingList& list, int type, const String& key) {
     String word;

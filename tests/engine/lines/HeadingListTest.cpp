@@ -203,6 +203,54 @@ TEST_F(HeadingListTest, DuplicatesAreReportedNumberedAndNeverAddedTwiceAtOnePosi
     EXPECT_EQ(context.fileState.anchorList.GetCount(), 2);
 }
 
+// A list without the duplicate check is not searched as it is filled: it
+// must still find every entry once it is, and after being cleared only the
+// entries added since.
+TEST_F(HeadingListTest, AListFilledWithoutSearchesFindsItsEntriesWhenSearched) {
+    HeadingList& anchors = context.fileState.anchorList;
+    anchors.noDuplicateCheck = 1;
+    String a, b, c;
+    for (int i = 0; i < 600; ++i) {
+        const String name((std::string("p") + std::to_string(i)).c_str());
+        anchors.Add(fc, -3, name, name, name, LinePosition(0, i + 1), a, b, c);
+    }
+    int index = -1;
+    int count = 0;
+    EXPECT_NE(anchors.FindBest(fc, String("P599"), String(), 0, LinePosition(), index, count),
+              nullptr);
+    EXPECT_EQ(index, 599);
+    anchors.Add(fc, -3, String("p7"), String("p7"), String("p7"), LinePosition(0, 900), a, b, c);
+    anchors.FindBest(fc, String("p7"), String(), 0, LinePosition(), index, count);
+    EXPECT_EQ(count, 2);
+    anchors.Clear();
+    anchors.Add(fc, -3, String("late"), String("late"), String("late"), LinePosition(0, 3), a, b,
+                c);
+    EXPECT_EQ(anchors.FindBest(fc, String("p7"), String(), 0, LinePosition(), index, count),
+              nullptr);
+    anchors.FindBest(fc, String("late"), String(), 0, LinePosition(), index, count);
+    EXPECT_EQ(index, 0);
+}
+
+// An anchor's key and section-number texts read as its text, and the entries
+// of one output file as its name, whether shared or kept apart.
+TEST_F(HeadingListTest, TextsThatReadAlikeStayCorrectWhenShared) {
+    HeadingList& anchors = context.fileState.anchorList;
+    anchors.noDuplicateCheck = 1;
+    String a, b, c;
+    anchors.Add(fc, -3, String("p1"), String("p1"), String("p1"), LinePosition(0, 1), a, b, c);
+    anchors.Add(fc, -3, String("Q2"), String("Q2"), String("Q2"), LinePosition(0, 2), a, b, c);
+    context.fileState.inputNamePart = "other";
+    anchors.Add(fc, -3, String("p3"), String("p3"), String("p3"), LinePosition(0, 3), a, b, c);
+    const HeadingEntry& first = *anchors.pGetEntry(0);
+    const HeadingEntry& second = *anchors.pGetEntry(1);
+    EXPECT_STREQ(first.headingKey.GetText(), "p1");
+    EXPECT_STREQ(second.headingText.GetText(), "Q2");
+    EXPECT_STREQ(second.headingKey.GetText(), "q2");
+    EXPECT_EQ(first.fileName.GetText(), second.fileName.GetText());
+    EXPECT_STREQ(second.fileName.GetText(), "manual");
+    EXPECT_STREQ(anchors.pGetEntry(2)->fileName.GetText(), "other");
+}
+
 TEST_F(HeadingListTest, TheDuplicateWarningOfTheContentsPassReachesTheLog) {
     SourceLine current;
     current.SetStartPosition(LinePosition(0, 9));
@@ -255,12 +303,12 @@ TEST_F(HeadingListTest, TextsAndKeysEqualToTheHeadingsAreKeptOnceAndStillFound) 
     EXPECT_EQ(same.fullTextKeyIsHeadingKey + same.untaggedKeyIsHeadingKey +
                   same.anchorKeyIsHeadingKey + same.titleKeyIsHeadingKey,
               4);
-    for (const CompactText* key :
+    for (const PooledText* key :
          {&same.fullTextKey, &same.untaggedKey, &same.anchorKey, &same.titleKey}) {
         EXPECT_EQ(key->GetLength(), 0);
     }
-    for (const CompactText* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(),
-                                   &same.GetAnchorKey(), &same.GetTitleKey()}) {
+    for (const PooledText* key : {&same.GetFullTextKey(), &same.GetUntaggedKey(),
+                                  &same.GetAnchorKey(), &same.GetTitleKey()}) {
         EXPECT_EQ(key, &same.headingKey);
     }
     const HeadingEntry& other = *List().pGetEntry(1);

@@ -62,7 +62,7 @@ TEST_F(RegisterHeadingTest, WithoutAPositionTheLineAfterTheTrackersIsUsed) {
 TEST_F(RegisterHeadingTest, LongAnchorsBecomeLinkNames) {
     const std::string anchor(70, 'a');
     Register(120, 5, anchor.c_str(), "Short heading");
-    const CompactText& name = Headings().pGetEntry(0)->GetAnchorName();
+    const PooledText& name = Headings().pGetEntry(0)->GetAnchorName();
     EXPECT_EQ(name.GetLength(), 40);
     EXPECT_EQ(std::string(name.GetText()).substr(0, 32), std::string(30, 'a') + "__");
 }
