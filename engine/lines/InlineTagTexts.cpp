@@ -14,10 +14,15 @@ InlineTagTexts::InlineTagTexts(SourceLine& line, const String& startDelimiter)
     Load();
 }
 
+// While the gap texts stand for the line's texts, the line gives up its
+// buffers: Store sets them again in their exact size, so that a long line
+// is not held twice over, nor in buffers that its tags have left half empty.
 void InlineTagTexts::Load() {
     for (Text& text : texts_) {
         text.gap.Load({text.target->GetText(), static_cast<std::size_t>(text.target->GetLength())});
         text.startFloor.Reset();
+        String released;
+        text.target->Swap(released);
     }
 }
 

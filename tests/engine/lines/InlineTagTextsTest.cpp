@@ -89,6 +89,35 @@ TEST(InlineTagTextsTest, ReplacementsMatchReplacingInTheStrings) {
     }
 }
 
+// A long line of many tags is held once: the gap texts stand for its texts
+// while they are held, and the texts come back in buffers of their size,
+// not in those that the removed tags left half empty.
+TEST(InlineTagTextsTest, ALongLineIsHeldOnceAndStoredInItsSize) {
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        text += "word[[X]] ";
+        expected += "word ";
+    }
+    SourceLine line;
+    line.SetText(text.c_str());
+    line.AnalysisText.Assign(text.c_str());
+    line.OutputText.Assign(text.c_str());
+    InlineTagTexts texts(line, String("[["));
+    EXPECT_LT(line.GetCapacity() + line.OutputText.Get().GetCapacity() +
+                  line.AnalysisText.Get().GetCapacity(),
+              4096);
+    for (int i = 0; i < 20000; ++i) {
+        texts.ReplaceTag(String("[[X]]"), String(""));
+    }
+    texts.Store();
+    for (const String* stored :
+         {static_cast<const String*>(&line), &line.OutputText.Get(), &line.AnalysisText.Get()}) {
+        EXPECT_EQ(std::string(stored->GetText()), expected);
+        EXPECT_LT(stored->GetCapacity(), stored->GetLength() + 1024);
+    }
+}
+
 TEST(GapTextTest, EditsAndSearchesSeeTheWholeText) {
     GapText text;
     text.Load(std::string_view("a\0b<x>c<x>", 10));
