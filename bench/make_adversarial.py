@@ -11,6 +11,8 @@ A fraction of a unit is dropped, except for the megabytes of a long line.
 Kinds (and the units of each):
   long-line     one line of words (units: megabytes)
   inline-tags   one line of SUPER tags between words (units: tags)
+  link-points   one line of LINKPOINT tags of distinct names between words
+                (units: tags)
   headings      underlined headings, each with a paragraph (units: headings)
   repeated-headings  headings of forty titles over and over, underlined and
                 tagged in turn, each with a paragraph (units: headings)
@@ -49,6 +51,11 @@ def long_line(megabytes):
 
 def inline_tags(tags):
     return "Powers: " + " ".join("%s[[SUPER %d]]" % (word(n), n % 9 + 1)
+                                 for n in range(tags)) + "\n"
+
+
+def link_points(tags):
+    return "Places: " + " ".join("%s[[LINKPOINT p%d]]" % (word(n), n)
                                  for n in range(tags)) + "\n"
 
 
@@ -156,6 +163,7 @@ def whole(text):
 KINDS = {
     "long-line": (long_line, float),
     "inline-tags": (inline_tags, whole),
+    "link-points": (link_points, whole),
     "headings": (headings, whole),
     "repeated-headings": (repeated_headings, whole),
     "page-markers": (page_markers, whole),

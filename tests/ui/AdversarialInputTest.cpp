@@ -203,6 +203,7 @@ TEST_P(AdversarialInputTest, StaysWithinTheMemoryLimitAndGrowsLinearly) {
 INSTANTIATE_TEST_SUITE_P(Inputs, AdversarialInputTest,
                          ::testing::Values(AdversarialCase{"long-line", 20},
                                            AdversarialCase{"inline-tags", 80000},
+                                           AdversarialCase{"link-points", 80000},
                                            AdversarialCase{"headings", 100000},
                                            AdversarialCase{"repeated-headings", 40000},
                                            AdversarialCase{"page-markers", 20000},
