@@ -11,19 +11,27 @@ InlineTagTexts::InlineTagTexts(SourceLine& line, const String& startDelimiter)
         texts_[i].target = targets[i];
         texts_[i].startFloor = OccurrenceFloor(start_);
     }
-    Load();
-}
-
-// While the gap texts stand for the line's texts, the line gives up its
-// buffers: Store sets them again in their exact size, so that a long line
-// is not held twice over, nor in buffers that its tags have left half empty.
-void InlineTagTexts::Load() {
+    // While the gap texts stand for the line's texts, the line gives up the
+    // buffers it had: the first Store sets the texts again in buffers of
+    // their size, so that a long line is not held twice over, nor in buffers
+    // that its tags have left half empty. Later Loads keep the buffers that
+    // Store made, for the next Store to reuse.
     for (Text& text : texts_) {
-        text.gap.Load({text.target->GetText(), static_cast<std::size_t>(text.target->GetLength())});
-        text.startFloor.Reset();
+        LoadText(text);
         String released;
         text.target->Swap(released);
     }
+}
+
+void InlineTagTexts::Load() {
+    for (Text& text : texts_) {
+        LoadText(text);
+    }
+}
+
+void InlineTagTexts::LoadText(Text& text) {
+    text.gap.Load({text.target->GetText(), static_cast<std::size_t>(text.target->GetLength())});
+    text.startFloor.Reset();
 }
 
 void InlineTagTexts::Store() {

@@ -38,6 +38,7 @@ private:
         OccurrenceFloor startFloor;
     };
 
+    void LoadText(Text& text);
     void ReplaceIn(Text& text, const String& tag, const String& replacement);
 
     SourceLine& line_;

@@ -91,7 +91,8 @@ TEST(InlineTagTextsTest, ReplacementsMatchReplacingInTheStrings) {
 
 // A long line of many tags is held once: the gap texts stand for its texts
 // while they are held, and the texts come back in buffers of their size,
-// not in those that the removed tags left half empty.
+// not in those that the removed tags left half empty. A line stored and
+// loaded again for each of many tags that use it keeps the buffers it has.
 TEST(InlineTagTextsTest, ALongLineIsHeldOnceAndStoredInItsSize) {
     std::string text;
     std::string expected;
@@ -116,6 +117,10 @@ TEST(InlineTagTextsTest, ALongLineIsHeldOnceAndStoredInItsSize) {
         EXPECT_EQ(std::string(stored->GetText()), expected);
         EXPECT_LT(stored->GetCapacity(), stored->GetLength() + 1024);
     }
+    const int capacity = line.GetCapacity();
+    texts.Load();
+    EXPECT_EQ(line.GetCapacity(), capacity);
+    EXPECT_EQ(std::string(line.GetText()), expected);
 }
 
 TEST(GapTextTest, EditsAndSearchesSeeTheWholeText) {
