@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
-#include <cstring>
+#include "foundation/PrefixedText.h"
+
 #include <memory>
 
 namespace vpg {
@@ -27,20 +27,12 @@ public:
     CompactText& operator=(CompactText&& other) noexcept = default;
 
     // Never NULL: "" for the empty text.
-    const char* GetText() const { return text_ != nullptr ? text_.get() + kLengthBytes : ""; }
-    int GetLength() const {
-        int length = 0;
-        if (text_ != nullptr) {
-            std::memcpy(&length, text_.get(), kLengthBytes);
-        }
-        return length;
-    }
+    const char* GetText() const { return ReadPrefixedText(text_.get()); }
+    int GetLength() const { return ReadPrefixedLength(text_.get()); }
 
 private:
     // The storage holds the length, then the text and its NUL, so that a
     // text takes no more room than a pointer where it is kept.
-    static constexpr std::size_t kLengthBytes = sizeof(int);
-
     std::unique_ptr<char[]> text_;
 };
 

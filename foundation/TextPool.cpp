@@ -14,20 +14,12 @@ constexpr std::size_t kLongestShared = kBlockBytes / 8;
 } // namespace
 
 PooledText TextPool::Keep(const char* text, int count) {
-    if (text == nullptr || count <= 0) {
-        return PooledText();
-    }
-    const void* nul = std::memchr(text, '\0', static_cast<std::size_t>(count));
-    const int length =
-        nul != nullptr ? static_cast<int>(static_cast<const char*>(nul) - text) : count;
+    const int length = PrefixedTextLength(text, count);
     if (length == 0) {
         return PooledText();
     }
-    const auto bytes = static_cast<std::size_t>(length);
-    char* stored = Allocate(PooledText::kLengthBytes + bytes + 1);
-    std::memcpy(stored, &length, PooledText::kLengthBytes);
-    std::memcpy(stored + PooledText::kLengthBytes, text, bytes);
-    stored[PooledText::kLengthBytes + bytes] = '\0';
+    char* stored = Allocate(PrefixedTextBytes(length));
+    WritePrefixedText(stored, text, length);
     return PooledText(stored);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/PrefixedText.h"
+
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,18 +17,11 @@ public:
     PooledText() = default;
 
     // Never NULL: "" for the empty text.
-    const char* GetText() const { return stored_ != nullptr ? stored_ + kLengthBytes : ""; }
-    int GetLength() const {
-        int length = 0;
-        if (stored_ != nullptr) {
-            std::memcpy(&length, stored_, kLengthBytes);
-        }
-        return length;
-    }
+    const char* GetText() const { return ReadPrefixedText(stored_); }
+    int GetLength() const { return ReadPrefixedLength(stored_); }
 
 private:
     friend class TextPool;
-    static constexpr std::size_t kLengthBytes = sizeof(int);
 
     explicit PooledText(const char* stored) : stored_(stored) {}
 

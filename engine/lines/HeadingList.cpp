@@ -219,8 +219,8 @@ void HeadingList::Add(FC& policies, const int& lineType, const String& fullText,
             entry->duplicateNumber = count;
         }
     }
-    entry->fileName = KeepText(fileName, lastFileName_);
-    lastFileName_ = entry->fileName;
+    entry->fileName =
+        KeepText(fileName, count_ > 0 ? entries_[count_ - 1]->fileName : PooledText());
     FillEntry(policies, *entry, lineType, fullText, headingText, anchor, a, b, c);
     entry->position = position;
     Reserve(count_ + 1);
@@ -374,7 +374,6 @@ void HeadingList::Clear() {
     count_ = 0;
     indexed_ = 0;
     texts_.Clear();
-    lastFileName_ = PooledText();
 }
 
 HeadingEntry* HeadingList::pGetEntry(int index) const {

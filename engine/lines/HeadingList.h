@@ -74,8 +74,8 @@ private:
     // is only filled (the anchors) never builds one.
     void IndexNewEntries() const;
     // The text kept in the pool, or same when it reads the same: an anchor's
-    // key and section number are often its text itself, and the entries of
-    // one output file share its name.
+    // key and section number are often its text itself, and an entry's
+    // output file is most often that of the entry before it.
     PooledText KeepText(const String& text, const PooledText& same);
     void IndexEntry(int index) const;
     // What the searches without a distance have found among the entries of
@@ -110,9 +110,8 @@ private:
 
     std::vector<std::unique_ptr<HeadingEntry>> entries_;
     int count_ = 0;
-    // The entries' texts, and the output file name of the entry added last.
+    // The texts of the entries.
     TextPool texts_;
-    PooledText lastFileName_;
     // Entries by a hash of the length and blank-free text of each non-empty
     // key, ascending: only entries with a key of the same hash can match.
     mutable std::unordered_map<std::uint64_t, std::vector<int>> index_;
